@@ -1,0 +1,52 @@
+#pragma once
+// The preference store: 32-bit integers and floats under case-sensitive keys.
+//
+// Reads and writes go to a cache in memory. A write that changes nothing costs a map lookup and
+// no disk work. What changed since the last commitFrame() is written to disk in one transaction
+// when the frame ends. The disk side is optional: a memory-only store is what tests use.
+//
+// A key holds one type at a time; reading it as the other type yields the default, as a key that
+// was never written does.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mc {
+
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+
+    virtual int32_t getInt(std::string_view key, int32_t defaultValue) const = 0;
+    virtual float getFloat(std::string_view key, float defaultValue) const = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, int32_t value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void deleteAll() = 0;
+
+    // Writes this frame's changes in one transaction. A failed write is logged once; the cache
+    // keeps the values and play goes on. Returns false when nothing reached the disk although
+    // something had changed.
+    virtual bool commitFrame() = 0;
+    // Folds the write-ahead log into the database; called at calm moments (scene load, quit).
+    virtual void checkpoint() = 0;
+    // Number of transactions committed so far (benchmarks and tests check "no write").
+    virtual uint64_t transactionCount() const = 0;
+};
+
+struct StoreOpenResult {
+    std::unique_ptr<PrefStore> store;  // never null: falls back to defaults in memory on failure
+    std::string movedAsidePath;        // where a damaged database went, empty if none
+    bool persistent = false;           // false when the data folder could not be used at all
+};
+
+// Opens (or creates) the database at `path`. A damaged or unreadable file is moved aside, never
+// deleted, and the store starts from the defaults; the log says where the old file went.
+StoreOpenResult openPrefStore(const std::string& path);
+std::unique_ptr<PrefStore> makeMemoryPrefStore();
+
+// $XDG_DATA_HOME/mutantcity, else ~/.local/share/mutantcity.
+std::string defaultDataDirectory();
+
+}  // namespace mc
