@@ -10,7 +10,7 @@ struct Time {
     static inline float timeScale = 1.0f;
     static inline float deltaTime = 0.0f;          // scaled seconds of this frame
     static inline float unscaledDeltaTime = 0.0f;  // real (or headless 1/60) seconds of this frame
-    static inline double time = 0.0;               // scaled seconds since the scene started
+    static inline double time = 0.0;               // scaled seconds since the game started
     static inline double unscaledTime = 0.0;
     static inline float fixedDeltaTime = kFixedStep;
     static inline long long frameCount = 0;

@@ -1,0 +1,63 @@
+#pragma once
+// What the game asks of the application: quit, a web address, display and quality settings.
+// The window build implements it on the platform; headless runs use HeadlessAppServices.
+#include <string>
+
+namespace mc {
+
+struct DisplaySize {
+    int width = 0, height = 0;
+};
+
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+    virtual void quit() = 0;
+    virtual bool quitRequested() const = 0;
+    // Only http and https addresses are opened; anything else is refused with a log line.
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual int qualityLevel() const = 0;
+    virtual void setQualityLevel(int level) = 0;
+    virtual DisplaySize displaySize() const = 0;
+    virtual DisplaySize resolution() const = 0;
+    virtual void setResolution(int width, int height, bool fullscreen) = 0;
+    virtual void setTargetFrameRate(int fps) = 0;
+    virtual int targetFrameRate() const = 0;
+    virtual void setVSync(bool on) = 0;
+    virtual bool vsync() const = 0;
+};
+
+// True for an address the game may hand to the system's opener: http or https, a host, no
+// whitespace or control characters.
+bool isOpenableWebAddress(const std::string& url);
+
+// No window: remembers what was asked so that runs and tests can check it.
+class HeadlessAppServices : public AppServices {
+public:
+    void quit() override { quit_ = true; }
+    bool quitRequested() const override { return quit_; }
+    bool openUrl(const std::string& url) override;
+    int qualityLevel() const override { return quality_; }
+    void setQualityLevel(int level) override { quality_ = level; }
+    DisplaySize displaySize() const override { return display_; }
+    DisplaySize resolution() const override { return resolution_; }
+    void setResolution(int width, int height, bool fullscreen) override { resolution_ = {width, height}; fullscreen_ = fullscreen; }
+    void setTargetFrameRate(int fps) override { fps_ = fps; }
+    int targetFrameRate() const override { return fps_; }
+    void setVSync(bool on) override { vsync_ = on; }
+    bool vsync() const override { return vsync_; }
+
+    std::string lastOpenedUrl;
+    bool fullscreen() const { return fullscreen_; }
+
+private:
+    bool quit_ = false;
+    int quality_ = 2;
+    DisplaySize display_{1920, 1080};
+    DisplaySize resolution_{1280, 720};
+    bool fullscreen_ = false;
+    int fps_ = -1;
+    bool vsync_ = true;
+};
+
+}  // namespace mc

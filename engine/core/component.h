@@ -1,0 +1,78 @@
+#pragma once
+// Component: behaviour attached to a GameObject. A component is live while it is enabled and its
+// object is active in the hierarchy; a component that is not live gets no callbacks of any kind.
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace mc {
+
+template <class T>
+class Schema;
+
+// What a trigger callback learns about the other side of the pair.
+struct Contact {
+    GameObject* object = nullptr;       // the other collider's object
+    Component* otherCollider = nullptr;  // the other collider component
+    const std::string& tag() const { return object->tag; }
+};
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    Component(const Component& other);  // copies fields; the copy belongs to no object yet
+    ~Component() override;
+
+    virtual const char* typeName() const = 0;
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const { return object_->transform; }
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    // The game's commit switch: a mirror writes only while it is switched on.
+    void setEnabled(bool on);
+    bool isLive() const { return enabled_ && object_ && object_->activeInHierarchy() && !object_->destroyed(); }
+    bool started() const { return started_; }
+
+    // Callbacks. Defaults do nothing.
+    virtual void awake() {}  // once, when the object is first live after creation
+    virtual void start() {}  // once per component per scene visit, before its first update
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(const Contact&) {}
+    virtual void onTriggerStay(const Contact&) {}
+    virtual void onTriggerExit(const Contact&) {}
+
+    // Runs the routine at once up to its first wait; it then belongs to this component and ends
+    // with it (destroyed object, unloaded scene).
+    void startRoutine(Routine routine);
+    // Calls a handler of this component by name after a delay of game time.
+    void invokeAfter(float delaySeconds, std::function<void()> call);
+    void invoke(const std::string& handlerName, float delaySeconds);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool awoken_ = false;
+    bool wasLive_ = false;  // last live state announced through onEnable/onDisable
+};
+
+}  // namespace mc
+
+// Declares the reflection hooks of a component type; `describe` lists its fields and handlers.
+#define MC_COMPONENT(Type)                                          \
+public:                                                             \
+    static constexpr const char* kTypeName = #Type;                 \
+    const char* typeName() const override { return kTypeName; }     \
+    static void describe(::mc::Schema<Type>& schema);

@@ -1,0 +1,175 @@
+#pragma once
+// Reflection: each component type describes its fields and parameterless handlers once, by the
+// names scene files use. The content loader, button bindings, the script driver and instantiate
+// all work through these descriptions.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace mc {
+
+enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, ObjectRef, ComponentRef, Handler, Array };
+
+// A button's binding "Object/Component.Handler" (or ".Handler(argument)"), resolved at load.
+struct HandlerCall {
+    std::string text;  // as written in the scene file
+    Ref<Component> target;
+    std::string handler;
+    std::string argument;
+    bool hasArgument = false;
+    void invoke() const;
+};
+
+struct FieldType {
+    FieldKind kind = FieldKind::Int;
+    std::string refType;                   // ComponentRef: the component type name
+    const FieldType* element = nullptr;    // Array: the element type
+    size_t (*arraySize)(const void*) = nullptr;
+    void (*arrayResize)(void*, size_t) = nullptr;
+    void* (*arrayAt)(void*, size_t) = nullptr;
+    // ComponentRef: store a component pointer (already checked to be of refType).
+    void (*setComponent)(void*, Component*) = nullptr;
+    Component* (*getComponent)(const void*) = nullptr;
+
+    static FieldType make(FieldKind k) {
+        FieldType t;
+        t.kind = k;
+        return t;
+    }
+};
+
+const char* fieldKindName(FieldKind kind);
+
+template <class X>
+struct FieldTypeOf;
+
+template <> struct FieldTypeOf<bool> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Bool); return t; } };
+template <> struct FieldTypeOf<int32_t> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Int); return t; } };
+template <> struct FieldTypeOf<float> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Float); return t; } };
+template <> struct FieldTypeOf<std::string> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::String); return t; } };
+template <> struct FieldTypeOf<Vec2> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Vec2); return t; } };
+template <> struct FieldTypeOf<Vec3> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Vec3); return t; } };
+template <> struct FieldTypeOf<Color> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Color); return t; } };
+template <> struct FieldTypeOf<HandlerCall> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Handler); return t; } };
+template <> struct FieldTypeOf<Ref<GameObject>> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::ObjectRef); return t; } };
+
+template <class C>
+struct FieldTypeOf<Ref<C>> {
+    static const FieldType& get() {
+        static FieldType t = [] {
+            FieldType f = FieldType::make(FieldKind::ComponentRef);
+            if constexpr (std::is_same_v<C, Component>) f.refType = "Component";
+            else f.refType = C::kTypeName;
+            f.setComponent = [](void* p, Component* c) { static_cast<Ref<C>*>(p)->reset(static_cast<C*>(c)); };
+            f.getComponent = [](const void* p) -> Component* { return static_cast<const Ref<C>*>(p)->get(); };
+            return f;
+        }();
+        return t;
+    }
+};
+
+template <class X>
+struct FieldTypeOf<std::vector<X>> {
+    static const FieldType& get() {
+        static FieldType t = [] {
+            FieldType f = FieldType::make(FieldKind::Array);
+            f.element = &FieldTypeOf<X>::get();
+            f.arraySize = [](const void* p) { return static_cast<const std::vector<X>*>(p)->size(); };
+            f.arrayResize = [](void* p, size_t n) { static_cast<std::vector<X>*>(p)->resize(n); };
+            f.arrayAt = [](void* p, size_t i) -> void* { return &(*static_cast<std::vector<X>*>(p))[i]; };
+            return f;
+        }();
+        return t;
+    }
+};
+
+struct FieldInfo {
+    std::string name;
+    const FieldType* type;
+    std::function<void*(Component&)> address;
+};
+
+struct HandlerInfo {
+    std::string name;
+    bool takesString = false;
+    std::function<void(Component&, const std::string&)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<std::unique_ptr<Component>(const Component&)> clone;
+    std::vector<FieldInfo> fields;
+    std::vector<HandlerInfo> handlers;
+
+    const FieldInfo* field(const std::string& n) const;
+    const HandlerInfo* handler(const std::string& n) const;
+};
+
+template <class T>
+class Schema {
+public:
+    explicit Schema(TypeInfo& info) : info_(info) {}
+
+    template <class X>
+    Schema& field(const char* name, X T::*member) {
+        info_.fields.push_back({name, &FieldTypeOf<X>::get(),
+                                [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+        return *this;
+    }
+    Schema& handler(const char* name, void (T::*method)()) {
+        info_.handlers.push_back({name, false, [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
+        return *this;
+    }
+    Schema& handler(const char* name, void (T::*method)(const std::string&)) {
+        info_.handlers.push_back({name, true, [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); }});
+        return *this;
+    }
+    // A routine that scenes may start by name (as delayed calls do).
+    Schema& handler(const char* name, Routine (T::*method)()) {
+        info_.handlers.push_back({name, false, [method](Component& c, const std::string&) {
+                                      c.startRoutine((static_cast<T&>(c).*method)());
+                                  }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+// The registry of component types. The engine registers its own; the game registers its types
+// at start-up. Nothing here knows the game's types.
+class Registry {
+public:
+    static Registry& instance();
+
+    template <class T>
+    void add() {
+        TypeInfo info;
+        info.name = T::kTypeName;
+        info.create = [] { return std::make_unique<T>(); };
+        if constexpr (std::is_copy_constructible_v<T>)
+            info.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
+        Schema<T> schema(info);
+        T::describe(schema);
+        types_[info.name] = std::move(info);
+    }
+    const TypeInfo* find(const std::string& name) const;
+    const TypeInfo& of(const Component& c) const;  // asserts the type is registered
+
+private:
+    std::map<std::string, TypeInfo> types_;
+};
+
+// Field values as text, for the script driver and error messages ("12", "1.5", "true", "Path").
+std::string fieldValueToString(const FieldType& type, const void* address);
+
+}  // namespace mc
