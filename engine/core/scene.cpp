@@ -132,6 +132,7 @@ void Scene::removeDestroyed() {
     // Drop pending entries whose object went with a destroyed parent.
     std::erase_if(pendingDestroy_, [](const PendingDestroy& p) { return p.object->destroyed_; });
     std::erase_if(components_, [](Component* c) { return c->object_->destroyed_; });
+    std::erase_if(routines_, [](const OwnedRoutine& r) { return r.owner.expired(); });
     std::erase_if(roots_, [](GameObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
