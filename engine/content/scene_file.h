@@ -1,0 +1,39 @@
+#pragma once
+// Scene and prefab files: JSON with comments.
+//
+//   {
+//     "objects": [
+//       { "name": "Canvas", "tag": "Untagged", "active": true,
+//         "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//         "components": [ { "type": "mainMENU", "enabled": true, "scs": "Systems/States" } ],
+//         "children": [ ... ] },
+//       { "prefab": "level_rig", "name": "Rig", "position": [0, 0, 0],
+//         "overrides": { "HUD/Message": { "active": false, "Text": { "text": "" } } } }
+//     ]
+//   }
+//
+// Component fields are written beside "type". References name objects by path from the scene's
+// roots ("Canvas/Menu/New Game"); inside a prefab, paths are relative to the prefab's root first.
+// A component reference names the object that carries the component. A button binding is
+// "Object/Component.Handler" or "Object/Component.Handler(argument)".
+//
+// Loading is two steps: prepareSceneFile() reads and checks the files (any thread); the result's
+// build() makes the objects and resolves references (main thread). Either step refuses the load
+// with errors that name the file, the object, the component and the field.
+#include <string>
+
+#include "engine/core/scene_manager.h"
+
+namespace mc {
+
+struct ContentPaths {
+    std::string prefabFolder;  // where "prefab": "name" finds name.json
+};
+
+PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths);
+
+// Prepare and build in one go, on the calling thread.
+std::unique_ptr<Scene> loadSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths,
+                                     std::string& error);
+
+}  // namespace mc
