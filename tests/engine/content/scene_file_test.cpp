@@ -137,7 +137,7 @@ TEST_F(SceneFile, BadContentIsRefusedWithItsPlace) {
          "handler 'Hit' takes no argument"},
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, "x"]}]}]})js",
          "field 'numbers': element 1: expected an integer"},
-        {R"js({"objects": [{"prefab": "nowhere"}]})js", "nowhere.json: cannot be read"},
+        {R"js({"objects": [{"prefab": "nowhere"}]})js", "field 'prefab': no prefab 'nowhere'"},
         {R"js({"objects": [{"prefab": "door", "overrides": {"Knob": {}}}]})js", "the prefab has no object 'Knob'"},
         {R"js({"objects": [{"name": "A",}]})js", "line 1:"},
         {"{\n\"objects\": [\n{\"name\": \"A\"\n}", "line 4:"},
