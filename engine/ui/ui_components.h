@@ -1,0 +1,89 @@
+#pragma once
+// The UI's scene components: a canvas laid out in a reference resolution, rectangles anchored in
+// their parent, text labels, coloured images and buttons. Drawing and pointer delivery live in
+// UiSystem; these hold what the scene says.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+
+namespace mc {
+
+struct Rect {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;  // pixels, y down from the top left
+    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+};
+
+// The root of a UI tree. Everything below it is laid out in `referenceResolution` units and
+// scaled to the window so that the reference fits (matching the smaller ratio).
+class Canvas : public Component {
+    MC_COMPONENT(Canvas)
+public:
+    Vec2 referenceResolution{1280.0f, 720.0f};
+    int32_t sortOrder = 0;
+};
+
+// Anchors are fractions of the parent's rectangle (0,0 top left; 1,1 bottom right); the offsets
+// are reference units from the anchored corners. Equal anchors give a fixed-size box at
+// `position` (its centre relative to the anchor point) of `size`.
+class RectTransform : public Component {
+    MC_COMPONENT(RectTransform)
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 position;          // centre offset from the anchor point (equal anchors)
+    Vec2 size{100.0f, 30.0f};
+    Vec2 offsetMin;         // stretched anchors: inset of the top-left corner
+    Vec2 offsetMax;         // stretched anchors: inset of the bottom-right corner
+
+    // Pixel rectangle inside a parent rectangle, at `scale` pixels per reference unit.
+    Rect layout(const Rect& parent, float scale) const;
+};
+
+class Text : public Component {
+    MC_COMPONENT(Text)
+public:
+    std::string text;
+    float fontSize = 24.0f;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string alignment = "center";  // left | center | right
+    std::string verticalAlignment = "middle";  // top | middle | bottom
+    bool wrap = true;
+};
+
+class Image : public Component {
+    MC_COMPONENT(Image)
+public:
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string shape = "rect";  // rect | rounded | circle | frame
+    bool raycastTarget = true;   // takes pointer events (blocks what is below it)
+};
+
+// A button runs its bindings on a click. A button that is not interactable shows greyed out
+// and does not click.
+class Button : public Component {
+    MC_COMPONENT(Button)
+public:
+    bool interactable = true;
+    std::vector<HandlerCall> onClick;
+    Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color disabledColor{0.45f, 0.45f, 0.45f, 0.6f};
+
+    // Runs the bindings when the button is live and interactable; returns whether it clicked.
+    bool click();
+};
+
+// A component that takes raw pointer events (the look field, the joystick). Pointer ids: the
+// mouse is -1, every finger its own id.
+class PointerReceiver {
+public:
+    virtual ~PointerReceiver() = default;
+    virtual void onPointerDown(int pointerId, Vec2 position) {}
+    virtual void onPointerDrag(int pointerId, Vec2 position, Vec2 delta) {}
+    virtual void onPointerUp(int pointerId, Vec2 position) {}
+};
+
+void registerUiComponents();
+
+}  // namespace mc
