@@ -1,0 +1,96 @@
+#pragma once
+// What the devices look like during one frame, built from that frame's events. Edges
+// (pressedThisFrame / releasedThisFrame) last exactly one frame: a tap that goes down and up
+// between two frames reports both edges, and isDown false.
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/input/input_event.h"
+
+namespace mc {
+
+enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    std::int64_t fingerId = 0;
+    Vec2 position;       // window pixels
+    Vec2 startPosition;  // where the finger went down
+    Vec2 delta;          // movement during this frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class InputState {
+public:
+    // Sticks report zero inside this radius and are rescaled outside it, so a stick just past
+    // the dead zone starts from zero instead of jumping; triggers use the same threshold.
+    static constexpr float kDefaultDeadZone = 0.2f;
+
+    // Ends the previous frame (clears edges and per-frame deltas, drops ended touches), then
+    // applies the events in order.
+    void update(const std::vector<InputEvent>& frameEvents);
+    void beginFrame();
+    void apply(const InputEvent& e);
+
+    bool isDown(Key k) const { return keyDown_[index(k)]; }
+    bool pressedThisFrame(Key k) const { return keyPressed_[index(k)]; }
+    bool releasedThisFrame(Key k) const { return keyReleased_[index(k)]; }
+    bool anyKeyPressedThisFrame() const { return keyPressed_.any(); }
+
+    bool isDown(MouseButton b) const { return mouseDown_[index(b)]; }
+    bool pressedThisFrame(MouseButton b) const { return mousePressed_[index(b)]; }
+    bool releasedThisFrame(MouseButton b) const { return mouseReleased_[index(b)]; }
+    Vec2 mousePosition() const { return mousePosition_; }
+    // Sum of relative motion this frame; under pointer lock this is the only useful mouse value.
+    Vec2 mouseDelta() const { return mouseDelta_; }
+    Vec2 wheelDelta() const { return wheelDelta_; }
+
+    // Touches in the order their fingers went down, including those that ended this frame.
+    // touch(id) gives the newest touch of that finger.
+    const std::vector<Touch>& touches() const { return touches_; }
+    std::optional<Touch> touch(std::int64_t fingerId) const;
+
+    void setDeadZone(float radius) { deadZone_ = radius; }
+    float deadZone() const { return deadZone_; }
+    Vec2 leftStick() const { return applyStickDeadZone({axes_[0], axes_[1]}); }
+    Vec2 rightStick() const { return applyStickDeadZone({axes_[2], axes_[3]}); }
+    float leftTrigger() const { return applyTriggerDeadZone(axes_[4]); }
+    float rightTrigger() const { return applyTriggerDeadZone(axes_[5]); }
+    float rawAxis(GamepadAxis a) const { return axes_[static_cast<size_t>(a)]; }
+    bool isDown(GamepadButton b) const { return padDown_[index(b)]; }
+    bool pressedThisFrame(GamepadButton b) const { return padPressed_[index(b)]; }
+    bool releasedThisFrame(GamepadButton b) const { return padReleased_[index(b)]; }
+
+    bool resizedThisFrame() const { return resized_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    // Stays set once requested: the close button is not an edge the game may miss.
+    bool quitRequested() const { return quit_; }
+
+    // Radial dead zone with rescaling; the result's length never exceeds 1.
+    Vec2 applyStickDeadZone(Vec2 raw) const;
+    float applyTriggerDeadZone(float raw) const;
+
+private:
+    template <typename E>
+    static size_t index(E e) { return static_cast<size_t>(e); }
+
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    static constexpr size_t kMouse = static_cast<size_t>(MouseButton::Count);
+    static constexpr size_t kPad = static_cast<size_t>(GamepadButton::Count);
+
+    std::bitset<kKeys> keyDown_, keyPressed_, keyReleased_;
+    std::bitset<kMouse> mouseDown_, mousePressed_, mouseReleased_;
+    std::bitset<kPad> padDown_, padPressed_, padReleased_;
+    Vec2 mousePosition_, mouseDelta_, wheelDelta_;
+    std::vector<Touch> touches_;
+    std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes_{};
+    float deadZone_ = kDefaultDeadZone;
+    bool resized_ = false;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace mc
