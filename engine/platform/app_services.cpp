@@ -1,0 +1,45 @@
+#include "engine/platform/app_services.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
+
+namespace mc {
+
+WindowAppServices::WindowAppServices(Window& window, Launcher launcher)
+    : window_(window), launcher_(std::move(launcher)) {}
+
+bool WindowAppServices::openUrl(const std::string& url) {
+    if (!isOpenableWebAddress(url)) {
+        log::warning("refused to open '" + url + "': only http and https addresses are opened");
+        return false;
+    }
+    SpawnResult r = launcher_({"xdg-open", url});
+    if (!r.started) {
+        log::warning("could not open " + url + ": " + r.error);
+        return false;
+    }
+    log::info("opened " + url);
+    return true;
+}
+
+void WindowAppServices::setQualityLevel(int level) {
+    int clamped = std::clamp(level, 1, 3);
+    if (clamped != level) log::warning("quality level " + std::to_string(level) + " clamped to " + std::to_string(clamped));
+    quality_ = clamped;
+}
+
+DisplaySize WindowAppServices::displaySize() const { return {window_.displayWidth(), window_.displayHeight()}; }
+
+DisplaySize WindowAppServices::resolution() const { return {window_.pixelWidth(), window_.pixelHeight()}; }
+
+void WindowAppServices::setResolution(int width, int height, bool fullscreen) {
+    window_.setResolution(width, height, fullscreen);
+}
+
+void WindowAppServices::setVSync(bool on) { window_.setVSync(on); }
+
+bool WindowAppServices::vsync() const { return window_.vsync(); }
+
+}  // namespace mc
