@@ -1,0 +1,114 @@
+#include "engine/content/text_catalogue.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace mc {
+namespace {
+
+// Parses a "quoted" string with C escapes starting at `at`; false if malformed.
+bool readQuoted(const std::string& line, size_t at, std::string& out) {
+    at = line.find('"', at);
+    if (at == std::string::npos) return false;
+    for (size_t i = at + 1; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') return line.find_first_not_of(" \t\r", i + 1) == std::string::npos;
+        if (c == '\\' && i + 1 < line.size()) {
+            char e = line[++i];
+            out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+        } else {
+            out += c;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TextCatalogue& TextCatalogue::game() {
+    static TextCatalogue catalogue;
+    return catalogue;
+}
+
+void TextCatalogue::add(const std::string& code, const std::string& english, const std::string& translated) {
+    byLanguage_[code][english] = translated;
+}
+
+bool TextCatalogue::loadFile(const std::string& code, const std::string& file, std::vector<std::string>& errors) {
+    std::ifstream in(file);
+    if (!in) {
+        errors.push_back(file + ": cannot be read");
+        return false;
+    }
+    auto& table = byLanguage_[code];
+    std::string line, id, str;
+    enum { None, InId, InStr } state = None;
+    bool ok = true;
+    int lineNumber = 0;
+    auto flush = [&] {
+        if (state == InStr && !id.empty()) table[id] = str;
+        id.clear();
+        str.clear();
+        state = None;
+    };
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::string* target = nullptr;
+        if (line.compare(first, 6, "msgid ") == 0) {
+            flush();
+            state = InId;
+            target = &id;
+        } else if (line.compare(first, 7, "msgstr ") == 0) {
+            if (state != InId) {
+                errors.push_back(file + ": line " + std::to_string(lineNumber) + ": msgstr without msgid");
+                ok = false;
+                continue;
+            }
+            state = InStr;
+            target = &str;
+        } else if (line[first] == '"' && state != None) {
+            target = state == InId ? &id : &str;
+        } else {
+            errors.push_back(file + ": line " + std::to_string(lineNumber) + ": not a catalogue line");
+            ok = false;
+            continue;
+        }
+        if (!readQuoted(line, first, *target)) {
+            errors.push_back(file + ": line " + std::to_string(lineNumber) + ": malformed quoted text");
+            ok = false;
+        }
+    }
+    flush();
+    return ok;
+}
+
+bool TextCatalogue::loadFolder(const std::string& folder, std::vector<std::string>& errors) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        errors.push_back(folder + ": no catalogue folder");
+        return false;
+    }
+    bool ok = true;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".po")
+            ok = loadFile(entry.path().stem().string(), entry.path().string(), errors) && ok;
+    return ok;
+}
+
+std::optional<std::string> TextCatalogue::find(const std::string& code, const std::string& english) const {
+    auto lang = byLanguage_.find(code);
+    if (lang == byLanguage_.end()) return std::nullopt;
+    auto it = lang->second.find(english);
+    if (it == lang->second.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> TextCatalogue::languages() const {
+    std::vector<std::string> out;
+    for (auto& [code, table] : byLanguage_) out.push_back(code);
+    return out;
+}
+
+}  // namespace mc

@@ -1,0 +1,16 @@
+#include "game/core/StatesControl.h"
+
+namespace mc {
+
+void StatesControl::describe(Schema<StatesControl>& s) {
+    s.field("StateNumber", &StatesControl::StateNumber)
+     .field("delete", &StatesControl::Delete);
+}
+
+std::vector<PrefMirror::Binding> StatesControl::bindings() {
+    return {
+            stored("sn", StateNumber, 1),
+    };
+}
+
+}  // namespace mc

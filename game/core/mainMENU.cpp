@@ -1,0 +1,187 @@
+#include "game/core/mainMENU.h"
+
+#include <algorithm>
+
+#include "engine/core/app_services.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "game/core/story_scenes.h"
+#include "game/localisation/localised_text.h"
+
+namespace mc {
+namespace {
+const Message kStoryFinished{"You have finished the story. Start a new game to play it again."};
+const Message kNotAStoryState{"The saved progress is not a story state. Start a new game."};
+const Message kSceneMissing{"This part of the city is not open yet."};
+
+void setActive(const Ref<GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+void setOn(Component* c, bool on) {
+    if (c) c->setEnabled(on);
+}
+}  // namespace
+
+void mainMENU::describe(Schema<mainMENU>& s) {
+    s.field("SettingPanel", &mainMENU::SettingPanel)
+        .field("LauangePanel", &mainMENU::LauangePanel)
+        .field("GraphicPanel", &mainMENU::GraphicPanel)
+        .field("WeaponandArmoryPanel", &mainMENU::WeaponandArmoryPanel)
+        .field("ExitPanel", &mainMENU::ExitPanel)
+        .field("NewGamePanel", &mainMENU::NewGamePanel)
+        .field("LoadingPanel", &mainMENU::LoadingPanel)
+        .field("WeaponandArmoryButton", &mainMENU::WeaponandArmoryButton)
+        .field("YoutubeButton", &mainMENU::YoutubeButton)
+        .field("InstagramButton", &mainMENU::InstagramButton)
+        .field("SesKaynak", &mainMENU::SesKaynak)
+        .field("ClickSound", &mainMENU::ClickSound)
+        .field("scs", &mainMENU::scs)
+        .field("das", &mainMENU::das)
+        .field("dags", &mainMENU::dags)
+        .field("gps", &mainMENU::gps)
+        .field("YoutubeUrl", &mainMENU::YoutubeUrl)
+        .field("InstagramUrl", &mainMENU::InstagramUrl)
+        .field("NoticeText", &mainMENU::NoticeText)
+        .field("DNS", &mainMENU::DNS)
+        .handler("NewGamePanelVoid", &mainMENU::NewGamePanelVoid)
+        .handler("NewGamePanelOffVoid", &mainMENU::NewGamePanelOffVoid)
+        .handler("NewGameVoid", &mainMENU::NewGameVoid)
+        .handler("ContineGameVoidd", &mainMENU::ContineGameVoidd)
+        .handler("ExitPanelVoid", &mainMENU::ExitPanelVoid)
+        .handler("ExitPanelOffVoid", &mainMENU::ExitPanelOffVoid)
+        .handler("ExitGAMEVoid", &mainMENU::ExitGAMEVoid)
+        .handler("ExitButton", &mainMENU::ExitButton)
+        .handler("WeaponAndArmoryPanelVoid", &mainMENU::WeaponAndArmoryPanelVoid)
+        .handler("WeaponAndArmoryPaneOfflVoid", &mainMENU::WeaponAndArmoryPaneOfflVoid)
+        .handler("SettingPanelVoid", &mainMENU::SettingPanelVoid)
+        .handler("SettingPaneOfflVoid", &mainMENU::SettingPaneOfflVoid)
+        .handler("LanguagePanelVoid", &mainMENU::LanguagePanelVoid)
+        .handler("GraphicPanelVoid", &mainMENU::GraphicPanelVoid)
+        .handler("YouTubeUrlVoid", &mainMENU::YouTubeUrlVoid)
+        .handler("InstagramUrlVoid", &mainMENU::InstagramUrlVoid);
+}
+
+void mainMENU::start() { startRoutine(startUpIE()); }
+
+// Every mirror has loaded by now; from here on the menu shows the stored story state, language
+// and graphics mode without writing them every frame.
+Routine mainMENU::startUpIE() {
+    co_await wait(0.01f);
+    setOn(scs.get(), false);
+    setOn(gps.get(), false);
+    setOn(das.get(), false);
+    setFixedTexts(false, 20);
+}
+
+void mainMENU::click() {
+    if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
+}
+
+void mainMENU::setFixedTexts(bool on, int count) {
+    int n = std::min<int>(count, static_cast<int>(dags.size()));
+    for (int i = 0; i < n; ++i) setOn(dags[i].get(), on);
+}
+
+void mainMENU::showNotice(const Message& message) {
+    if (!writeMessage(NoticeText.get(), DNS.get(), message)) log::info(message.english());
+    if (NoticeText) NoticeText->gameObject().setActive(true);
+}
+
+void mainMENU::NewGamePanelVoid() { setActive(NewGamePanel, true); }
+void mainMENU::NewGamePanelOffVoid() { setActive(NewGamePanel, false); }
+
+void mainMENU::NewGameVoid() {
+    setActive(LoadingPanel, true);
+    if (!scenes().loadAsync("1Evv")) {
+        setActive(LoadingPanel, false);
+        showNotice(kSceneMissing);
+        return;
+    }
+    // The menu's story mirror was switched off at start-up: switch it on for the frames left so
+    // that state 1 is stored before the house starts.
+    if (StatesControl* states = scs.get()) {
+        states->StateNumber = 1;
+        states->setEnabled(true);
+    }
+}
+
+void mainMENU::ContineGameVoidd() {
+    log::info("Contine");
+    int state = scs ? scs->StateNumber : kFirstStoryState;
+    const char* sceneName = continueSceneFor(state);
+    if (!sceneName) {
+        showNotice(state == kFinishedStoryState ? kStoryFinished : kNotAStoryState);
+        return;
+    }
+    setActive(LoadingPanel, true);
+    if (!scenes().loadAsync(sceneName)) {
+        setActive(LoadingPanel, false);
+        showNotice(kSceneMissing);
+    }
+}
+
+void mainMENU::ExitPanelVoid() { setActive(ExitPanel, true); }
+void mainMENU::ExitPanelOffVoid() { setActive(ExitPanel, false); }
+
+void mainMENU::ExitGAMEVoid() {
+    app().quit();
+    log::info("Exit GAME");
+}
+
+void mainMENU::ExitButton() { app().quit(); }
+
+void mainMENU::WeaponAndArmoryPanelVoid() {
+    setActive(WeaponandArmoryPanel, true);
+    click();
+}
+
+void mainMENU::WeaponAndArmoryPaneOfflVoid() {
+    setActive(WeaponandArmoryPanel, false);
+    click();
+}
+
+void mainMENU::SettingPanelVoid() {
+    setActive(SettingPanel, true);
+    click();
+    setOn(gps.get(), true);
+    setOn(das.get(), true);
+    setActive(WeaponandArmoryButton, false);
+    setActive(YoutubeButton, false);
+    setActive(InstagramButton, false);
+}
+
+void mainMENU::SettingPaneOfflVoid() {
+    setActive(SettingPanel, false);
+    click();
+    setActive(GraphicPanel, true);
+    setActive(LauangePanel, false);
+    setOn(gps.get(), false);
+    setOn(das.get(), false);
+    setFixedTexts(false, 21);
+    setActive(WeaponandArmoryButton, true);
+    setActive(YoutubeButton, true);
+    setActive(InstagramButton, true);
+}
+
+void mainMENU::LanguagePanelVoid() {
+    setActive(LauangePanel, true);
+    setActive(GraphicPanel, false);
+    click();
+    setOn(das.get(), true);
+    setOn(gps.get(), false);
+    setFixedTexts(true, 21);
+}
+
+void mainMENU::GraphicPanelVoid() {
+    setActive(LauangePanel, false);
+    setActive(GraphicPanel, true);
+    click();
+    setOn(das.get(), false);
+    setOn(gps.get(), true);
+    setFixedTexts(false, 21);
+}
+
+void mainMENU::YouTubeUrlVoid() { app().openUrl(YoutubeUrl); }
+void mainMENU::InstagramUrlVoid() { app().openUrl(InstagramUrl); }
+
+}  // namespace mc

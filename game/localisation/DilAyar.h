@@ -1,0 +1,36 @@
+#pragma once
+// The language mirror and selector: loads the seven language flags into the scene's DilNumber,
+// stores them while switched on, and sets them from the language buttons of the main menu.
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "game/core/pref_mirror.h"
+#include "game/localisation/DilNumber.h"
+
+namespace mc {
+
+class DilAyar : public PrefMirror {
+    MC_COMPONENT(DilAyar)
+public:
+    Ref<DilNumber> DilnScript;
+    Ref<AudioSource> sesKaynak;
+    std::string clickSound;
+    Ref<GameObject> PleaseWaitPanel;
+
+    void EnglishVoid() { select(Language::English); }
+    void TurkishVoid() { select(Language::Turkish); }
+    void RuskiVoid() { select(Language::Russian); }
+    void IspanyolcaVoid() { select(Language::Spanish); }
+    void AlmancaVoid() { select(Language::German); }
+    void FransizcaVoid() { select(Language::French); }
+    void CinceVoid() { select(Language::Chinese); }
+    Routine PlaseFalseIE();
+
+protected:
+    std::vector<Binding> bindings() override;
+
+private:
+    void select(Language language);
+};
+
+}  // namespace mc

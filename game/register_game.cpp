@@ -1,0 +1,45 @@
+#include "game/register_game.h"
+
+#include "engine/core/reflection.h"
+#include "game/core/AmmoPrefapScript.h"
+#include "game/core/FpsPrefapSelectWeapan.h"
+#include "game/core/GoldMoney.h"
+#include "game/core/LabAkmPerefap.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MermiPrefaps.h"
+#include "game/core/ObjectPrefs.h"
+#include "game/core/PlayerPrefHealt.h"
+#include "game/core/RankArt.h"
+#include "game/core/StatesControl.h"
+#include "game/core/WeaponPowe.h"
+#include "game/core/deleaq.h"
+#include "game/core/mainMENU.h"
+#include "game/localisation/DilAyar.h"
+#include "game/localisation/DilAyarGame.h"
+#include "game/localisation/DilNumber.h"
+#include "game/settings/GraphicPrefps.h"
+
+namespace mc {
+
+void registerGameComponents() {
+    Registry& r = Registry::instance();
+    r.add<StatesControl>();
+    r.add<PlayerPrefHealt>();
+    r.add<FpsPrefapSelectWeapan>();
+    r.add<AmmoPrefapScript>();
+    r.add<MermiPrefaps>();
+    r.add<WeaponPowe>();
+    r.add<GoldMoney>();
+    r.add<RankArt>();
+    r.add<LabAkmPerefap>();
+    r.add<ObjectPrefs>();
+    r.add<deleaq>();
+    r.add<DilNumber>();
+    r.add<DilAyar>();
+    r.add<DilAyarGame>();
+    r.add<GraphicPrefps>();
+    r.add<mainMENU>();
+    r.add<LevelManager>();
+}
+
+}  // namespace mc
