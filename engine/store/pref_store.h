@@ -48,5 +48,7 @@ std::unique_ptr<PrefStore> makeMemoryPrefStore();
 
 // $XDG_DATA_HOME/mutantcity, else ~/.local/share/mutantcity.
 std::string defaultDataDirectory();
+// The database file in that folder.
+std::string defaultPrefStorePath();
 
 }  // namespace mc

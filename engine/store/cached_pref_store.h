@@ -1,0 +1,61 @@
+#pragma once
+// The store itself: every value lives in a map in memory; what changed since the last commit is
+// remembered in order and handed to the database, if there is one, when the frame ends.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/store/pref_database.h"
+#include "engine/store/pref_store.h"
+#include "engine/store/pref_value.h"
+
+namespace mc {
+
+class CachedPrefStore final : public PrefStore {
+public:
+    // Without a database the store lives in memory only; `rows` are the values it starts from.
+    explicit CachedPrefStore(std::unique_ptr<PrefDatabase> database = nullptr,
+                             const std::vector<PrefDatabase::Row>& rows = {});
+
+    int32_t getInt(std::string_view key, int32_t defaultValue) const override;
+    float getFloat(std::string_view key, float defaultValue) const override;
+    bool hasKey(std::string_view key) const override;
+    void setInt(std::string_view key, int32_t value) override;
+    void setFloat(std::string_view key, float value) override;
+    void deleteAll() override;
+    bool commitFrame() override;
+    void checkpoint() override;
+    uint64_t transactionCount() const override;
+
+    // Null for a memory-only store. Tests and benchmarks reach the disk side through it.
+    PrefDatabase* database() const { return database_.get(); }
+    bool hasPendingChanges() const { return deleteAllPending_ || !dirty_.empty(); }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    struct Entry {
+        PrefValue value;
+        bool dirty = false;
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    const PrefValue* find(std::string_view key) const;
+    void set(std::string_view key, PrefValue value);
+
+    Map values_;
+    // Changed entries in the order they first changed. Pointers into an unordered_map stay valid
+    // while it grows; deleteAll() clears both together.
+    std::vector<Map::value_type*> dirty_;
+    std::vector<PrefDatabase::RowRef> rowsToWrite_;
+    bool deleteAllPending_ = false;
+    bool failureLogged_ = false;
+    uint64_t transactions_ = 0;
+    std::unique_ptr<PrefDatabase> database_;
+};
+
+}  // namespace mc

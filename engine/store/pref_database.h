@@ -1,0 +1,66 @@
+#pragma once
+// The disk side of the preference store: one SQLite connection in WAL mode, its statements
+// prepared once, one table of rows (key, kind, value).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/pref_value.h"
+
+namespace mc {
+
+class PrefDatabase {
+public:
+    enum class OpenStatus {
+        Ok,
+        Damaged,      // not a database, failed its check, or not our schema: move it aside
+        ReadOnly,     // sound as far as is known, but cannot be written: open it with readOnly
+        Unavailable,  // could not be opened or used at all; the file is left as it is
+    };
+    struct Options {
+        // Loads what is stored but never writes; every commit then fails as on a read-only disk.
+        bool readOnly = false;
+    };
+    struct Row {
+        std::string key;
+        PrefValue value;
+    };
+    struct RowRef {
+        std::string_view key;
+        PrefValue value;
+    };
+    struct OpenResult {
+        std::unique_ptr<PrefDatabase> database;  // set only when status is Ok
+        OpenStatus status = OpenStatus::Unavailable;
+        std::string reason;                      // what went wrong, for the log
+        std::vector<Row> rows;                   // everything stored, when status is Ok
+    };
+
+    static OpenResult open(const std::string& path, const Options& options);
+    ~PrefDatabase();
+    PrefDatabase(const PrefDatabase&) = delete;
+    PrefDatabase& operator=(const PrefDatabase&) = delete;
+
+    // One transaction: every row deleted first when asked, then `rows` written in order. On failure
+    // the transaction is rolled back, nothing stored changes and `error` says why.
+    bool write(bool deleteAllFirst, const std::vector<RowRef>& rows, std::string& error);
+    // Folds the write-ahead log into the database file and empties the log.
+    bool checkpoint(std::string& error);
+
+    // Caps the database file at `pages` pages (0 lifts the cap): a full disk, reproducible.
+    void setMaxPageCount(uint32_t pages);
+    uint32_t pageCount() const;
+    // Pages in the write-ahead log after the last commit. It only ever falls when the log is
+    // checkpointed, which is how a checkpoint inside a frame would show.
+    uint32_t walPages() const;
+
+private:
+    struct Impl;
+    explicit PrefDatabase(std::unique_ptr<Impl> impl);
+    static OpenResult openConnection(const std::string& path, const Options& options, bool immutable);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mc
