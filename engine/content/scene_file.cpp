@@ -152,12 +152,12 @@ void assignPlain(const FieldType& t, void* address, const json& v) {
 struct Resolver {
     Scene& scene;
     GameObject* scopeRoot;  // the prefab instance the component was written in, or null
+    GameObject* self;       // "." names the component's own object
 
     GameObject* object(const std::string& path) const {
-        if (scopeRoot) {
-            if (path == ".") return scopeRoot;
+        if (path == ".") return self;
+        if (scopeRoot)
             if (GameObject* o = scopeRoot->findChild(path)) return o;
-        }
         return scene.find(path);
     }
 };
@@ -480,7 +480,7 @@ public:
         for (auto& r : roots_) create(*scene, r, nullptr, nullptr, pending);
         Errors errors;
         for (auto& p : pending) {
-            Resolver resolver{*scene, p.scope};
+            Resolver resolver{*scene, p.scope, &p.component->gameObject()};
             for (auto& [field, value] : p.desc->values) {
                 std::string why;
                 if (!assignRefs(*field->type, field->address(*p.component), value, resolver, why))

@@ -32,7 +32,9 @@ Runtime::Runtime(PrefStore& prefs, AppServices& app, bool deterministic)
 
 Runtime::~Runtime() {
     // The scene goes while the systems and services it uses still exist.
+    scenes_.unloadCurrent();
     scenes_.onLoaded = nullptr;
+    scenes_.onUnloading = nullptr;
     gRuntime = nullptr;
 }
 

@@ -13,7 +13,12 @@ namespace mc {
 
 SceneManager::~SceneManager() {
     if (job_.future.valid()) job_.future.wait();
+    unloadCurrent();
+}
+
+void SceneManager::unloadCurrent() {
     if (current_ && onUnloading) onUnloading(*current_);
+    current_.reset();
 }
 
 bool SceneManager::loadCatalogue(const std::string& catalogueFile, std::string& error) {

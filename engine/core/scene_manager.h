@@ -57,6 +57,8 @@ public:
 
     // Runtime's end-of-frame step: a finished load replaces the scene. Returns true if it did.
     bool applyPending();
+    // Ends the current scene (shutting down): observers hear of it, its objects and routines go.
+    void unloadCurrent();
     // Observers around a scene change (engine systems).
     std::function<void(Scene&)> onUnloading;
     std::function<void(Scene&)> onLoaded;

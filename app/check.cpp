@@ -1,0 +1,63 @@
+#include "app/check.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "app/game_app.h"
+#include "engine/content/scene_file.h"
+#include "engine/content/text_catalogue.h"
+#include "engine/core/app_services.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "game/localisation/DilNumber.h"
+#include "game/localisation/localised_text.h"
+
+namespace mc {
+
+int runContentCheck(const std::string& contentRoot) {
+    registerAllComponents();
+    int problems = 0;
+    auto report = [&](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        ++problems;
+    };
+
+    SceneManager scenes;
+    std::string error;
+    if (!scenes.loadCatalogue(contentRoot + "/scenes/catalogue.json", error)) {
+        report(error);
+        return 1;
+    }
+    ContentPaths paths{contentRoot + "/prefabs"};
+    int checked = 0, notBuilt = 0;
+    for (auto& [name, file] : scenes.catalogue()) {
+        if (!std::filesystem::exists(file)) {
+            ++notBuilt;
+            std::printf("not built yet: \"%s\" (%s)\n", name.c_str(), file.c_str());
+            continue;
+        }
+        // Building needs no running game: references and bindings are resolved, nothing starts.
+        std::string why;
+        std::unique_ptr<Scene> scene = loadSceneFile(name, file, paths, why);
+        if (!scene) report(why);
+        else std::printf("ok: \"%s\" (%s, %zu objects)\n", name.c_str(), file.c_str(), scene->objectCount());
+        ++checked;
+    }
+
+    TextCatalogue texts;
+    std::vector<std::string> textErrors;
+    texts.loadFolder(contentRoot + "/locale", textErrors);
+    for (auto& e : textErrors) report(e);
+    for (int i = 1; i < kLanguageCount; ++i) {
+        const char* code = languageCode(static_cast<Language>(i));
+        for (const Message* m : Message::all())
+            if (!texts.find(code, m->english()))
+                report(std::string("missing translation: ") + code + ": \"" + m->english() + "\"");
+    }
+    std::printf("%d scene(s) checked, %d not built yet, %zu message(s) in %d languages, %d problem(s)\n", checked,
+                notBuilt, Message::all().size(), kLanguageCount, problems);
+    return problems == 0 ? 0 : 1;
+}
+
+}  // namespace mc

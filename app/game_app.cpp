@@ -1,0 +1,91 @@
+#include "app/game_app.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/audio_source.h"
+#include "engine/content/scene_file.h"
+#include "engine/content/text_catalogue.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_components.h"
+#include "game/register_game.h"
+
+namespace mc {
+
+void SoundRequestSink::beginFrame(Scene&) {
+    lastFrame_.clear();
+    for (const SoundRequest& r : pendingSounds())
+        if (r.kind != SoundRequest::Kind::StopLoop) lastFrame_.push_back(r.clip);
+    pendingSounds().clear();
+}
+
+void registerAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerUiComponents();
+    registerAudioComponents();
+    registerGameComponents();
+}
+
+std::string defaultContentRoot() {
+    if (const char* env = std::getenv("MC_CONTENT_DIR"); env && *env) return env;
+    return MC_SOURCE_ROOT "/content";
+}
+
+GameApp::~GameApp() {
+    // The scene goes first, while the store and services it writes to still exist.
+    runtime_.reset();
+}
+
+void GameApp::setAppServices(std::unique_ptr<AppServices> services) { app_ = std::move(services); }
+
+bool GameApp::init(const GameOptions& options, std::string& error) {
+    options_ = options;
+    if (options_.contentRoot.empty()) options_.contentRoot = defaultContentRoot();
+    registerAllComponents();
+
+    std::vector<std::string> textErrors;
+    TextCatalogue::game().loadFolder(options_.contentRoot + "/locale", textErrors);
+    for (auto& e : textErrors) log::error(e);
+
+    if (options_.memoryStore) {
+        store_ = makeMemoryPrefStore();
+    } else {
+        std::string dir = options_.dataDir.empty() ? defaultDataDirectory() : options_.dataDir;
+        storePath_ = (std::filesystem::path(dir) / "prefs.db").string();
+        StoreOpenResult opened = openPrefStore(storePath_);
+        store_ = std::move(opened.store);
+    }
+    if (!app_) app_ = std::make_unique<HeadlessAppServices>();
+
+    runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless);
+    std::string catalogueError;
+    if (!runtime_->scenes().loadCatalogue(options_.contentRoot + "/scenes/catalogue.json", catalogueError)) {
+        error = catalogueError;
+        return false;
+    }
+    ContentPaths paths{options_.contentRoot + "/prefabs"};
+    runtime_->scenes().setPreparer([paths](const std::string& name, const std::string& file) {
+        return prepareSceneFile(name, file, paths);
+    });
+    storeSystem_ = std::make_unique<StoreSystem>(*store_);
+    soundSink_ = std::make_unique<SoundRequestSink>();
+    runtime_->addSystem(*soundSink_);
+    runtime_->addSystem(*storeSystem_);
+    return true;
+}
+
+bool GameApp::loadFirstScene(std::string& error) {
+    if (!runtime_->scenes().loadNow(options_.firstScene)) {
+        error = runtime_->scenes().lastError();
+        return false;
+    }
+    return true;
+}
+
+void GameApp::shutdown() {
+    if (store_) store_->checkpoint();
+}
+
+}  // namespace mc

@@ -1,0 +1,82 @@
+#pragma once
+// GameApp: everything a run of the game needs, put together once: the registry of components,
+// the scene catalogue and loader, the text catalogues, the preference store and the Runtime.
+// The window build, headless runs, the checker, tests and benchmarks all start the game here.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/app_services.h"
+#include "engine/core/runtime.h"
+#include "engine/store/pref_store.h"
+
+namespace mc {
+
+struct GameOptions {
+    bool headless = false;
+    std::string dataDir;       // empty: the user's data folder
+    bool memoryStore = false;  // tests and benchmarks: nothing on disk
+    std::string contentRoot;   // the folder that holds content/
+    std::string firstScene = "0Menu";
+};
+
+// Ends each frame with the store's one transaction; folds the log into the database at calm
+// moments (scene changes), never inside a frame of play.
+class StoreSystem : public EngineSystem {
+public:
+    explicit StoreSystem(PrefStore& store) : store_(store) {}
+    void endFrame(Scene&) override { store_.commitFrame(); }
+    void sceneLoaded(Scene&) override { store_.checkpoint(); }
+
+private:
+    PrefStore& store_;
+};
+
+// Until a sound device is attached, the frame's sound requests are kept for one frame (so that
+// tests and scripts can see what played) and then dropped.
+class SoundRequestSink : public EngineSystem {
+public:
+    void beginFrame(Scene&) override;
+    const std::vector<std::string>& lastFrameClips() const { return lastFrame_; }
+
+private:
+    std::vector<std::string> lastFrame_;
+};
+
+class GameApp {
+public:
+    GameApp() = default;
+    ~GameApp();
+
+    // Prepares everything up to the first scene. Returns false with a message for the player.
+    bool init(const GameOptions& options, std::string& error);
+    // Loads the first scene (or another); false with the loader's message.
+    bool loadFirstScene(std::string& error);
+
+    Runtime& runtime() { return *runtime_; }
+    PrefStore& store() { return *store_; }
+    AppServices& app() { return *app_; }
+    const std::string& storePath() const { return storePath_; }
+    const GameOptions& options() const { return options_; }
+    void setAppServices(std::unique_ptr<AppServices> services);  // before init (window runs)
+
+    void frame(float seconds) { runtime_->frame(seconds); }
+    // Folds the log into the database (quitting is a calm moment).
+    void shutdown();
+
+private:
+    GameOptions options_;
+    std::unique_ptr<AppServices> app_;
+    std::unique_ptr<PrefStore> store_;
+    std::string storePath_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<StoreSystem> storeSystem_;
+    std::unique_ptr<SoundRequestSink> soundSink_;
+};
+
+// Registers the engine's and the game's component types (idempotent).
+void registerAllComponents();
+// The content folder: MC_CONTENT_DIR, else the source tree the binary was built from.
+std::string defaultContentRoot();
+
+}  // namespace mc

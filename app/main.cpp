@@ -1,0 +1,109 @@
+// mutantcity: plays the game in a window, or runs it headless for tests, scripts and benchmarks.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/check.h"
+#include "app/game_app.h"
+#include "app/script.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace {
+
+struct Args {
+    mc::GameOptions game;
+    long frames = -1;
+    std::string script;
+    std::string screenshot;
+    bool check = false;
+    bool quiet = false;
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
+                 "                  [--screenshot FILE] [--content DIR] [--quiet] | --check\n");
+}
+
+bool parseArgs(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "mutantcity: %s needs a value\n", arg.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") a.game.headless = true;
+        else if (arg == "--check") a.check = true;
+        else if (arg == "--quiet") a.quiet = true;
+        else if (arg == "--data-dir") { if (!value(a.game.dataDir)) return false; }
+        else if (arg == "--scene") { if (!value(a.game.firstScene)) return false; }
+        else if (arg == "--content") { if (!value(a.game.contentRoot)) return false; }
+        else if (arg == "--script") { if (!value(a.script)) return false; }
+        else if (arg == "--screenshot") { if (!value(a.screenshot)) return false; }
+        else if (arg == "--frames") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            a.frames = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || a.frames < 0) {
+                std::fprintf(stderr, "mutantcity: --frames needs a whole number, not '%s'\n", v.c_str());
+                return false;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "mutantcity: unknown option '%s'\n", arg.c_str());
+            usage();
+            return false;
+        }
+    }
+    return true;
+}
+
+int runHeadless(Args& args) {
+    mc::ScriptParse script;
+    if (!args.script.empty() && !mc::loadScriptFile(args.script, script)) {
+        std::fprintf(stderr, "%s\n", script.error.c_str());
+        return 2;
+    }
+    mc::GameApp game;
+    std::string error;
+    if (!game.init(args.game, error) || !game.loadFirstScene(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    int status = 0;
+    if (!args.script.empty()) {
+        mc::ScriptDriver driver(game);
+        std::string message;
+        status = driver.run(script.steps, message);
+        if (status != 0) std::fprintf(stderr, "%s: %s\n", args.script.c_str(), message.c_str());
+        else std::fprintf(stderr, "%s: passed (%zu steps)\n", args.script.c_str(), script.steps.size());
+    } else {
+        for (long i = 0; (args.frames < 0 || i < args.frames) && !game.app().quitRequested(); ++i)
+            game.frame(1.0f / 60.0f);
+    }
+    game.shutdown();
+    return status;
+}
+
+}  // namespace
+
+int runWindowedGame(const mc::GameOptions& options, long frames, const std::string& scriptFile,
+                    const std::string& screenshotFile);
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parseArgs(argc, argv, args)) return 2;
+    if (args.quiet) mc::log::setEchoToStderr(false);
+    if (args.check) return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);
+    if (args.game.headless) return runHeadless(args);
+    return runWindowedGame(args.game, args.frames, args.script, args.screenshot);
+}

@@ -1,0 +1,353 @@
+#include "app/script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "engine/core/reflection.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_components.h"
+
+namespace mc {
+namespace {
+
+struct VerbShape {
+    int minArgs, maxArgs;
+};
+
+const std::map<std::string, VerbShape>& builtInVerbs() {
+    static const std::map<std::string, VerbShape> verbs = {
+        {"scene", {1, 1}},         {"frames", {1, 1}},          {"wait", {1, 1}},
+        {"press", {1, 1}},         {"expect-text", {2, 2}},     {"expect-active", {1, 1}},
+        {"expect-inactive", {1, 1}}, {"expect-scene", {1, 1}}, {"expect-pref", {2, 2}},
+        {"set-pref", {3, 3}},      {"expect-field", {2, 2}},    {"screenshot", {1, 1}},
+        {"quit", {0, 0}},
+    };
+    return verbs;
+}
+
+bool tokenize(const std::string& line, std::vector<std::string>& out, std::string& why) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) { ++i; continue; }
+        if (line[i] == '#') break;
+        std::string token;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) { token += line[i++]; continue; }
+                if (c == '"') { closed = true; break; }
+                token += c;
+            }
+            if (!closed) { why = "a quoted name is not closed"; return false; }
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) token += line[i++];
+        }
+        out.push_back(token);
+    }
+    return true;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text) {
+    ScriptParse result;
+    std::stringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::vector<std::string> tokens;
+        std::string why;
+        if (!tokenize(line, tokens, why)) {
+            result.error = "line " + std::to_string(number) + ": " + why;
+            return result;
+        }
+        if (tokens.empty()) continue;
+        ScriptStep s;
+        s.line = number;
+        s.verb = tokens[0];
+        s.args.assign(tokens.begin() + 1, tokens.end());
+        result.steps.push_back(std::move(s));
+    }
+    return result;
+}
+
+bool loadScriptFile(const std::string& file, ScriptParse& out) {
+    std::ifstream in(file);
+    if (!in) {
+        out.error = file + ": cannot be read";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = parseScript(ss.str());
+    if (!out.error.empty()) out.error = file + ": " + out.error;
+    return out.error.empty();
+}
+
+bool ScriptDriver::knownVerb(const std::string& verb, size_t argCount, std::string& why) {
+    auto it = builtInVerbs().find(verb);
+    if (it == builtInVerbs().end()) {
+        why = "unknown step '" + verb + "'";
+        return false;
+    }
+    if (static_cast<int>(argCount) < it->second.minArgs || static_cast<int>(argCount) > it->second.maxArgs) {
+        why = "'" + verb + "' takes " + std::to_string(it->second.minArgs) +
+              (it->second.maxArgs != it->second.minArgs ? " to " + std::to_string(it->second.maxArgs) : "") +
+              " argument(s), found " + std::to_string(argCount);
+        return false;
+    }
+    return true;
+}
+
+void ScriptDriver::addStep(const std::string& verb, int minArgs, int maxArgs, StepHandler handler) {
+    extra_[verb] = {minArgs, maxArgs, std::move(handler)};
+}
+
+Scene& ScriptDriver::scene() const { return *app_.runtime().scenes().current(); }
+
+void ScriptDriver::frames(long n) {
+    for (long i = 0; i < n && !app_.app().quitRequested(); ++i) {
+        if (runFrame) runFrame();
+        else app_.frame(1.0f / 60.0f);
+    }
+}
+
+namespace {
+// The component of a type in the scene; exactly one must exist.
+Component* onlyComponent(Scene& scene, const std::string& type, std::string& why) {
+    Component* found = nullptr;
+    int count = 0;
+    scene.forEachObject([&](GameObject& o) {
+        for (auto& c : o.components())
+            if (type == c->typeName()) {
+                found = c.get();
+                ++count;
+            }
+    });
+    if (count == 1) return found;
+    why = count == 0 ? "no component " + type + " in the scene"
+                     : std::to_string(count) + " components " + type + " in the scene (expected one)";
+    return nullptr;
+}
+
+GameObject* referencedObject(Component& c, const FieldInfo& f) {
+    void* address = f.address(c);
+    if (f.type->kind == FieldKind::ObjectRef) return static_cast<Ref<GameObject>*>(address)->get();
+    if (f.type->kind == FieldKind::ComponentRef) {
+        Component* target = f.type->getComponent(address);
+        return target ? &target->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* ScriptDriver::findObject(const std::string& spec, std::string& why) const {
+    Scene& s = scene();
+    if (spec.find('/') == std::string::npos) {
+        size_t dot = spec.find('.');
+        if (dot != std::string::npos && Registry::instance().find(spec.substr(0, dot))) {
+            std::string type = spec.substr(0, dot), fieldName = spec.substr(dot + 1);
+            Component* c = onlyComponent(s, type, why);
+            if (!c) return nullptr;
+            const FieldInfo* f = Registry::instance().of(*c).field(fieldName);
+            if (!f || (f->type->kind != FieldKind::ObjectRef && f->type->kind != FieldKind::ComponentRef)) {
+                why = type + " has no reference field '" + fieldName + "'";
+                return nullptr;
+            }
+            GameObject* o = referencedObject(*c, *f);
+            if (!o) why = spec + " refers to nothing";
+            return o;
+        }
+        GameObject* found = nullptr;
+        int count = 0;
+        s.forEachObject([&](GameObject& o) {
+            if (o.name == spec) {
+                found = &o;
+                ++count;
+            }
+        });
+        if (count == 1) return found;
+        why = count == 0 ? "no object '" + spec + "' in scene " + quoted(s.name())
+                         : std::to_string(count) + " objects named '" + spec + "' (name one by its path)";
+        return nullptr;
+    }
+    GameObject* o = s.find(spec);
+    if (!o) why = "no object '" + spec + "' in scene " + quoted(s.name());
+    return o;
+}
+
+int ScriptDriver::run(const std::vector<ScriptStep>& steps, std::string& message) {
+    for (const ScriptStep& s : steps) {
+        std::string why;
+        auto extra = extra_.find(s.verb);
+        bool shapeOk = extra != extra_.end()
+                           ? (static_cast<int>(s.args.size()) >= extra->second.minArgs &&
+                              static_cast<int>(s.args.size()) <= extra->second.maxArgs) ||
+                                 (why = "'" + s.verb + "' has the wrong number of arguments", false)
+                           : knownVerb(s.verb, s.args.size(), why);
+        if (!shapeOk) {
+            message = "line " + std::to_string(s.line) + ": " + why;
+            return 2;
+        }
+    }
+    for (const ScriptStep& s : steps) {
+        std::string failure;
+        StepStatus status = step(s, failure);
+        if (status == StepStatus::Quit) return 0;
+        if (status != StepStatus::Ok) {
+            message = "line " + std::to_string(s.line) + ": " + failure;
+            return status == StepStatus::LoadRefused ? 2 : 1;
+        }
+    }
+    return 0;
+}
+
+StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
+    const auto& a = s.args;
+    auto fail = [&](const std::string& why) {
+        failure = why;
+        return StepStatus::Failed;
+    };
+    if (auto extra = extra_.find(s.verb); extra != extra_.end()) return extra->second.handler(s, failure);
+    if (s.verb == "frames" || s.verb == "wait") {
+        double n;
+        if (!parseNumber(a[0], n) || n < 0) return fail("expected a number, found " + quoted(a[0]));
+        frames(s.verb == "frames" ? static_cast<long>(n) : static_cast<long>(std::ceil(n * 60.0 - 1e-9)));
+        return StepStatus::Ok;
+    }
+    if (s.verb == "quit") return StepStatus::Quit;
+    if (s.verb == "scene") {
+        SceneManager& scenes = app_.runtime().scenes();
+        if (!scenes.loadSync(a[0])) {
+            failure = scenes.lastError();
+            return StepStatus::LoadRefused;
+        }
+        frames(1);
+        if (!scene().name().empty() && scene().name() != a[0]) {
+            failure = scenes.lastError().empty() ? "scene " + quoted(a[0]) + " did not load" : scenes.lastError();
+            return StepStatus::LoadRefused;
+        }
+        return StepStatus::Ok;
+    }
+    if (s.verb == "expect-scene") {
+        if (scene().name() == a[0]) return StepStatus::Ok;
+        return fail("expected scene " + quoted(a[0]) + ", found " + quoted(scene().name()));
+    }
+    if (s.verb == "expect-text" || s.verb == "expect-active" || s.verb == "expect-inactive") {
+        std::string why;
+        GameObject* o = findObject(a[0], why);
+        if (!o) return fail(why);
+        if (s.verb == "expect-active") {
+            return o->activeInHierarchy() ? StepStatus::Ok : fail("expected " + a[0] + " active, found it inactive");
+        }
+        if (s.verb == "expect-inactive") {
+            return !o->activeInHierarchy() ? StepStatus::Ok : fail("expected " + a[0] + " inactive, found it active");
+        }
+        Text* t = o->getComponent<Text>();
+        if (!t) return fail("object '" + o->path() + "' has no Text");
+        if (t->text == a[1]) return StepStatus::Ok;
+        return fail("expected text " + quoted(a[1]) + " on " + a[0] + ", found " + quoted(t->text));
+    }
+    if (s.verb == "press") {
+        std::string why;
+        Button* button = nullptr;
+        size_t dot = a[0].find('.');
+        bool handlerForm = false;
+        if (a[0].find('/') == std::string::npos && dot != std::string::npos) {
+            const TypeInfo* type = Registry::instance().find(a[0].substr(0, dot));
+            std::string member = a[0].substr(dot + 1);
+            handlerForm = type && !type->field(member) && type->handler(member);
+            if (handlerForm) {
+                std::vector<Button*> bound;
+                scene().forEachObject([&](GameObject& o) {
+                    Button* b = o.getComponent<Button>();
+                    if (!b || !b->isLive() || !b->interactable) return;
+                    for (const HandlerCall& call : b->onClick)
+                        if (call.target && type->name == call.target->typeName() && call.handler == member) {
+                            bound.push_back(b);
+                            break;
+                        }
+                });
+                if (bound.size() != 1)
+                    return fail(bound.empty() ? "no active, interactable button is bound to " + a[0]
+                                              : std::to_string(bound.size()) + " active buttons are bound to " + a[0] +
+                                                    " (name one by its object)");
+                button = bound.front();
+            }
+        }
+        if (!handlerForm) {
+            GameObject* o = findObject(a[0], why);
+            if (!o) return fail(why);
+            button = o->getComponent<Button>();
+            if (!button) return fail("object '" + o->path() + "' is not a button");
+        }
+        if (!button->gameObject().activeInHierarchy()) return fail("button " + a[0] + " is not active");
+        if (!button->enabled()) return fail("button " + a[0] + " is switched off");
+        if (!button->interactable) return fail("button " + a[0] + " is not interactable");
+        button->click();
+        return StepStatus::Ok;
+    }
+    if (s.verb == "set-pref") {
+        double v;
+        if (!parseNumber(a[2], v)) return fail("expected a number, found " + quoted(a[2]));
+        if (a[1] == "int") app_.store().setInt(a[0], static_cast<int32_t>(v));
+        else if (a[1] == "float") app_.store().setFloat(a[0], static_cast<float>(v));
+        else return fail("expected int or float, found " + quoted(a[1]));
+        app_.store().commitFrame();
+        return StepStatus::Ok;
+    }
+    if (s.verb == "expect-pref") {
+        double want;
+        if (!parseNumber(a[1], want)) return fail("expected a number, found " + quoted(a[1]));
+        // Read what reached the disk, through a connection of its own.
+        std::unique_ptr<PrefStore> own;
+        PrefStore* disk = &app_.store();
+        if (!app_.storePath().empty()) {
+            own = openPrefStore(app_.storePath()).store;
+            disk = own.get();
+        }
+        if (!disk->hasKey(a[0])) return fail("expected " + a[0] + " = " + a[1] + " stored, found no such key");
+        int32_t asInt = disk->getInt(a[0], INT32_MIN);
+        float asFloat = disk->getFloat(a[0], NAN);
+        bool isInt = !(asInt == INT32_MIN && !std::isnan(asFloat));
+        double have = isInt ? asInt : asFloat;
+        if (std::fabs(have - want) <= (isInt ? 0.0 : 1e-4 * std::max(1.0, std::fabs(want)))) return StepStatus::Ok;
+        std::ostringstream found;
+        found << have;
+        return fail("expected " + a[0] + " = " + a[1] + " stored, found " + found.str());
+    }
+    if (s.verb == "expect-field") {
+        size_t dot = a[0].find('.');
+        if (dot == std::string::npos) return fail("expected Component.field, found " + quoted(a[0]));
+        std::string why;
+        Component* c = onlyComponent(scene(), a[0].substr(0, dot), why);
+        if (!c) return fail(why);
+        const FieldInfo* f = Registry::instance().of(*c).field(a[0].substr(dot + 1));
+        if (!f) return fail(std::string(c->typeName()) + " has no field '" + a[0].substr(dot + 1) + "'");
+        std::string have = fieldValueToString(*f->type, f->address(*c));
+        double hn, wn;
+        if (have == a[1] || (parseNumber(have, hn) && parseNumber(a[1], wn) && std::fabs(hn - wn) < 1e-4)) return StepStatus::Ok;
+        return fail("expected " + a[0] + " = " + a[1] + ", found " + have);
+    }
+    if (s.verb == "screenshot") {
+        if (!screenshot) return StepStatus::Ok;  // headless: there is nothing to take
+        std::string error;
+        return screenshot(a[0], error) ? StepStatus::Ok : fail(error);
+    }
+    return fail("unknown step '" + s.verb + "'");
+}
+
+}  // namespace mc

@@ -1,0 +1,80 @@
+#pragma once
+// Playthrough scripts: one step a line, `#` starts a comment, names with spaces are quoted.
+//
+//   scene NAME               load a scene and run until it is there
+//   frames N                 run N frames
+//   wait SECONDS             run frames for that many seconds (1/60 s each)
+//   press BUTTON             click a button; fails unless it is live and interactable
+//   expect-text OBJECT "TEXT"
+//   expect-active OBJECT | expect-inactive OBJECT
+//   expect-scene NAME
+//   expect-pref KEY VALUE    what the database on disk holds after the last frame's write
+//   set-pref KEY int|float VALUE
+//   expect-field Component.field VALUE
+//   screenshot FILE          (window runs)
+//   quit
+//
+// OBJECT: a name or a path in the scene, or Component.field (the object that this field of the
+// scene's one component of that type refers to). BUTTON: an OBJECT whose object has a Button, or
+// Component.Handler (the one live, interactable button bound to that handler).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace mc {
+
+class GameApp;
+class Scene;
+class GameObject;
+
+struct ScriptStep {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+};
+
+struct ScriptParse {
+    std::vector<ScriptStep> steps;
+    std::string error;  // "line L: ..." when the script does not parse
+};
+
+ScriptParse parseScript(const std::string& text);
+bool loadScriptFile(const std::string& file, ScriptParse& out);
+
+enum class StepStatus { Ok, Failed, LoadRefused, Quit };
+
+class ScriptDriver {
+public:
+    explicit ScriptDriver(GameApp& app) : app_(app) {}
+
+    // Steps that a later part of the game adds (walking, looking, firing) plug in here.
+    using StepHandler = std::function<StepStatus(const ScriptStep&, std::string& failure)>;
+    void addStep(const std::string& verb, int minArgs, int maxArgs, StepHandler handler);
+
+    // Runs every step; returns the process exit status (0 passed, 1 a step failed, 2 a load was
+    // refused) and writes "line L: ..." to `message` when one failed.
+    int run(const std::vector<ScriptStep>& steps, std::string& message);
+    // How a frame is run; the window build draws each one.
+    std::function<void()> runFrame;
+    std::function<bool(const std::string& file, std::string& error)> screenshot;
+
+    // OBJECT lookup as the script format defines it (also for added steps).
+    GameObject* findObject(const std::string& spec, std::string& why) const;
+
+    static bool knownVerb(const std::string& verb, size_t argCount, std::string& why);
+
+private:
+    StepStatus step(const ScriptStep& s, std::string& failure);
+    void frames(long n);
+    Scene& scene() const;
+
+    GameApp& app_;
+    struct Extra {
+        int minArgs, maxArgs;
+        StepHandler handler;
+    };
+    std::map<std::string, Extra> extra_;
+};
+
+}  // namespace mc
