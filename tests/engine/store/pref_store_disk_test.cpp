@@ -224,6 +224,23 @@ TEST_F(DiskStore, ASecondDamagedFileInTheSameSecondGetsItsOwnName) {
     EXPECT_EQ(readFile(second), garbage(4096, 5));
 }
 
+// Permissions do not stop the superuser, so this case runs only where they take effect.
+TEST_F(DiskStore, UnreadableFileIsMovedAside) {
+    makeStoredFile(3);
+    fs::permissions(path(), fs::perms::none);
+    if (std::ifstream(path()).good()) {
+        fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write);
+        GTEST_SKIP() << "this user can read a file without read permission (running as root?)";
+    }
+    log::Capture capture;
+    StoreOpenResult opened = open();
+    EXPECT_TRUE(opened.persistent);
+    ASSERT_FALSE(opened.movedAsidePath.empty());
+    EXPECT_TRUE(fs::is_regular_file(opened.movedAsidePath));
+    EXPECT_TRUE(capture.contains("preference store: damaged database moved to " + opened.movedAsidePath));
+    EXPECT_FALSE(opened.store->hasKey(longKey(0)));
+}
+
 // A write that fails is said once, the cache keeps the values, and frames go on retrying.
 class FailingWrites : public DiskStore {
 protected:

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -28,6 +29,11 @@ struct StoredFrames {
 // Reads the file the way a fresh start of the game would: its own connection, recovering the log.
 StoredFrames inspect(const std::string& path) {
     StoredFrames found;
+    if (!std::filesystem::exists(path)) {
+        // Killed before it created the file: nothing was committed, which is a whole absence too.
+        found.integrity = "ok";
+        return found;
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << "cannot open " << path << ": " << sqlite3_errmsg(db);
@@ -93,6 +99,10 @@ TEST(StoreCrash, EveryKillLeavesWholeFramesThatNeverGoBack) {
         ASSERT_GE(found.highest, lastFrame) << "the stored frame went backwards";
         if (found.highest > lastFrame) ++killsAfterProgress;
         lastFrame = found.highest;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)
+            << "a kill left a file the store took for damaged: " << entry.path();
     }
     // Kills that come before the writer's first commit prove nothing; most must come after one.
     EXPECT_GE(killsAfterProgress, kills / 2) << "last frame " << lastFrame;
