@@ -236,10 +236,11 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
             return StepStatus::LoadRefused;
         }
         frames(1);
-        if (!scene().name().empty() && scene().name() != a[0]) {
+        if (scene().name() != a[0]) {
             failure = scenes.lastError().empty() ? "scene " + quoted(a[0]) + " did not load" : scenes.lastError();
             return StepStatus::LoadRefused;
         }
+        frames(1);  // the new scene's first frame: its components have started, as a player finds them
         return StepStatus::Ok;
     }
     if (s.verb == "expect-scene") {

@@ -1,7 +1,7 @@
 #pragma once
 // Playthrough scripts: one step a line, `#` starts a comment, names with spaces are quoted.
 //
-//   scene NAME               load a scene and run until it is there
+//   scene NAME               load a scene and run its first frame
 //   frames N                 run N frames
 //   wait SECONDS             run frames for that many seconds (1/60 s each)
 //   press BUTTON             click a button; fails unless it is live and interactable
