@@ -135,9 +135,10 @@ void tenThousandFrames(benchmark::State& state) {
         state.counters["worst_frame_us"] = worst;
         state.counters["p99_frame_us"] = p99;
         state.counters["checkpoints_in_frames"] = checkpointInsideAFrame ? 1.0 : 0.0;
-        std::printf("10000 changing frames: worst %.1f us (target < 1000 us), median %.1f us, p99 %.1f us, "
-                    "checkpoint inside a frame: %s (target no); log %u pages, checkpoint afterwards %.1f us\n",
-                    worst, median(frames), p99, checkpointInsideAFrame ? "yes" : "no", walPages, checkpointCost);
+        std::printf(
+            "10000 changing frames: worst %.1f us (target < 1000 us), median %.1f us, p99 %.1f us, "
+            "checkpoint inside a frame: %s (target no); log %u pages, checkpoint afterwards %.1f us\n",
+            worst, median(frames), p99, checkpointInsideAFrame ? "yes" : "no", walPages, checkpointCost);
     }
 }
 BENCHMARK(tenThousandFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

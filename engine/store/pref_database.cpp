@@ -100,9 +100,9 @@ PrefDatabase::OpenResult failure(PrefDatabase::OpenStatus status, std::string re
 
 PrefDatabase::OpenResult sqliteFailure(sqlite3* db, int rc, std::string_view what) {
     using Status = PrefDatabase::OpenStatus;
-    const Status status = isDamage(rc)                        ? Status::Damaged
+    const Status status = isDamage(rc)                     ? Status::Damaged
                           : (rc & 0xFF) == SQLITE_READONLY ? Status::ReadOnly
-                                                              : Status::Unavailable;
+                                                           : Status::Unavailable;
     return failure(status, describe(db, what));
 }
 
@@ -168,8 +168,7 @@ PrefDatabase::OpenResult PrefDatabase::open(const std::string& path, const Optio
     return result;
 }
 
-PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, const Options& options,
-                                                      bool immutable) {
+PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, const Options& options, bool immutable) {
     auto impl = std::make_unique<Impl>();
     impl->readOnly = options.readOnly;
     const int flags = options.readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -191,7 +190,8 @@ PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, c
     rc = queryColumn(db, "PRAGMA quick_check", check);
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "integrity check");
     if (check.empty() || check.front() != "ok") {
-        return failure(OpenStatus::Damaged, "integrity check: " + (check.empty() ? std::string("no answer") : check.front()));
+        return failure(OpenStatus::Damaged,
+                       "integrity check: " + (check.empty() ? std::string("no answer") : check.front()));
     }
 
     int64_t tables = 0;
@@ -241,8 +241,12 @@ PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, c
         const std::string create =
             "BEGIN IMMEDIATE;"
             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
-            "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-            "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
+            "PRAGMA application_id=" +
+            std::to_string(kApplicationId) +
+            ";"
+            "PRAGMA user_version=" +
+            std::to_string(kSchemaVersion) +
+            ";"
             "COMMIT;";
         if ((rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
             OpenResult result = sqliteFailure(db, rc, "creating the preference table");

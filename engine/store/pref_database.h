@@ -34,8 +34,8 @@ public:
     struct OpenResult {
         std::unique_ptr<PrefDatabase> database;  // set only when status is Ok
         OpenStatus status = OpenStatus::Unavailable;
-        std::string reason;                      // what went wrong, for the log
-        std::vector<Row> rows;                   // everything stored, when status is Ok
+        std::string reason;     // what went wrong, for the log
+        std::vector<Row> rows;  // everything stored, when status is Ok
     };
 
     static OpenResult open(const std::string& path, const Options& options);

@@ -89,7 +89,8 @@ StoreOpenResult openPrefStore(const std::string& path) {
     if (opened.status == PrefDatabase::OpenStatus::ReadOnly) {
         // What is stored still counts; each commit then fails and is reported once.
         PrefDatabase::OpenResult reading = PrefDatabase::open(path, {.readOnly = true});
-        if (reading.status != PrefDatabase::OpenStatus::Ok) return memoryOnly(path, opened.reason + "; " + reading.reason);
+        if (reading.status != PrefDatabase::OpenStatus::Ok)
+            return memoryOnly(path, opened.reason + "; " + reading.reason);
         log::warning("preference store: " + opened.reason + "; stored preferences are read, changes will not be saved");
         return persistentStore(std::move(reading), {});
     }

@@ -241,6 +241,25 @@ TEST_F(DiskStore, UnreadableFileIsMovedAside) {
     EXPECT_FALSE(opened.store->hasKey(longKey(0)));
 }
 
+// Permissions do not stop the superuser, so this case runs only where they take effect.
+TEST_F(DiskStore, DamagedFileThatCannotBeMovedIsLeftAlone) {
+    writeFile(path(), garbage(4096, 6));
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(folder_.file("probe")).good()) {
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        GTEST_SKIP() << "this user can write to a read-only folder (running as root?)";
+    }
+    log::Capture capture;
+    StoreOpenResult opened = open();
+    fs::permissions(folder_.path(), fs::perms::owner_all);
+    EXPECT_FALSE(opened.persistent);
+    EXPECT_TRUE(opened.movedAsidePath.empty());
+    EXPECT_TRUE(capture.contains("preference store: cannot use " + path()));
+    EXPECT_EQ(readFile(path()), garbage(4096, 6));
+    opened.store->setInt("x", 1);
+    EXPECT_EQ(opened.store->getInt("x", 0), 1);
+}
+
 // A write that fails is said once, the cache keeps the values, and frames go on retrying.
 class FailingWrites : public DiskStore {
 protected:

@@ -1,5 +1,7 @@
 // What the store answers, and when it writes, the same in memory and on disk. On disk every check
 // is repeated after closing and reopening the file, so the answer came from the database.
+#include "engine/store/pref_store.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "engine/store/cached_pref_store.h"
-#include "engine/store/pref_store.h"
 #include "temp_folder.h"
 
 namespace mc {
@@ -90,19 +91,31 @@ const std::vector<TypeCase>& typeCases() {
         {"NeverWritten", {}, "volume", std::nullopt},
         {"OtherKeyWritten", {intWrite("music", 1)}, "volume", std::nullopt},
         {"Int", {intWrite("Level", 42)}, "Level", PrefValue::ofInt(42)},
-        {"IntMin", {intWrite("a", std::numeric_limits<int32_t>::min())}, "a",
+        {"IntMin",
+         {intWrite("a", std::numeric_limits<int32_t>::min())},
+         "a",
          PrefValue::ofInt(std::numeric_limits<int32_t>::min())},
-        {"IntMax", {intWrite("a", std::numeric_limits<int32_t>::max())}, "a",
+        {"IntMax",
+         {intWrite("a", std::numeric_limits<int32_t>::max())},
+         "a",
          PrefValue::ofInt(std::numeric_limits<int32_t>::max())},
         {"FloatThird", {floatWrite("sens", 1.0f / 3.0f)}, "sens", PrefValue::ofFloat(1.0f / 3.0f)},
         {"FloatNegativeZero", {floatWrite("z", -0.0f)}, "z", PrefValue::ofFloat(-0.0f)},
-        {"FloatSubnormal", {floatWrite("z", std::numeric_limits<float>::denorm_min())}, "z",
+        {"FloatSubnormal",
+         {floatWrite("z", std::numeric_limits<float>::denorm_min())},
+         "z",
          PrefValue::ofFloat(std::numeric_limits<float>::denorm_min())},
-        {"FloatMax", {floatWrite("z", std::numeric_limits<float>::max())}, "z",
+        {"FloatMax",
+         {floatWrite("z", std::numeric_limits<float>::max())},
+         "z",
          PrefValue::ofFloat(std::numeric_limits<float>::max())},
-        {"FloatInfinity", {floatWrite("z", -std::numeric_limits<float>::infinity())}, "z",
+        {"FloatInfinity",
+         {floatWrite("z", -std::numeric_limits<float>::infinity())},
+         "z",
          PrefValue::ofFloat(-std::numeric_limits<float>::infinity())},
-        {"FloatNanPayload", {floatWrite("z", std::bit_cast<float>(0x7FC01234u))}, "z",
+        {"FloatNanPayload",
+         {floatWrite("z", std::bit_cast<float>(0x7FC01234u))},
+         "z",
          PrefValue{PrefKind::Float, 0x7FC01234u}},
         {"IntThenFloat", {intWrite("k", 3), floatWrite("k", 3.5f)}, "k", PrefValue::ofFloat(3.5f)},
         {"FloatThenInt", {floatWrite("k", 3.5f), intWrite("k", 3)}, "k", PrefValue::ofInt(3)},

@@ -49,8 +49,7 @@ StoredFrames inspect(const std::string& path) {
     const char* frames =
         "SELECT count(*), min(value), max(value), "
         "sum(typeof(value) NOT IN ('integer', 'real')) FROM prefs";
-    if (sqlite3_prepare_v2(db, frames, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, frames, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
         found.rows = sqlite3_column_int64(statement, 0);
         found.lowest = sqlite3_column_double(statement, 1);
         found.highest = sqlite3_column_double(statement, 2);
