@@ -1,0 +1,144 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+
+namespace mc {
+namespace {
+
+bool live(const Component* c) { return c && c->isLive(); }
+
+PointerReceiver* receiverOf(GameObject& o) {
+    for (auto& c : o.components())
+        if (auto* r = dynamic_cast<PointerReceiver*>(c.get()); r && c->isLive()) return r;
+    return nullptr;
+}
+
+// A node takes the pointer when it is a live button, a live receiver, or an image that blocks.
+bool takesPointer(GameObject& o) {
+    if (live(o.getComponent<Button>())) return true;
+    if (receiverOf(o)) return true;
+    Image* image = o.getComponent<Image>();
+    return live(image) && image->raycastTarget;
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+void UiSystem::setViewport(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+void UiSystem::sceneUnloading(Scene&) {
+    nodes_.clear();
+    pressed_.clear();
+}
+
+void UiSystem::layoutTree(GameObject& o, const Rect& parent, float scale) {
+    if (!o.activeInHierarchy()) return;
+    Rect r = parent;
+    if (auto* rt = o.getComponent<RectTransform>()) r = rt->layout(parent, scale);
+    nodes_.push_back({&o, r, scale});
+    for (GameObject* child : o.children()) layoutTree(*child, r, scale);
+}
+
+void UiSystem::layout(Scene& scene) {
+    nodes_.clear();
+    std::vector<std::pair<int, GameObject*>> canvases;
+    scene.forEachObject([&](GameObject& o) {
+        if (auto* c = o.getComponent<Canvas>(); live(c)) canvases.emplace_back(c->sortOrder, &o);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Rect window{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    for (auto& [order, object] : canvases) {
+        Vec2 ref = object->getComponent<Canvas>()->referenceResolution;
+        float scale = std::min(window.width / std::max(1.0f, ref.x), window.height / std::max(1.0f, ref.y));
+        // The canvas itself spans the window; what is anchored inside scales with it.
+        nodes_.push_back({object, window, scale});
+        for (GameObject* child : object->children()) layoutTree(*child, window, scale);
+    }
+}
+
+GameObject* UiSystem::receiverAt(Vec2 p) const {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+        if (it->object->activeInHierarchy() && it->rect.contains(p) && takesPointer(*it->object)) return it->object;
+    return nullptr;
+}
+
+std::optional<Rect> UiSystem::rectOf(const GameObject& object) const {
+    for (const Node& n : nodes_)
+        if (n.object == &object) return n.rect;
+    return std::nullopt;
+}
+
+void UiSystem::dispatch(const PointerEvent& e) {
+    Vec2 last = lastPosition_.count(e.pointerId) ? lastPosition_[e.pointerId] : e.position;
+    lastPosition_[e.pointerId] = e.position;
+    switch (e.kind) {
+        case PointerEvent::Kind::Down: {
+            GameObject* target = receiverAt(e.position);
+            pressed_[e.pointerId] = target;
+            if (target)
+                if (PointerReceiver* r = receiverOf(*target)) r->onPointerDown(e.pointerId, e.position);
+            break;
+        }
+        case PointerEvent::Kind::Move: {
+            auto it = pressed_.find(e.pointerId);
+            if (it == pressed_.end() || !it->second) break;
+            if (PointerReceiver* r = receiverOf(*it->second)) r->onPointerDrag(e.pointerId, e.position, e.position - last);
+            break;
+        }
+        case PointerEvent::Kind::Up: {
+            auto it = pressed_.find(e.pointerId);
+            if (it == pressed_.end()) break;
+            GameObject* target = it->second.get();
+            pressed_.erase(it);
+            lastPosition_.erase(e.pointerId);
+            if (!target) break;
+            if (PointerReceiver* r = receiverOf(*target)) r->onPointerUp(e.pointerId, e.position);
+            if (Button* b = target->getComponent<Button>(); b && receiverAt(e.position) == target) b->click();
+            break;
+        }
+    }
+}
+
+void UiSystem::beginFrame(Scene& scene) {
+    layout(scene);
+    std::vector<PointerEvent> events;
+    events.swap(queued_);
+    for (const PointerEvent& e : events) {
+        dispatch(e);
+        // A click may open or close panels: later events of the frame see the new layout.
+        if (e.kind != PointerEvent::Kind::Move) layout(scene);
+    }
+}
+
+void UiSystem::draw(Scene& scene, UiPainter& painter) {
+    layout(scene);
+    for (const Node& n : nodes_) {
+        GameObject& o = *n.object;
+        if (Image* image = o.getComponent<Image>(); live(image)) {
+            Color c = image->color;
+            if (Button* b = o.getComponent<Button>(); live(b)) {
+                c = times(c, b->interactable ? b->normalColor : b->disabledColor);
+                for (auto& [id, pressed] : pressed_)
+                    if (pressed.get() == &o && b->interactable) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
+            }
+            if (c.a > 0.0f) painter.fill(n.rect, c, image->shape);
+        }
+        if (Text* text = o.getComponent<Text>(); live(text) && !text->text.empty() && text->color.a > 0.0f) {
+            Color c = text->color;
+            // A label inside a greyed-out button greys out with it.
+            if (GameObject* p = o.parent())
+                if (Button* b = p->getComponent<Button>(); live(b) && !b->interactable) c.a *= 0.45f;
+            painter.text(n.rect, text->text, text->fontSize * n.scale, c, text->alignment, text->verticalAlignment,
+                         text->wrap);
+        }
+    }
+}
+
+}  // namespace mc

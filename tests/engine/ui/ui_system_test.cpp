@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui_system.h"
+
+namespace mc {
+namespace {
+
+class Counter : public Component {
+    MC_COMPONENT(Counter)
+public:
+    int clicks = 0;
+    void Click() { ++clicks; }
+};
+void Counter::describe(Schema<Counter>& s) { s.handler("Click", &Counter::Click); }
+
+class Pad : public Component, public PointerReceiver {
+    MC_COMPONENT(Pad)
+public:
+    std::vector<std::string> seen;
+    void onPointerDown(int id, Vec2) override { seen.push_back("down " + std::to_string(id)); }
+    void onPointerDrag(int id, Vec2, Vec2 d) override { seen.push_back("drag " + std::to_string(id) + " " + std::to_string(int(d.x))); }
+    void onPointerUp(int id, Vec2) override { seen.push_back("up " + std::to_string(id)); }
+};
+void Pad::describe(Schema<Pad>&) {}
+
+struct Ui : ::testing::Test {
+    void SetUp() override {
+        registerUiComponents();
+        Registry::instance().add<Counter>();
+        Registry::instance().add<Pad>();
+        canvas = &scene.createObject("Canvas");
+        canvas->addComponent<Canvas>().referenceResolution = {1280, 720};
+        ui.setViewport(1280, 720);
+    }
+    GameObject& box(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+        GameObject& o = scene.createObject(name, parent ? parent : canvas);
+        auto& rt = o.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = anchor;
+        rt.position = pos;
+        rt.size = size;
+        return o;
+    }
+    Button& button(GameObject& o, Counter& target) {
+        o.addComponent<Image>();
+        auto& b = o.addComponent<Button>();
+        HandlerCall call;
+        call.target.reset(&target);
+        call.handler = "Click";
+        b.onClick.push_back(call);
+        return b;
+    }
+    void tap(Vec2 p, int id = -1) {
+        ui.queuePointer({PointerEvent::Kind::Down, id, p});
+        ui.queuePointer({PointerEvent::Kind::Up, id, p});
+        scene.runStarts();
+        ui.beginFrame(scene);
+    }
+    Scene scene{"ui"};
+    GameObject* canvas;
+    UiSystem ui;
+};
+
+TEST_F(Ui, AnchorsPlaceRectsInTheWindowAndScaleWithIt) {
+    GameObject& centre = box("Centre", nullptr, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    GameObject& corner = box("Corner", nullptr, {1.0f, 1.0f}, {-100, -50}, {200, 100});
+    GameObject& fill = scene.createObject("Fill", canvas);
+    auto& rt = fill.addComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.offsetMin = {10, 20};
+    rt.offsetMax = {10, 20};
+    struct Case {
+        int w, h;
+        GameObject* o;
+        Rect want;
+    };
+    for (Case c : {Case{1280, 720, &centre, {540, 310, 200, 100}}, Case{1280, 720, &corner, {1080, 620, 200, 100}},
+                   Case{2560, 1440, &centre, {1080, 620, 400, 200}}, Case{1280, 720, &fill, {10, 20, 1260, 680}},
+                   Case{1920, 720, &centre, {860, 310, 200, 100}}}) {
+        ui.setViewport(c.w, c.h);
+        ui.layout(scene);
+        Rect r = *ui.rectOf(*c.o);
+        EXPECT_NEAR(r.x, c.want.x, 0.01f) << c.o->name << " " << c.w;
+        EXPECT_NEAR(r.y, c.want.y, 0.01f) << c.o->name << " " << c.w;
+        EXPECT_NEAR(r.width, c.want.width, 0.01f) << c.o->name << " " << c.w;
+        EXPECT_NEAR(r.height, c.want.height, 0.01f) << c.o->name << " " << c.w;
+    }
+}
+
+TEST_F(Ui, ATapClicksTheTopmostLiveInteractableButtonOnly) {
+    GameObject& logic = scene.createObject("Logic");
+    auto& counter = logic.addComponent<Counter>();
+    Button& b = button(box("Button", nullptr, {0.5f, 0.5f}, {0, 0}, {200, 100}), counter);
+    tap({640, 360});
+    EXPECT_EQ(counter.clicks, 1);
+    tap({10, 10});
+    EXPECT_EQ(counter.clicks, 1) << "outside the button";
+
+    b.interactable = false;
+    tap({640, 360});
+    EXPECT_EQ(counter.clicks, 1) << "not interactable";
+    b.interactable = true;
+
+    GameObject& overlay = box("Overlay", nullptr, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    overlay.addComponent<Image>();
+    tap({640, 360});
+    EXPECT_EQ(counter.clicks, 1) << "an image on top blocks the pointer";
+    overlay.setActive(false);
+    tap({640, 360}, 7);
+    EXPECT_EQ(counter.clicks, 2) << "a finger clicks as the mouse does";
+
+    ui.queuePointer({PointerEvent::Kind::Down, -1, {640, 360}});
+    ui.queuePointer({PointerEvent::Kind::Up, -1, {10, 10}});
+    ui.beginFrame(scene);
+    EXPECT_EQ(counter.clicks, 2) << "released off the button";
+}
+
+TEST_F(Ui, ReceiversGetTheirOwnPointersById) {
+    GameObject& left = box("Left", nullptr, {0.25f, 0.5f}, {0, 0}, {400, 400});
+    auto& pad = left.addComponent<Pad>();
+    GameObject& right = box("Right", nullptr, {0.75f, 0.5f}, {0, 0}, {400, 400});
+    auto& look = right.addComponent<Pad>();
+    scene.runStarts();
+    ui.queuePointer({PointerEvent::Kind::Down, 1, {320, 360}});
+    ui.queuePointer({PointerEvent::Kind::Down, 2, {960, 360}});
+    ui.queuePointer({PointerEvent::Kind::Move, 2, {990, 360}});
+    ui.queuePointer({PointerEvent::Kind::Move, 1, {300, 360}});
+    ui.queuePointer({PointerEvent::Kind::Up, 2, {990, 360}});
+    ui.beginFrame(scene);
+    EXPECT_EQ(pad.seen, (std::vector<std::string>{"down 1", "drag 1 -20"}));
+    EXPECT_EQ(look.seen, (std::vector<std::string>{"down 2", "drag 2 30", "up 2"}));
+}
+
+}  // namespace
+}  // namespace mc
