@@ -18,6 +18,8 @@
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
 #include "game/settings/GraphicPrefps.h"
+#include "game/settings/GraphicSetting.h"
+#include "game/settings/resulation.h"
 
 namespace mc {
 
@@ -38,6 +40,9 @@ void registerGameComponents() {
     r.add<DilAyar>();
     r.add<DilAyarGame>();
     r.add<GraphicPrefps>();
+    r.add<GraphicSetting>();
+    r.add<resulation>();
+    r.add<FpsMeter>();
     r.add<mainMENU>();
     r.add<LevelManager>();
 }

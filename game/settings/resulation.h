@@ -1,0 +1,22 @@
+#pragma once
+// Re-applies or enlarges the render resolution, always from the display's own size.
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+
+namespace mc {
+
+class resulation : public Component {
+    MC_COMPONENT(resulation)
+public:
+    void cozuVoid();
+    void ArtiVoid();
+};
+
+// Fixes the frame rate once, when its object is created: vertical sync off, 60 frames a second.
+class FpsMeter : public Component {
+    MC_COMPONENT(FpsMeter)
+public:
+    void awake() override;
+};
+
+}  // namespace mc

@@ -1,0 +1,97 @@
+#include "engine/content/text_catalogue.h"
+#include "game/localisation/DilAyar.h"
+#include "game/localisation/DilAyarGame.h"
+#include "game/localisation/localised_text.h"
+#include "support/game_fixture.h"
+
+namespace mc::test {
+namespace {
+
+const char* kLanguageScene = R"js({"objects": [
+  {"name": "S", "components": [{"type": "DilNumber"}, {"type": "DilAyar", "DilnScript": ".", "PleaseWaitPanel": "Wait"}]},
+  {"name": "Wait", "active": false},
+  {"name": "Label", "components": [{"type": "Text", "text": "before"},
+     {"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "S", "Ingilizce": "NEW GAME", "Turkcee": "YENİ OYUN",
+      "Ruski": "НОВАЯ ИГРА", "Ispanyolca": "NUEVA PARTIDA", "Almanca": "NEUES SPIEL", "Fransizca": "NOUVELLE PARTIE",
+      "Cince": ""}]}]})js";
+
+using Languages = GameFixture;
+
+TEST_F(Languages, EachButtonChoosesOneLanguageShowsThePanelAndStoresIt) {
+    struct Case {
+        void (DilAyar::*handler)();
+        const char* key;
+        const char* label;
+    };
+    const Case cases[] = {
+        {&DilAyar::EnglishVoid, "English", "NEW GAME"},    {&DilAyar::TurkishVoid, "Turkce", "YENİ OYUN"},
+        {&DilAyar::RuskiVoid, "ruski", "НОВАЯ ИГРА"},      {&DilAyar::IspanyolcaVoid, "isp", "NUEVA PARTIDA"},
+        {&DilAyar::AlmancaVoid, "alm", "NEUES SPIEL"},      {&DilAyar::FransizcaVoid, "fra", "NOUVELLE PARTIE"},
+        {&DilAyar::CinceVoid, "cin", ""},
+    };
+    const char* keys[] = {"English", "Turkce", "ruski", "isp", "alm", "fra", "cin"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        load("L", kLanguageScene);
+        frames(1);
+        (component<DilAyar>("S").*c.handler)();
+        EXPECT_TRUE(scene().find("Wait")->activeSelf());
+        frames(1);
+        for (const char* k : keys) EXPECT_EQ(store->getInt(k, -1), std::string(k) == c.key ? 1 : 0) << k;
+        EXPECT_EQ(component<Text>("Label").text, c.label) << "an empty version writes an empty text";
+        frames(88);  // 1.48 s after the choice
+        EXPECT_TRUE(scene().find("Wait")->activeSelf());
+        frames(2);
+        EXPECT_FALSE(scene().find("Wait")->activeSelf());
+    }
+}
+
+TEST_F(Languages, WithNoFlagFixedTextsShowEnglishAndMessagesKeepTheLabel) {
+    for (const char* k : {"English", "Turkce", "ruski", "isp", "alm", "fra", "cin"}) store->setInt(k, 0);
+    load("L", kLanguageScene);
+    frames(1);
+    EXPECT_EQ(component<Text>("Label").text, "NEW GAME");
+    static const Message kHello{"A message that only this test writes."};
+    Text& label = component<Text>("Label");
+    label.text = "kept";
+    EXPECT_FALSE(writeMessage(&label, &component<DilNumber>("S"), kHello));
+    EXPECT_EQ(label.text, "kept");
+}
+
+TEST_F(Languages, AMessageIsWrittenInTheLanguageOfTheMomentAndStaysSo) {
+    TextCatalogue::game().add("de", "Mind the gap.", "Vorsicht, Lücke.");
+    load("L", kLanguageScene);
+    frames(1);
+    auto& dns = component<DilNumber>("S");
+    Text label;
+    static const Message kGap{"Mind the gap."};
+    dns.choose(Language::German);
+    writeMessage(&label, &dns, kGap);
+    EXPECT_EQ(label.text, "Vorsicht, Lücke.");
+    dns.choose(Language::English);
+    EXPECT_EQ(label.text, "Vorsicht, Lücke.") << "a shown message does not follow a later change";
+    writeMessage(&label, &dns, kGap);
+    EXPECT_EQ(label.text, "Mind the gap.");
+    dns.choose(Language::French);
+    writeMessage(&label, &dns, kGap);
+    EXPECT_EQ(label.text, "Mind the gap.") << "a missing translation falls back to English";
+}
+
+TEST(TextCatalogueFiles, ParseEscapesContinuationsAndReportBadLines) {
+    auto path = std::filesystem::temp_directory_path() / "mc_catalogue_test.po";
+    std::ofstream(path) << "# comment\nmsgid \"Say \\\"hi\\\"\"\nmsgstr \"Di \\\"hola\\\"\"\n\n"
+                           "msgid \"Two \"\n\"lines\"\nmsgstr \"Dos\\n\"\n\"líneas\"\n\nmsgid \"Empty\"\nmsgstr \"\"\n"
+                           "garbage here\n";
+    TextCatalogue c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(c.loadFile("es", path.string(), errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("line 12"), std::string::npos) << errors[0];
+    EXPECT_EQ(c.find("es", "Say \"hi\""), "Di \"hola\"");
+    EXPECT_EQ(c.find("es", "Two lines"), "Dos\nlíneas");
+    EXPECT_EQ(c.find("es", "Empty"), std::nullopt) << "an empty translation counts as missing";
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace mc::test
