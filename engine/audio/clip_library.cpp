@@ -1,0 +1,97 @@
+#include "engine/audio/clip_library.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/audio/clip_recipes.h"
+#include "engine/core/log.h"
+
+namespace mc {
+
+static_assert(ClipLibrary::kSampleRate == synth::kRate);
+
+namespace {
+
+std::vector<float> finish(const synth::Recipe& recipe) {
+    synth::Buffer samples = recipe.render();
+    synth::removeDc(samples);
+    if (recipe.loopable()) {
+        synth::foldLoop(samples, synth::frames(recipe.loopSeconds));
+    } else {
+        // A one-shot starts and ends at silence, so cutting it off or starting it never clicks.
+        float seconds = static_cast<float>(samples.size()) / synth::kRate;
+        synth::normalise(samples, recipe.peak);
+        synth::fadeEdges(samples, 0.001f, std::min(0.03f, 0.15f * seconds));
+        return samples;
+    }
+    synth::normalise(samples, recipe.peak);
+    return samples;
+}
+
+}  // namespace
+
+ClipLibrary::ClipLibrary() {
+    auto started = std::chrono::steady_clock::now();
+    // Recipes share nothing, so they run on a few threads; the music beds alone take most of the
+    // time. Results land by index, so the library is the same whatever the scheduling.
+    const std::vector<synth::Recipe>& recipes = synth::builtInRecipes();
+    std::vector<AudioClip> made(recipes.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < recipes.size(); i = next++) {
+            made[i].name = recipes[i].name;
+            made[i].sampleRate = kSampleRate;
+            made[i].samples = toPcm16(finish(recipes[i]));
+            made[i].loopable = recipes[i].loopable();
+        }
+    };
+    unsigned threadCount = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < threadCount; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (AudioClip& clip : made) add(std::move(clip));
+    synthesisSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    char line[160];
+    std::snprintf(line, sizeof line, "audio: synthesised %zu clips (%.1f s of sound) in %.1f ms", names_.size(),
+                  totalSoundSeconds(), synthesisSeconds_ * 1000.0);
+    log::info(line);
+}
+
+std::shared_ptr<const ClipLibrary> ClipLibrary::builtIn() {
+    static const std::shared_ptr<const ClipLibrary> library = std::make_shared<const ClipLibrary>();
+    return library;
+}
+
+std::optional<ClipLibrary::Synthesised> ClipLibrary::synthesise(std::string_view name) {
+    for (const synth::Recipe& recipe : synth::builtInRecipes())
+        if (name == recipe.name) return Synthesised{finish(recipe), recipe.loopable()};
+    return std::nullopt;
+}
+
+const AudioClip* ClipLibrary::find(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+void ClipLibrary::add(AudioClip clip) {
+    auto it = clips_.find(clip.name);
+    if (it != clips_.end()) {
+        it->second = std::move(clip);
+        return;
+    }
+    names_.push_back(clip.name);
+    std::string key = clip.name;
+    clips_.emplace(std::move(key), std::move(clip));
+}
+
+double ClipLibrary::totalSoundSeconds() const {
+    double total = 0.0;
+    for (const auto& [name, clip] : clips_) total += clip.durationSeconds();
+    return total;
+}
+
+}  // namespace mc
