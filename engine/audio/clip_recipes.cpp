@@ -632,12 +632,13 @@ Buffer renderAlarm() {
     constexpr float kPeriod = 1.0f;
     Buffer out = silence(kPeriod + kLoopOverlapSeconds);
     Oscillator siren;
-    LowPass soften(2500.0f);
+    // Two gentle low-passes: the square keeps its bite but its highest (aliased) partials go.
+    LowPass soften(2500.0f), softenMore(4000.0f);
     for (size_t i = 0; i < out.size(); ++i) {
         float t = timeOf(static_cast<int>(i));
         float u = t / kPeriod - std::floor(t / kPeriod);
         float sweep = 1.0f - std::abs(2.0f * u - 1.0f);
-        out[i] = soften.process(siren.square(600.0f + 600.0f * sweep)) * 0.5f;
+        out[i] = softenMore.process(soften.process(siren.square(600.0f + 600.0f * sweep))) * 0.5f;
     }
     return out;
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ double brightnessHz(const std::vector<float>& s) {
         level += static_cast<double>(s[i]) * s[i];
         slope += static_cast<double>(s[i] - s[i - 1]) * (s[i] - s[i - 1]);
     }
-    return kRate / M_PI * std::asin(std::min(1.0, std::sqrt(slope / level) / 2.0));
+    return kRate / std::numbers::pi * std::asin(std::min(1.0, std::sqrt(slope / level) / 2.0));
 }
 
 float percentile(std::vector<float> values, double fraction) {
