@@ -53,7 +53,7 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
         store_ = makeMemoryPrefStore();
     } else {
         std::string dir = options_.dataDir.empty() ? defaultDataDirectory() : options_.dataDir;
-        storePath_ = (std::filesystem::path(dir) / "prefs.db").string();
+        storePath_ = (std::filesystem::path(dir) / "preferences.db").string();
         StoreOpenResult opened = openPrefStore(storePath_);
         store_ = std::move(opened.store);
     }

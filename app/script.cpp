@@ -22,7 +22,7 @@ const std::map<std::string, VerbShape>& builtInVerbs() {
         {"press", {1, 1}},         {"expect-text", {2, 2}},     {"expect-active", {1, 1}},
         {"expect-inactive", {1, 1}}, {"expect-scene", {1, 1}}, {"expect-pref", {2, 2}},
         {"set-pref", {3, 3}},      {"expect-field", {2, 2}},    {"screenshot", {1, 1}},
-        {"quit", {0, 0}},
+        {"quit", {0, 0}},          {"write-prefs", {2, 2}},
     };
     return verbs;
 }
@@ -329,6 +329,22 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         std::ostringstream found;
         found << have;
         return fail("expected " + a[0] + " = " + a[1] + " stored, found " + found.str());
+    }
+    if (s.verb == "write-prefs") {
+        // A stress run for the store: every frame sets COUNT keys "soak0".. to the frame's number,
+        // continuing from what is stored, and the game's own end of frame writes them.
+        double frameCount, keyCount;
+        if (!parseNumber(a[0], frameCount) || !parseNumber(a[1], keyCount) || keyCount < 1)
+            return fail("expected FRAMES and COUNT, found " + quoted(a[0]) + " " + quoted(a[1]));
+        std::vector<std::string> keys;
+        for (int k = 0; k < static_cast<int>(keyCount); ++k) keys.push_back("soak" + std::to_string(k));
+        int32_t value = app_.store().getInt(keys[0], 0);
+        for (long f = 0; f < static_cast<long>(frameCount) && !app_.app().quitRequested(); ++f) {
+            ++value;
+            for (const std::string& k : keys) app_.store().setInt(k, value);
+            frames(1);
+        }
+        return StepStatus::Ok;
     }
     if (s.verb == "expect-field") {
         size_t dot = a[0].find('.');

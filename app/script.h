@@ -12,6 +12,7 @@
 //   set-pref KEY int|float VALUE
 //   expect-field Component.field VALUE
 //   screenshot FILE          (window runs)
+//   write-prefs FRAMES COUNT a stress run: each frame sets COUNT keys soak0.. to the frame's number
 //   quit
 //
 // OBJECT: a name or a path in the scene, or Component.field (the object that this field of the
