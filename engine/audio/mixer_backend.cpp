@@ -174,7 +174,10 @@ std::unique_ptr<AudioBackend> openMixerBackend(const AudioDeviceSettings& settin
         log::warning("audio: the audio device is already open for another audio system; this one records instead");
         return nullptr;
     }
-    if (!settings.driver.empty())
+    // The hint outlives this call; without a driver of our own, SDL's usual choice applies again.
+    if (settings.driver.empty())
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    else
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, settings.driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warning("audio: no audio device (" + sdlError() + "); sounds are recorded, not played");
