@@ -1,7 +1,9 @@
 #include "engine/nav/nav_crowd.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -14,6 +16,11 @@ namespace {
 
 constexpr float kMaxAccelerationMetresPerSecond2 = 8.0f;
 constexpr float kSeparationWeight = 2.0f;
+// A destination that moves less than this from the last one (a chased player, told every frame)
+// is followed by stretching the agent's path along the ground instead of a new path search.
+constexpr float kMaxDestinationNudgeMetres = 2.0f;
+constexpr float kNudgeToleranceMetres = 0.05f;
+constexpr int kNudgeQueryNodes = 256;
 constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                        DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
@@ -24,6 +31,8 @@ std::string describe(Vec3 p) {
 }
 
 Vec3 toVec3(const float* v) { return {v[0], v[1], v[2]}; }
+
+float horizontalDistance(const float* a, Vec3 b) { return std::hypot(a[0] - b.x, a[2] - b.z); }
 
 }  // namespace
 
@@ -37,12 +46,16 @@ struct NavCrowd::Impl {
 
     const NavMesh::Impl& mesh;
     dtCrowd* crowd = nullptr;
+    dtNavMeshQuery* nudgeQuery = nullptr;
     int maxAgents = 0;
     int nextId = 1;
     std::unordered_map<int, Agent> agents;
 
     explicit Impl(const NavMesh::Impl& navMesh) : mesh(navMesh) {}
-    ~Impl() { dtFreeCrowd(crowd); }
+    ~Impl() {
+        dtFreeNavMeshQuery(nudgeQuery);
+        dtFreeCrowd(crowd);
+    }
 
     Agent* find(NavAgentId id) {
         auto it = agents.find(id.value);
@@ -77,7 +90,25 @@ struct NavCrowd::Impl {
         dtPolyRef ref = 0;
         Vec3 target;
         if (!nearestOnMesh(*agent.destination, ref, target, &NavMesh::kDefaultSearchExtents.x)) return false;
+        if (nudgeDestination(agent.crowdIndex, target)) return true;
         return crowd->requestMoveTarget(agent.crowdIndex, ref, &target.x);
+    }
+
+    // Moves the end of a valid, complete path over the ground to target. False when the ground
+    // does not lead there in a straight line (a wall in between): then a full search is needed.
+    bool nudgeDestination(int crowdIndex, Vec3 target) {
+        dtCrowdAgent* agent = crowd->getEditableAgent(crowdIndex);
+        if (agent->targetState != DT_CROWDAGENT_TARGET_VALID || agent->partial || agent->corridor.getPathCount() == 0 ||
+            horizontalDistance(agent->targetPos, target) > kMaxDestinationNudgeMetres) {
+            return false;
+        }
+        const dtQueryFilter* filter = crowd->getFilter(agent->params.queryFilterType);
+        if (!agent->corridor.moveTargetPosition(&target.x, nudgeQuery, filter)) return false;
+        const float* reached = agent->corridor.getTarget();
+        if (horizontalDistance(reached, target) > kNudgeToleranceMetres) return false;
+        agent->targetRef = agent->corridor.getLastPoly();
+        dtVcopy(agent->targetPos, reached);
+        return true;
     }
 };
 
@@ -93,13 +124,21 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
         impl_->crowd = nullptr;
         return;
     }
-    // Avoidance quality 0: an adaptive velocity sampling fine enough that two agents meeting
-    // head-on in a corridor pick opposite sides.
+    impl_->nudgeQuery = dtAllocNavMeshQuery();
+    if (!impl_->nudgeQuery || dtStatusFailed(impl_->nudgeQuery->init(mesh.impl_->mesh, kNudgeQueryNodes))) {
+        log::error("nav: cannot set up the crowd's path query");
+        dtFreeCrowd(impl_->crowd);
+        impl_->crowd = nullptr;
+        return;
+    }
+    // Adaptive velocity sampling of 5 directions, 2 rings, 2 refinements: two agents meeting head-on
+    // still pick opposite sides, and 30 agents cost about 100 us a step (bench/nav_bench.cpp);
+    // a third refinement costs a quarter more for no visible gain.
     dtObstacleAvoidanceParams avoidance = *impl_->crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
+    avoidance.adaptiveDepth = 2;
     impl_->crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
@@ -120,7 +159,7 @@ NavAgentId NavCrowd::addAgent(Vec3 position, float radius, float height, float s
     params.height = height;
     params.maxAcceleration = kMaxAccelerationMetresPerSecond2;
     params.maxSpeed = speedMetresPerSecond;
-    params.collisionQueryRange = radius * 12.0f;
+    params.collisionQueryRange = radius * 8.0f;
     params.pathOptimizationRange = radius * 30.0f;
     params.separationWeight = kSeparationWeight;
     params.updateFlags = kUpdateFlags;

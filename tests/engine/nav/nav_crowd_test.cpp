@@ -107,6 +107,37 @@ TEST(NavCrowdWalk, TwoAgentsMeetingHeadOnPassWithoutOverlappingMuch) {
     EXPECT_GT(closest, 2.0f * kRadius * 0.8f);
 }
 
+// A chased player is told to the agent every step; the path follows it without a new search each
+// time, but not through a wall when the destination moves to its other side.
+TEST(NavCrowdWalk, DestinationMovedEveryStepIsFollowedAroundAWall) {
+    test::WallRoom room;
+    CrowdOn world(room.boxes);
+    NavAgentId agent = world.add({-8.0f, 0.0f, 8.0f});
+    auto wallCheck = [&] {
+        const Vec3 p = world.at(agent);
+        ASSERT_FALSE(room.wall.contains(p, kRadius * 0.5f)) << "inside the wall at " << p.x << " " << p.z;
+    };
+    // The target glides along the far side of the room at 2 m/s, then hops over the wall: 1.8 m,
+    // within the 2 m a path is stretched over the ground rather than searched anew.
+    Vec3 target{-8.0f, 0.0f, -8.0f};
+    world.crowd->setDestination(agent, target);
+    world.run(8.0f, [&] {
+        wallCheck();
+        target.x = std::min(-0.9f, target.x + 2.0f * kStepSeconds);
+        target.z = std::min(-0.5f, target.z + 2.0f * kStepSeconds);
+        ASSERT_TRUE(world.crowd->setDestination(agent, target));
+    });
+    ASSERT_TRUE(world.near(agent, target)) << world.at(agent).x << " " << world.at(agent).z;
+
+    const Vec3 beyond{0.9f, 0.0f, -0.5f};
+    ASSERT_TRUE(world.crowd->setDestination(agent, beyond));
+    world.run(12.0f, [&] {
+        wallCheck();
+        world.crowd->setDestination(agent, beyond);
+    }, [&] { return world.near(agent, beyond, 0.1f); });
+    EXPECT_TRUE(world.near(agent, beyond)) << world.at(agent).x << " " << world.at(agent).z;
+}
+
 TEST(NavCrowdWalk, DisabledAgentStandsStillAndIsNotInTheWayThenResumes) {
     CrowdOn world(openFloor());
     const Vec3 goal{8.0f, 0.0f, 0.0f};
