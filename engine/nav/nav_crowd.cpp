@@ -78,19 +78,22 @@ struct NavCrowd::Impl {
         return index;
     }
 
-    // Snaps onto the mesh with the same search box Detour uses when it places agents.
     bool nearestOnMesh(Vec3 p, dtPolyRef& ref, Vec3& onMesh, const float* halfExtents) const {
         ref = 0;
         mesh.query->findNearestPoly(&p.x, halfExtents, &mesh.filter, &ref, &onMesh.x);
         return ref != 0;
     }
 
+    bool nearestDestination(Vec3 destination, dtPolyRef& ref, Vec3& onMesh) const {
+        return nearestOnMesh(destination, ref, onMesh, &NavMesh::kDefaultSearchExtents.x);
+    }
+
+    // Sends an agent back on its way after it was put into the crowd again.
     bool requestDestination(const Agent& agent) {
         if (agent.crowdIndex < 0 || !agent.destination) return true;
         dtPolyRef ref = 0;
         Vec3 target;
-        if (!nearestOnMesh(*agent.destination, ref, target, &NavMesh::kDefaultSearchExtents.x)) return false;
-        if (nudgeDestination(agent.crowdIndex, target)) return true;
+        if (!nearestDestination(*agent.destination, ref, target)) return false;
         return crowd->requestMoveTarget(agent.crowdIndex, ref, &target.x);
     }
 
@@ -188,9 +191,11 @@ bool NavCrowd::setDestination(NavAgentId id, Vec3 destination) {
     if (!agent) return false;
     dtPolyRef ref = 0;
     Vec3 target;
-    if (!impl_->nearestOnMesh(destination, ref, target, &NavMesh::kDefaultSearchExtents.x)) return false;
+    if (!impl_->nearestDestination(destination, ref, target)) return false;
     agent->destination = destination;
-    return impl_->requestDestination(*agent);
+    if (agent->crowdIndex < 0) return true;
+    if (impl_->nudgeDestination(agent->crowdIndex, target)) return true;
+    return impl_->crowd->requestMoveTarget(agent->crowdIndex, ref, &target.x);
 }
 
 bool NavCrowd::stop(NavAgentId id) {
