@@ -12,13 +12,6 @@
 
 namespace mc {
 
-void SoundRequestSink::beginFrame(Scene&) {
-    lastFrame_.clear();
-    for (const SoundRequest& r : pendingSounds())
-        if (r.kind != SoundRequest::Kind::StopLoop) lastFrame_.push_back(r.clip);
-    pendingSounds().clear();
-}
-
 void registerAllComponents() {
     static bool done = false;
     if (done) return;
@@ -34,8 +27,10 @@ std::string defaultContentRoot() {
 }
 
 GameApp::~GameApp() {
-    // The scene goes first, while the store and services it writes to still exist.
+    // The scene goes first, while the store, sound and services it uses still exist.
     runtime_.reset();
+    soundSystem_.reset();
+    audio_.reset();
 }
 
 void GameApp::setAppServices(std::unique_ptr<AppServices> services) { app_ = std::move(services); }
@@ -70,8 +65,11 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
         return prepareSceneFile(name, file, paths);
     });
     storeSystem_ = std::make_unique<StoreSystem>(*store_);
-    soundSink_ = std::make_unique<SoundRequestSink>();
-    runtime_->addSystem(*soundSink_);
+    // Headless runs never open a sound device; they record what played.
+    audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioSystem::createHeadless()
+                                                             : AudioSystem::createWithDevice());
+    soundSystem_ = std::make_unique<SoundSystem>(*audio_);
+    runtime_->addSystem(*soundSystem_);
     runtime_->addSystem(*storeSystem_);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_system.h"
 #include "engine/core/app_services.h"
 #include "engine/core/runtime.h"
 #include "engine/store/pref_store.h"
@@ -32,17 +33,6 @@ private:
     PrefStore& store_;
 };
 
-// Until a sound device is attached, the frame's sound requests are kept for one frame (so that
-// tests and scripts can see what played) and then dropped.
-class SoundRequestSink : public EngineSystem {
-public:
-    void beginFrame(Scene&) override;
-    const std::vector<std::string>& lastFrameClips() const { return lastFrame_; }
-
-private:
-    std::vector<std::string> lastFrame_;
-};
-
 class GameApp {
 public:
     GameApp() = default;
@@ -55,6 +45,7 @@ public:
 
     Runtime& runtime() { return *runtime_; }
     PrefStore& store() { return *store_; }
+    AudioSystem& audio() { return *audio_; }
     AppServices& app() { return *app_; }
     const std::string& storePath() const { return storePath_; }
     const GameOptions& options() const { return options_; }
@@ -71,7 +62,8 @@ private:
     std::string storePath_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<StoreSystem> storeSystem_;
-    std::unique_ptr<SoundRequestSink> soundSink_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<SoundSystem> soundSystem_;
 };
 
 // Registers the engine's and the game's component types (idempotent).

@@ -56,7 +56,7 @@ TEST(GameCrash, KilledAtRandomTheStoreHoldsWholeFramesThatNeverGoBack) {
     std::string db = data + "/preferences.db";
 
     std::mt19937 random(20261223);
-    std::uniform_int_distribution<int> delayMs(30, 250);
+    std::uniform_int_distribution<int> delayMs(0, 60);
     int64_t last = 0;
     int advanced = 0;
     for (int kill = 0; kill < 50; ++kill) {
@@ -67,6 +67,11 @@ TEST(GameCrash, KilledAtRandomTheStoreHoldsWholeFramesThatNeverGoBack) {
                     script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        // Start-up (sound synthesis, the first scene) takes a while: wait until this run has stored
+        // a frame of its own, then kill it at a random moment of its writing.
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (inspect(db).highest <= last && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ASSERT_EQ(::kill(game, SIGKILL), 0);
         int status = 0;

@@ -1,0 +1,21 @@
+#pragma once
+// SoundSystem: hands the frame's sound requests of the scene's AudioSource components to the
+// AudioSystem, mutes everything while no AudioListener is live, and stops all sound when a scene
+// ends.
+#include "engine/audio/audio_system.h"
+#include "engine/core/runtime.h"
+
+namespace mc {
+
+class SoundSystem : public EngineSystem {
+public:
+    explicit SoundSystem(AudioSystem& audio) : audio_(audio) {}
+    void endFrame(Scene& scene) override;
+    void sceneUnloading(Scene&) override;
+    AudioSystem& audio() { return audio_; }
+
+private:
+    AudioSystem& audio_;
+};
+
+}  // namespace mc

@@ -1,0 +1,10 @@
+#include "engine/input/frame_input.h"
+
+namespace mc {
+
+InputState& frameInput() {
+    static InputState state;
+    return state;
+}
+
+}  // namespace mc
