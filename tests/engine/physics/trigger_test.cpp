@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/physics_world.h"
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace mc {
+namespace {
+
+using Kind = TriggerEvent::Kind;
+using test::box;
+using test::sphere;
+
+constexpr float kStep = 0.02f;
+
+std::vector<Kind> kinds(const std::vector<TriggerEvent>& events) {
+    std::vector<Kind> out;
+    for (const TriggerEvent& e : events) out.push_back(e.kind);
+    return out;
+}
+
+// A kinematic ball carried through a 2 m zone: nothing before, one Enter, a Stay on every step
+// inside, one Exit, nothing after; each step's events follow the ball's true overlap.
+TEST(TriggerEvents, FollowABallThroughAZoneStepByStep) {
+    PhysicsWorld world;
+    ColliderId zone = world.add(box({1.0f, 1.0f, 1.0f}, 10, Motion::Static, true), {0.0f, 0.0f, 0.0f});
+    ColliderId ball = world.add(sphere(0.25f, 20, Motion::Kinematic), {-3.0f, 0.0f, 0.0f});
+
+    bool wasInside = false;
+    int enters = 0, stays = 0, exits = 0;
+    for (int i = -30; i <= 30; ++i) {
+        float x = 0.1f * static_cast<float>(i);  // never within 5 cm of the grazing distance 1.25 m
+        world.setPose(ball, {x, 0.0f, 0.0f}, {});
+        world.step(kStep);
+        bool inside = std::fabs(x) < 1.25f;
+        const std::vector<TriggerEvent>& events = world.triggerEvents();
+        std::vector<Kind> expected;
+        if (inside) expected.push_back(wasInside ? Kind::Stay : Kind::Enter);
+        if (!inside && wasInside) expected.push_back(Kind::Exit);
+        ASSERT_EQ(kinds(events), expected) << "ball at x=" << x;
+        for (const TriggerEvent& e : events) {
+            EXPECT_EQ(e.trigger, zone);
+            EXPECT_EQ(e.other, ball);
+            EXPECT_EQ(e.triggerUserId, 10);
+            EXPECT_EQ(e.otherUserId, 20);
+            enters += e.kind == Kind::Enter;
+            stays += e.kind == Kind::Stay;
+            exits += e.kind == Kind::Exit;
+        }
+        wasInside = inside;
+    }
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_GT(stays, 15);
+}
+
+// In one step one ball enters, one stays and one leaves: all enters come first, then stays, then
+// exits, whatever order the colliders were made in; within a kind, by (trigger, other).
+TEST(TriggerEvents, OneStepListsEntersThenStaysThenExits) {
+    PhysicsWorld world;
+    ColliderId leaving = world.add(sphere(0.2f, 1, Motion::Kinematic), {0.0f, 0.0f, 0.0f});
+    ColliderId staying = world.add(sphere(0.2f, 2, Motion::Kinematic), {0.3f, 0.0f, 0.0f});
+    ColliderId zoneB = world.add(box({1.0f, 1.0f, 1.0f}, 51, Motion::Static, true), {0.0f, 0.0f, 0.0f});
+    ColliderId zoneA = world.add(box({1.0f, 1.0f, 1.0f}, 50, Motion::Static, true), {0.0f, 0.0f, 0.0f});
+    ColliderId entering = world.add(sphere(0.2f, 3, Motion::Kinematic), {5.0f, 0.0f, 0.0f});
+    world.step(kStep);
+    ASSERT_EQ(world.triggerEvents().size(), 4u);
+
+    world.setPose(leaving, {5.0f, 5.0f, 0.0f}, {});
+    world.setPose(entering, {-0.3f, 0.0f, 0.0f}, {});
+    world.step(kStep);
+    auto event = [](Kind k, ColliderId t, ColliderId o, int tu, int ou) { return TriggerEvent{k, tu, ou, t, o}; };
+    std::vector<TriggerEvent> expected = {
+        event(Kind::Enter, zoneB, entering, 51, 3), event(Kind::Enter, zoneA, entering, 50, 3),
+        event(Kind::Stay, zoneB, staying, 51, 2),   event(Kind::Stay, zoneA, staying, 50, 2),
+        event(Kind::Exit, zoneB, leaving, 51, 1),   event(Kind::Exit, zoneA, leaving, 50, 1),
+    };
+    // Within a kind the order is by trigger handle; zoneB was made first.
+    ASSERT_LT(zoneB, zoneA);
+    EXPECT_EQ(world.triggerEvents(), expected);
+}
+
+// Bounding boxes overlap long before the shapes do: only true overlap counts.
+TEST(TriggerEvents, BoundingBoxOverlapIsNotAnOverlap) {
+    PhysicsWorld world;
+    // A zone turned 45 degrees: its bounding box reaches 1.41 m along x, the box itself 1 m at z=0.9.
+    world.add(box({1.0f, 1.0f, 1.0f}, 10, Motion::Static, true), {}, Quat::axisAngle({0.0f, 1.0f, 0.0f}, kPi / 4.0f));
+    ColliderId ball = world.add(sphere(0.2f, 20, Motion::Kinematic), {1.2f, 0.0f, 0.9f});
+    world.step(kStep);
+    EXPECT_TRUE(world.triggerEvents().empty());
+
+    // Corner of an upright zone: the ball's box overlaps the zone's box, the ball misses the corner.
+    PhysicsWorld corner;
+    corner.add(box({1.0f, 1.0f, 1.0f}, 10, Motion::Static, true), {});
+    ColliderId cornerBall = corner.add(sphere(0.3f, 20, Motion::Kinematic), {1.25f, 1.25f, 0.0f});
+    corner.step(kStep);
+    EXPECT_TRUE(corner.triggerEvents().empty());
+    corner.setPose(cornerBall, {1.15f, 1.15f, 0.0f}, {});
+    corner.step(kStep);
+    ASSERT_EQ(kinds(corner.triggerEvents()), std::vector<Kind>{Kind::Enter});
+
+    world.setPose(ball, {0.5f, 0.0f, 0.5f}, {});
+    world.step(kStep);
+    EXPECT_EQ(kinds(world.triggerEvents()), std::vector<Kind>{Kind::Enter});
+}
+
+struct PairingCase {
+    const char* name;
+    Motion firstMotion;
+    bool firstTrigger;
+    Motion secondMotion;
+    bool secondTrigger;
+    bool pairs;
+};
+
+class TriggerPairing : public testing::TestWithParam<PairingCase> {};
+
+// Two overlapping colliders pair when one is a trigger and one is not static.
+TEST_P(TriggerPairing, NeedsATriggerAndSomethingThatMoves) {
+    const PairingCase& c = GetParam();
+    PhysicsWorld world;
+    world.setGravity({});
+    ColliderId first = world.add(box({1.0f, 1.0f, 1.0f}, 1, c.firstMotion, c.firstTrigger), {});
+    ColliderId second = world.add(sphere(0.5f, 2, c.secondMotion, c.secondTrigger), {0.5f, 0.0f, 0.0f});
+    world.step(kStep);
+    world.step(kStep);
+    const std::vector<TriggerEvent>& events = world.triggerEvents();
+    if (!c.pairs) {
+        EXPECT_TRUE(events.empty());
+        return;
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Kind::Stay);
+    // The trigger side is a trigger; when both are, the older collider.
+    EXPECT_EQ(events[0].trigger, c.firstTrigger ? first : second);
+    EXPECT_EQ(events[0].other, c.firstTrigger ? second : first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TriggerPairing,
+    testing::Values(PairingCase{"StaticTriggerStaticSolid", Motion::Static, true, Motion::Static, false, false},
+                    PairingCase{"StaticTriggerStaticTrigger", Motion::Static, true, Motion::Static, true, false},
+                    PairingCase{"KinematicSolidStaticSolid", Motion::Kinematic, false, Motion::Static, false, false},
+                    PairingCase{"StaticTriggerKinematicSolid", Motion::Static, true, Motion::Kinematic, false, true},
+                    PairingCase{"StaticSolidKinematicTrigger", Motion::Static, false, Motion::Kinematic, true, true},
+                    PairingCase{"StaticTriggerDynamicSolid", Motion::Static, true, Motion::Dynamic, false, true},
+                    PairingCase{"KinematicTriggerKinematicSolid", Motion::Kinematic, true, Motion::Kinematic, false, true},
+                    PairingCase{"StaticTriggerKinematicTrigger", Motion::Static, true, Motion::Kinematic, true, true},
+                    PairingCase{"KinematicTriggerKinematicTrigger", Motion::Kinematic, true, Motion::Kinematic, true, true}),
+    [](const testing::TestParamInfo<PairingCase>& info) { return info.param.name; });
+
+struct EndingCase {
+    const char* name;
+    bool endTrigger;  // else the other collider
+    bool removeIt;    // else disable it
+};
+
+class TriggerPairEnd : public testing::TestWithParam<EndingCase> {};
+
+// Disabling or removing either side ends the pair with one Exit that still names both user ids.
+// A disabled collider that comes back enters afresh.
+TEST_P(TriggerPairEnd, EndsWithAnExitNamingBothSides) {
+    const EndingCase& c = GetParam();
+    PhysicsWorld world;
+    ColliderId zone = world.add(box({1.0f, 1.0f, 1.0f}, 10, Motion::Static, true), {});
+    ColliderId ball = world.add(sphere(0.25f, 20, Motion::Kinematic), {});
+    world.step(kStep);
+    world.step(kStep);
+    ASSERT_EQ(kinds(world.triggerEvents()), std::vector<Kind>{Kind::Stay});
+
+    ColliderId target = c.endTrigger ? zone : ball;
+    if (c.removeIt) {
+        world.remove(target);
+        EXPECT_FALSE(world.contains(target));
+    } else {
+        world.setEnabled(target, false);
+    }
+    world.step(kStep);
+    ASSERT_EQ(world.triggerEvents().size(), 1u);
+    EXPECT_EQ(world.triggerEvents()[0], (TriggerEvent{Kind::Exit, 10, 20, zone, ball}));
+    world.step(kStep);
+    EXPECT_TRUE(world.triggerEvents().empty());
+
+    if (!c.removeIt) {
+        // Off and on again between two steps still ends the pair and starts a new one.
+        world.setEnabled(target, true);
+        world.step(kStep);
+        EXPECT_EQ(kinds(world.triggerEvents()), std::vector<Kind>{Kind::Enter});
+        world.setEnabled(target, false);
+        world.setEnabled(target, true);
+        world.step(kStep);
+        EXPECT_EQ(kinds(world.triggerEvents()), (std::vector<Kind>{Kind::Enter, Kind::Exit}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TriggerPairEnd,
+                         testing::Values(EndingCase{"DisableTrigger", true, false}, EndingCase{"DisableOther", false, false},
+                                         EndingCase{"RemoveTrigger", true, true}, EndingCase{"RemoveOther", false, true}),
+                         [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+// A removed collider's slot is reused by the next one; the old handle must not reach it.
+TEST(TriggerEvents, AStaleHandleDoesNotReachANewCollider) {
+    PhysicsWorld world;
+    ColliderId old = world.add(sphere(0.25f, 1, Motion::Kinematic), {});
+    world.remove(old);
+    ColliderId fresh = world.add(sphere(0.25f, 2, Motion::Kinematic), {});
+    EXPECT_EQ(old.index, fresh.index);
+    EXPECT_NE(old, fresh);
+    world.setPose(old, {9.0f, 0.0f, 0.0f}, {});
+    world.setEnabled(old, false);
+    EXPECT_EQ(world.pose(fresh).position, (Vec3{}));
+    EXPECT_TRUE(world.isEnabled(fresh));
+    EXPECT_EQ(world.userId(old), 0);
+    EXPECT_EQ(world.colliderCount(), 1);
+}
+
+}  // namespace
+}  // namespace mc
