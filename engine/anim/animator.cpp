@@ -10,9 +10,12 @@ namespace mc {
 
 const char* parameterKindName(ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::Bool: return "bool";
-        case ParameterKind::Float: return "float";
-        case ParameterKind::Trigger: return "trigger";
+        case ParameterKind::Bool:
+            return "bool";
+        case ParameterKind::Float:
+            return "float";
+        case ParameterKind::Trigger:
+            return "trigger";
     }
     return "?";
 }

@@ -36,19 +36,18 @@ void PoseTrack::start() {
     phase_ = Phase::Idle;
     joined_ = false;
 
-    if (easing == "smooth") smooth_ = true;
-    else if (easing == "linear") smooth_ = false;
-    else {
-        smooth_ = false;
-        reportContent("easing '" + easing + "' is not linear or smooth; using linear");
-    }
+    smooth_ = easing == "smooth";
+    if (!smooth_ && easing != "linear") reportContent("easing '" + easing + "' is not linear or smooth; using linear");
     if (seconds < 0.0f) reportContent("seconds is negative; the track moves at once");
     if (holdSeconds < 0.0f) reportContent("holdSeconds is negative; the track does not hold");
 
-    if (kind == "bool") kind_ = ParameterKind::Bool;
-    else if (kind == "float") kind_ = ParameterKind::Float;
-    else if (kind == "trigger") kind_ = ParameterKind::Trigger;
-    else {
+    bool knownKind = false;
+    for (ParameterKind k : {ParameterKind::Bool, ParameterKind::Float, ParameterKind::Trigger}) {
+        if (kind != parameterKindName(k)) continue;
+        kind_ = k;
+        knownKind = true;
+    }
+    if (!knownKind) {
         reportContent("kind '" + kind + "' is not bool, float or trigger; the track stays still");
         return;
     }

@@ -26,9 +26,9 @@
 // such a track stays still (an unknown easing falls back to linear).
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
-#include "engine/anim/animator.h"
 
 namespace mc {
 
@@ -37,11 +37,11 @@ class PoseTrack : public Component {
 public:
     Ref<Animator> animator;
     std::string parameter;
-    std::string kind = "bool";  // bool | float | trigger
-    Vec3 position;              // offset from rest when on
-    Vec3 rotation;              // Euler degrees from rest when on
-    float seconds = 1.0f;       // rest to on
-    float holdSeconds = 0.0f;   // trigger: time held at the on pose
+    std::string kind = "bool";      // bool | float | trigger
+    Vec3 position;                  // offset from rest when on
+    Vec3 rotation;                  // Euler degrees from rest when on
+    float seconds = 1.0f;           // rest to on
+    float holdSeconds = 0.0f;       // trigger: time held at the on pose
     std::string easing = "smooth";  // linear | smooth
 
     void start() override;

@@ -1,3 +1,5 @@
+#include "engine/anim/animator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <fstream>
 
 #include "engine/anim/anim_components.h"
-#include "engine/anim/animator.h"
 #include "engine/anim/pose_track.h"
 #include "engine/content/scene_file.h"
 #include "engine/core/app_services.h"
@@ -276,7 +277,7 @@ TEST_F(Anim, FloatTrackBlendsByTheClampedValue) {
         int framesRun;
         float weight;
     };
-    const Case cases[] = {{0.0f, 0.5f, 1, 0.5f}, {0.0f, 0.25f, 1, 0.25f}, {0.0f, 2.0f, 1, 1.0f},
+    const Case cases[] = {{0.0f, 0.5f, 1, 0.5f},  {0.0f, 0.25f, 1, 0.25f}, {0.0f, 2.0f, 1, 1.0f},
                           {0.0f, -1.0f, 1, 0.0f}, {1.0f, 1.0f, 15, 0.25f}, {1.0f, 0.1f, 30, 0.1f}};
     for (const Case& c : cases) {
         load(doorScene(track(R"("parameter": "Bob", "kind": "float", "easing": "linear", "seconds": )" +
@@ -332,15 +333,17 @@ TEST_F(Anim, BadTrackContentIsReportedAtStartWithObjectAndName) {
     struct Case {
         std::string hingeComponents;
         const char* named;
+        bool stillMoves;  // the report names a fallback and the hinge still opens
     };
     const Case cases[] = {
-        {track(R"("parameter": "Opne", "kind": "bool")"), "'Opne'"},
-        {track(R"("parameter": "Open", "kind": "float")"), "'Open'"},
-        {track(R"("parameter": "Kick", "kind": "bool")"), "'Kick'"},
-        {track(R"("parameter": "Open", "kind": "spin")"), "'spin'"},
-        {R"({ "type": "PoseTrack", "parameter": "Open", "rotation": [0, 90, 0] })", "no animator"},
+        {track(R"("parameter": "Opne", "kind": "bool")"), "'Opne'", false},
+        {track(R"("parameter": "Open", "kind": "float")"), "'Open'", false},
+        {track(R"("parameter": "Kick", "kind": "bool")"), "'Kick'", false},
+        {track(R"("parameter": "Open", "kind": "spin")"), "'spin'", false},
+        {R"({ "type": "PoseTrack", "parameter": "Open", "rotation": [0, 90, 0] })", "no animator", false},
         {track(R"("parameter": "Open", "seconds": 0)") + ", " + track(R"("parameter": "Bob", "kind": "float")"),
-         "second PoseTrack"},
+         "second PoseTrack", true},
+        {track(R"("parameter": "Open", "easing": "bouncy")"), "'bouncy'", true},
     };
     for (const Case& c : cases) {
         log::Capture capture;
@@ -356,10 +359,26 @@ TEST_F(Anim, BadTrackContentIsReportedAtStartWithObjectAndName) {
         door().SetFloat("Bob", 1.0f);
         door().SetTrigger("Kick");
         frames(70);
-        // The last case's first track is good and may open the door; the rest stay still.
-        if (std::string(c.named) != "second PoseTrack") expectRest(hinge());
-        else EXPECT_EQ(hinge().localPosition, kOnPosition) << "only the first track moves the hinge";
+        if (c.stillMoves)
+            EXPECT_EQ(hinge().localPosition, kOnPosition) << c.named;
+        else
+            EXPECT_EQ(hinge().localPosition, kRestPosition) << c.named;
+        EXPECT_EQ(capture.lines().size(), 1u) << c.named << ": one line, at start";
     }
+}
+
+TEST_F(Anim, ANameDeclaredTwiceIsReportedAndTheFirstDeclarationWins) {
+    load(R"js({ "objects": [ { "name": "Door", "components": [
+        { "type": "Animator", "bools": ["Open", ""], "triggers": ["Open"] } ] } ] })js");
+    log::Capture capture;
+    frames(1);
+    EXPECT_TRUE(capture.contains("'Door': parameter 'Open' is declared twice")) << capture.lines().size();
+    EXPECT_TRUE(capture.contains("'Door': parameter '' is unnamed"));
+    door().SetBool("Open", true);
+    EXPECT_TRUE(door().GetBool("Open"));
+    capture.clear();
+    door().SetTrigger("Open");
+    EXPECT_TRUE(capture.contains("'Open' is a bool parameter, not a trigger"));
 }
 
 TEST_F(Anim, AnInstantiatedDoorHasItsOwnParametersAndTracks) {
