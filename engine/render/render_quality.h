@@ -1,0 +1,26 @@
+#pragma once
+// What the quality levels of the settings menu change in the renderer:
+//
+//   level 1 (fast):  8 lights, 3D drawn at 75 % of the window and scaled up, ambient occlusion
+//                    with 6 samples at half resolution
+//   level 2:         16 lights, full resolution, ambient occlusion 8 samples at half resolution
+//   level 3 (best):  32 lights, full resolution, ambient occlusion 16 samples at full resolution
+//
+// UI and text are always drawn at full resolution. When a frame has more lights than the level
+// allows, the ones nearest the camera (by the edge of their range) are kept.
+namespace mc {
+
+struct RenderQuality {
+    int level = 2;
+    int maxLights = 16;
+    float renderScale = 1.0f;
+    int aoSamples = 8;
+    bool aoHalfResolution = true;
+};
+
+inline constexpr int kMaxLightsAnyLevel = 32;
+
+// Levels outside 1..3 are clamped.
+RenderQuality renderQualityForLevel(int level);
+
+}  // namespace mc

@@ -1,0 +1,926 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/primitive_mesh.h"
+#include "engine/render/text_cache.h"
+
+namespace mc {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+flat out vec4 vColor;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColor = iColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Fog shared by the mesh and occlusion passes. Params: start, end, density.
+constexpr const char* kFogFunction = R"(
+uniform int uFogMode;
+uniform vec3 uFogParams;
+float fogAmount(float d) {
+    if (uFogMode == 1) return clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    if (uFogMode == 2) return 1.0 - exp(-uFogParams.z * d);
+    if (uFogMode == 3) { float f = uFogParams.z * d; return 1.0 - exp(-f * f); }
+    return 0.0;
+}
+)";
+
+constexpr const char* kMeshFragmentHead = R"(#version 330 core
+#define MAX_LIGHTS 32
+in vec3 vWorld;
+in vec3 vNormal;
+flat in vec4 vColor;   // alpha carries the emissive flag
+out vec4 fragColor;
+uniform vec3 uCameraPos;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform int uLightCount;
+uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, range
+uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, kind (0 point, 1 spot)
+uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cos of the half angle
+)";
+
+constexpr const char* kMeshFragmentBody = R"(
+void main() {
+    vec3 base = vColor.rgb;
+    vec3 color = base;
+    if (vColor.a < 0.5) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 v = normalize(uCameraPos - vWorld);
+        vec3 diffuse = uAmbient;
+        vec3 highlight = vec3(0.0);
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 toLight = uLightPosRange[i].xyz - vWorld;
+            float d2 = dot(toLight, toLight);
+            float range = uLightPosRange[i].w;
+            if (d2 >= range * range) continue;
+            float d = sqrt(d2);
+            vec3 l = toLight / max(d, 1e-4);
+            float ndl = dot(n, l);
+            if (ndl <= 0.0) continue;
+            float x2 = d2 / (range * range);
+            float falloff = (1.0 - x2) * (1.0 - x2) / (1.0 + 4.0 * x2);
+            if (uLightColor[i].w > 0.5) {
+                float cosAngle = dot(-l, uLightSpot[i].xyz);
+                float cosOuter = uLightSpot[i].w;
+                float cosInner = mix(cosOuter, 1.0, 0.2);
+                falloff *= smoothstep(cosOuter, cosInner, cosAngle);
+            }
+            vec3 radiance = uLightColor[i].rgb * falloff;
+            diffuse += radiance * ndl;
+            vec3 h = normalize(l + v);
+            highlight += radiance * (0.25 * pow(max(dot(n, h), 0.0), 32.0));
+        }
+        color = base * diffuse + highlight;
+    }
+    float fog = fogAmount(distance(uCameraPos, vWorld));
+    fragColor = vec4(mix(color, uFogColor, fog), 1.0);
+}
+)";
+
+constexpr const char* kFullscreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kOcclusionFragmentHead = R"(#version 330 core
+in vec2 vUv;
+out float occlusion;
+uniform sampler2D uDepth;
+uniform mat4 uProjection;
+uniform mat4 uInverseProjection;
+uniform vec2 uDepthTexel;
+uniform int uSamples;
+uniform float uRadius;
+uniform vec3 uKernel[32];
+)";
+
+constexpr const char* kOcclusionFragmentBody = R"(
+vec3 viewPosition(vec2 uv) {
+    float depth = texture(uDepth, uv).r;
+    vec4 p = uInverseProjection * vec4(uv * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    return p.xyz / p.w;
+}
+void main() {
+    if (texture(uDepth, vUv).r >= 1.0) { occlusion = 1.0; return; }
+    vec3 p = viewPosition(vUv);
+    // Normal from the neighbour on the nearer side, so silhouettes do not smear.
+    vec3 right = viewPosition(vUv + vec2(uDepthTexel.x, 0.0)) - p;
+    vec3 left = p - viewPosition(vUv - vec2(uDepthTexel.x, 0.0));
+    vec3 up = viewPosition(vUv + vec2(0.0, uDepthTexel.y)) - p;
+    vec3 down = p - viewPosition(vUv - vec2(0.0, uDepthTexel.y));
+    vec3 dx = abs(right.z) < abs(left.z) ? right : left;
+    vec3 dy = abs(up.z) < abs(down.z) ? up : down;
+    vec3 n = normalize(cross(dx, dy));
+    if (dot(n, -p) < 0.0) n = -n;
+    // Interleaved gradient noise turns the kernel per pixel; the composite blur hides the pattern.
+    float angle = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    vec3 r = vec3(cos(angle), sin(angle), 0.0);
+    vec3 t = normalize(abs(dot(r, n)) > 0.99 ? vec3(0.0, 0.0, 1.0) - n * n.z : r - n * dot(r, n));
+    mat3 tbn = mat3(t, cross(n, t), n);
+    float occluded = 0.0;
+    for (int i = 0; i < uSamples; ++i) {
+        vec3 s = p + tbn * uKernel[i] * uRadius;
+        vec4 clip = uProjection * vec4(s, 1.0);
+        vec2 uv = clip.xy / clip.w * 0.5 + 0.5;
+        if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) continue;
+        float sceneZ = viewPosition(uv).z;
+        float inRange = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-4));
+        occluded += (sceneZ >= s.z + 0.03 ? 1.0 : 0.0) * inRange;
+    }
+    float ao = 1.0 - occluded / float(max(uSamples, 1));
+    occlusion = mix(ao, 1.0, fogAmount(length(p)));
+}
+)";
+
+constexpr const char* kCompositeFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uColor;
+uniform sampler2D uOcclusion;
+uniform int uUseOcclusion;
+uniform vec2 uOcclusionTexel;
+uniform float uStrength;
+void main() {
+    vec3 c = texture(uColor, vUv).rgb;
+    if (uUseOcclusion == 1) {
+        // Four bilinear taps average a 4x4 block of the noisy occlusion image.
+        vec2 o = uOcclusionTexel;
+        float ao = 0.25 * (texture(uOcclusion, vUv + vec2(-o.x, -o.y)).r + texture(uOcclusion, vUv + vec2(o.x, -o.y)).r +
+                           texture(uOcclusion, vUv + vec2(-o.x, o.y)).r + texture(uOcclusion, vUv + vec2(o.x, o.y)).r);
+        c *= mix(1.0, ao, uStrength);
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;  // offset from the rect centre, half size
+layout(location = 4) in vec2 aStyle;  // mode (0 solid, 1 text, 2 rounded), corner radius
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+flat out vec2 vStyle;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vStyle = aStyle;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+flat in vec2 vStyle;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    vec4 c = vColor;
+    if (vStyle.x > 0.5 && vStyle.x < 1.5) {
+        c.a *= texture(uTexture, vUv).r;
+    } else if (vStyle.x > 1.5) {
+        float r = vStyle.y;
+        vec2 q = abs(vShape.xy) - (vShape.zw - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    fragColor = c;
+}
+)";
+
+struct Program {
+    GLuint id = 0;
+    GLint uniform(const char* name) const { return glGetUniformLocation(id, name); }
+};
+
+bool compileShader(GLenum type, const std::vector<const char*>& sources, GLuint& out, std::string& error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        error = std::string("shader compile failed: ") + buf;
+        glDeleteShader(s);
+        return false;
+    }
+    out = s;
+    return true;
+}
+
+bool linkProgram(const char* name, const std::vector<const char*>& vertex, const std::vector<const char*>& fragment,
+                 Program& out, std::string& error) {
+    GLuint vs = 0, fs = 0;
+    if (!compileShader(GL_VERTEX_SHADER, vertex, vs, error)) {
+        error = std::string(name) + " " + error;
+        return false;
+    }
+    if (!compileShader(GL_FRAGMENT_SHADER, fragment, fs, error)) {
+        error = std::string(name) + " " + error;
+        glDeleteShader(vs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+        error = std::string(name) + " shader link failed: " + buf;
+        glDeleteProgram(p);
+        return false;
+    }
+    out.id = p;
+    return true;
+}
+
+// Per instance: model matrix, normal matrix (3 columns), colour with the emissive flag in alpha.
+struct InstanceData {
+    float model[16];
+    float normal[9];
+    float color[4];
+};
+static_assert(sizeof(InstanceData) == 29 * sizeof(float));
+
+struct GpuMesh {
+    GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0, instanceBuffer = 0;
+    GLsizei indexCount = 0;
+    size_t instanceCapacity = 0;
+};
+
+struct Submitted {
+    Mat4 model;
+    Color color;
+    bool emissive;
+    float depth;  // squared distance to the camera, for front-to-back order
+};
+
+struct UiVertex {
+    float x, y, u, v;
+    float r, g, b, a;
+    float offsetX, offsetY, halfW, halfH;
+    float mode, radius;
+};
+
+struct UiBatch {
+    GLuint texture;
+    size_t first, count;
+};
+
+// The columns of the cofactor matrix of the model's upper 3x3: the inverse transpose up to a
+// scale factor, which the shader's normalize removes. The sign of the determinant keeps
+// mirrored objects' normals pointing out.
+void normalMatrix(const Mat4& m, float out[9]) {
+    float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
+    float d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
+    float g = m.at(2, 0), h = m.at(2, 1), i = m.at(2, 2);
+    float c00 = e * i - f * h, c01 = -(d * i - f * g), c02 = d * h - e * g;
+    float c10 = -(b * i - c * h), c11 = a * i - c * g, c12 = -(a * h - b * g);
+    float c20 = b * f - c * e, c21 = -(a * f - c * d), c22 = a * e - b * d;
+    float det = a * c00 + b * c01 + c * c02;
+    float s = det < 0.0f ? -1.0f : 1.0f;
+    // Column-major: column j holds row entries (0..2, j) of the cofactor matrix.
+    const float cols[9] = {c00, c10, c20, c01, c11, c21, c02, c12, c22};
+    for (int k = 0; k < 9; ++k) out[k] = cols[k] * s;
+}
+
+// Hemisphere samples, more of them close to the centre, from a fixed seed so frames match.
+std::array<Vec3, kMaxLightsAnyLevel> occlusionKernel() {
+    std::array<Vec3, 32> kernel{};
+    std::uint32_t state = 0x9e3779b9u;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (size_t i = 0; i < kernel.size(); ++i) {
+        Vec3 v{next() * 2.0f - 1.0f, next() * 2.0f - 1.0f, next() * 0.9f + 0.1f};
+        v = v.normalized() * next();
+        float t = static_cast<float>(i) / static_cast<float>(kernel.size());
+        v *= 0.1f + 0.9f * t * t;
+        kernel[i] = v;
+    }
+    return kernel;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    RendererConfig config;
+    int width = 0, height = 0;
+    RenderQuality quality;
+    bool occlusionOn = true;
+
+    Program meshProgram, occlusionProgram, compositeProgram, uiProgram;
+    std::array<GpuMesh, static_cast<size_t>(PrimitiveKind::Count)> meshes;
+    GLuint emptyVao = 0;
+
+    // The 3D image at render scale: colour and a depth texture the occlusion pass reads.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0;
+    GLuint occlusionFbo = 0, occlusionTexture = 0;
+    int occlusionWidth = 0, occlusionHeight = 0;
+
+    GLuint uiVao = 0, uiBuffer = 0;
+    size_t uiCapacity = 0;
+    GLuint whiteTexture = 0;
+
+    std::array<Vec3, 32> kernel = occlusionKernel();
+
+    CameraView camera;
+    bool inFrame = false;
+    std::array<std::vector<Submitted>, static_cast<size_t>(PrimitiveKind::Count)> submitted;
+    std::vector<InstanceData> instanceScratch;
+    std::vector<Light> lights;
+    std::vector<UiVertex> uiVertices;
+    std::vector<UiBatch> uiBatches;
+
+    std::unique_ptr<TextCache> text;
+    long long frameNumber = 0;
+    RenderCounters counters;
+    FrameStats stats;
+    std::chrono::steady_clock::time_point lastEndFrame{};
+    bool haveLastEndFrame = false;
+    bool lightLimitLogged = false;
+    int glErrorsLogged = 0;
+
+    ~Impl() {
+        stats.logSummary("at exit");
+        text.reset();
+        for (GpuMesh& m : meshes) {
+            glDeleteBuffers(1, &m.vertexBuffer);
+            glDeleteBuffers(1, &m.indexBuffer);
+            glDeleteBuffers(1, &m.instanceBuffer);
+            glDeleteVertexArrays(1, &m.vao);
+        }
+        releaseTargets();
+        glDeleteVertexArrays(1, &emptyVao);
+        glDeleteVertexArrays(1, &uiVao);
+        glDeleteBuffers(1, &uiBuffer);
+        glDeleteTextures(1, &whiteTexture);
+        for (Program* p : {&meshProgram, &occlusionProgram, &compositeProgram, &uiProgram})
+            if (p->id) glDeleteProgram(p->id);
+    }
+
+    void releaseTargets() {
+        glDeleteFramebuffers(1, &sceneFbo);
+        glDeleteTextures(1, &sceneColor);
+        glDeleteTextures(1, &sceneDepth);
+        glDeleteFramebuffers(1, &occlusionFbo);
+        glDeleteTextures(1, &occlusionTexture);
+        sceneFbo = sceneColor = sceneDepth = occlusionFbo = occlusionTexture = 0;
+        sceneWidth = sceneHeight = occlusionWidth = occlusionHeight = 0;
+    }
+
+    static GLuint makeTexture(GLint internalFormat, int w, int h, GLenum format, GLenum type, GLint filter) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, type, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
+    }
+
+    // (Re)creates the offscreen targets when the window size or the quality level changed.
+    bool ensureTargets() {
+        int sw = std::max(1, static_cast<int>(std::lround(width * quality.renderScale)));
+        int sh = std::max(1, static_cast<int>(std::lround(height * quality.renderScale)));
+        int ow = quality.aoHalfResolution ? std::max(1, sw / 2) : sw;
+        int oh = quality.aoHalfResolution ? std::max(1, sh / 2) : sh;
+        if (sceneFbo && sw == sceneWidth && sh == sceneHeight && ow == occlusionWidth && oh == occlusionHeight)
+            return true;
+        releaseTargets();
+        sceneColor = makeTexture(GL_RGBA8, sw, sh, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+        sceneDepth = makeTexture(GL_DEPTH_COMPONENT24, sw, sh, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST);
+        glGenFramebuffers(1, &sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sceneDepth, 0);
+        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            log::error("render: scene framebuffer incomplete (status " + std::to_string(status) + ")");
+            releaseTargets();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        }
+        occlusionTexture = makeTexture(GL_R8, ow, oh, GL_RED, GL_UNSIGNED_BYTE, GL_LINEAR);
+        glGenFramebuffers(1, &occlusionFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, occlusionFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, occlusionTexture, 0);
+        status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            log::error("render: occlusion framebuffer incomplete (status " + std::to_string(status) + ")");
+            releaseTargets();
+            return false;
+        }
+        sceneWidth = sw;
+        sceneHeight = sh;
+        occlusionWidth = ow;
+        occlusionHeight = oh;
+        return true;
+    }
+
+    void uploadMesh(PrimitiveKind kind) {
+        MeshData data = buildPrimitiveMesh(kind);
+        GpuMesh& m = meshes[static_cast<size_t>(kind)];
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.vertexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glGenBuffers(1, &m.indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        m.indexCount = static_cast<GLsizei>(data.indices.size());
+
+        glGenBuffers(1, &m.instanceBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+        for (int col = 0; col < 4; ++col) {
+            glEnableVertexAttribArray(2 + col);
+            glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(InstanceData, model) + col * 4 * sizeof(float)));
+            glVertexAttribDivisor(2 + col, 1);
+        }
+        for (int col = 0; col < 3; ++col) {
+            glEnableVertexAttribArray(6 + col);
+            glVertexAttribPointer(6 + col, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(InstanceData, normal) + col * 3 * sizeof(float)));
+            glVertexAttribDivisor(6 + col, 1);
+        }
+        glEnableVertexAttribArray(9);
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, color)));
+        glVertexAttribDivisor(9, 1);
+        glBindVertexArray(0);
+    }
+
+    bool setUp(std::string& error) {
+        if (epoxy_gl_version() < 33) {
+            error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                    std::to_string(epoxy_gl_version() % 10);
+            return false;
+        }
+        if (!linkProgram("mesh", {kMeshVertex}, {kMeshFragmentHead, kFogFunction, kMeshFragmentBody}, meshProgram,
+                         error) ||
+            !linkProgram("occlusion", {kFullscreenVertex}, {kOcclusionFragmentHead, kFogFunction, kOcclusionFragmentBody},
+                         occlusionProgram, error) ||
+            !linkProgram("composite", {kFullscreenVertex}, {kCompositeFragment}, compositeProgram, error) ||
+            !linkProgram("ui", {kUiVertex}, {kUiFragment}, uiProgram, error))
+            return false;
+        for (int k = 0; k < static_cast<int>(PrimitiveKind::Count); ++k) uploadMesh(static_cast<PrimitiveKind>(k));
+        glGenVertexArrays(1, &emptyVao);
+
+        glGenVertexArrays(1, &uiVao);
+        glBindVertexArray(uiVao);
+        glGenBuffers(1, &uiBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, offsetX)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
+        glBindVertexArray(0);
+
+        const std::uint8_t white = 255;
+        whiteTexture = makeTexture(GL_R8, 1, 1, GL_RED, GL_UNSIGNED_BYTE, GL_NEAREST);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RED, GL_UNSIGNED_BYTE, &white);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+
+        text = std::make_unique<TextCache>(config.fontPath, config.fontFaceIndex, config.textEvictAfterFrames);
+        if (!ensureTargets()) {
+            error = "offscreen framebuffers could not be created";
+            return false;
+        }
+        GLenum glError = glGetError();
+        if (glError != GL_NO_ERROR) {
+            error = "GL error " + std::to_string(glError) + " while setting up the renderer";
+            return false;
+        }
+        return true;
+    }
+
+    void addUiQuad(ScreenRect r, float u0, float v0, float u1, float v1, Color c, float mode, float radius,
+                   GLuint texture) {
+        if (r.width <= 0.0f || r.height <= 0.0f) return;
+        if (uiBatches.empty() || uiBatches.back().texture != texture)
+            uiBatches.push_back({texture, uiVertices.size(), 0});
+        float hw = r.width * 0.5f, hh = r.height * 0.5f;
+        auto corner = [&](float sx, float sy, float u, float v) {
+            uiVertices.push_back({r.x + hw + sx * hw, r.y + hh + sy * hh, u, v, c.r, c.g, c.b, c.a, sx * hw, sy * hh,
+                                  hw, hh, mode, radius});
+        };
+        corner(-1, -1, u0, v0);
+        corner(1, -1, u1, v0);
+        corner(1, 1, u1, v1);
+        corner(-1, -1, u0, v0);
+        corner(1, 1, u1, v1);
+        corner(-1, 1, u0, v1);
+        uiBatches.back().count += 6;
+        ++counters.uiQuads;
+    }
+
+    void chooseLights() {
+        counters.lightsSubmitted = static_cast<int>(lights.size());
+        auto limit = static_cast<size_t>(quality.maxLights);
+        if (lights.size() > limit) {
+            if (!lightLimitLogged) {
+                lightLimitLogged = true;
+                log::info("render: " + std::to_string(lights.size()) + " lights submitted, quality level " +
+                          std::to_string(quality.level) + " uses the " + std::to_string(limit) +
+                          " nearest (logged once)");
+            }
+            Vec3 eye = camera.position;
+            auto reach = [&](const Light& l) { return distance(eye, l.position) - l.rangeMeters; };
+            std::partial_sort(lights.begin(), lights.begin() + static_cast<std::ptrdiff_t>(limit), lights.end(),
+                              [&](const Light& a, const Light& b) { return reach(a) < reach(b); });
+            lights.resize(limit);
+        }
+        counters.lightsUsed = static_cast<int>(lights.size());
+    }
+
+    void setFogUniforms(const Program& p) {
+        const Fog& fog = camera.fog;
+        glUniform1i(p.uniform("uFogMode"), static_cast<int>(fog.mode));
+        glUniform3f(p.uniform("uFogParams"), fog.startDistance, fog.endDistance, fog.density);
+    }
+
+    void drawScene() {
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glViewport(0, 0, sceneWidth, sceneHeight);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+        const Color& cc = camera.clearColor;
+        glClearColor(cc.r, cc.g, cc.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        glUseProgram(meshProgram.id);
+        Mat4 viewProj = camera.projection * camera.view;
+        glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+        glUniform3f(meshProgram.uniform("uCameraPos"), camera.position.x, camera.position.y, camera.position.z);
+        glUniform3f(meshProgram.uniform("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
+        glUniform3f(meshProgram.uniform("uFogColor"), camera.fog.color.r, camera.fog.color.g, camera.fog.color.b);
+        setFogUniforms(meshProgram);
+
+        std::array<float, 4 * kMaxLightsAnyLevel> posRange{}, colorKind{}, spot{};
+        for (size_t i = 0; i < lights.size(); ++i) {
+            const Light& l = lights[i];
+            float intensity = std::max(0.0f, l.intensity);
+            Vec3 dir = l.direction.normalized();
+            float halfAngle = std::clamp(l.spotAngleDegrees, 1.0f, 179.0f) * 0.5f * kDegToRad;
+            const float pr[4] = {l.position.x, l.position.y, l.position.z, std::max(l.rangeMeters, 0.01f)};
+            const float ck[4] = {l.color.r * intensity, l.color.g * intensity, l.color.b * intensity,
+                                 l.kind == LightKind::Spot ? 1.0f : 0.0f};
+            const float sp[4] = {dir.x, dir.y, dir.z, std::cos(halfAngle)};
+            std::memcpy(&posRange[i * 4], pr, sizeof pr);
+            std::memcpy(&colorKind[i * 4], ck, sizeof ck);
+            std::memcpy(&spot[i * 4], sp, sizeof sp);
+        }
+        auto count = static_cast<GLsizei>(lights.size());
+        glUniform1i(meshProgram.uniform("uLightCount"), count);
+        if (count > 0) {
+            glUniform4fv(meshProgram.uniform("uLightPosRange"), count, posRange.data());
+            glUniform4fv(meshProgram.uniform("uLightColor"), count, colorKind.data());
+            glUniform4fv(meshProgram.uniform("uLightSpot"), count, spot.data());
+        }
+
+        for (size_t k = 0; k < submitted.size(); ++k) {
+            std::vector<Submitted>& list = submitted[k];
+            if (list.empty()) continue;
+            // Near first: llvmpipe and real GPUs alike skip shading of hidden pixels.
+            std::sort(list.begin(), list.end(), [](const Submitted& a, const Submitted& b) { return a.depth < b.depth; });
+            instanceScratch.resize(list.size());
+            for (size_t i = 0; i < list.size(); ++i) {
+                InstanceData& d = instanceScratch[i];
+                std::memcpy(d.model, list[i].model.m, sizeof d.model);
+                normalMatrix(list[i].model, d.normal);
+                d.color[0] = list[i].color.r;
+                d.color[1] = list[i].color.g;
+                d.color[2] = list[i].color.b;
+                d.color[3] = list[i].emissive ? 1.0f : 0.0f;
+            }
+            GpuMesh& m = meshes[k];
+            glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
+            auto bytes = static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(InstanceData));
+            if (instanceScratch.size() > m.instanceCapacity) {
+                m.instanceCapacity = instanceScratch.size() * 2;
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.instanceCapacity * sizeof(InstanceData)),
+                             nullptr, GL_STREAM_DRAW);
+            }
+            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceScratch.data());
+            glBindVertexArray(m.vao);
+            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(list.size()));
+            ++counters.drawCalls;
+            counters.meshes += static_cast<int>(list.size());
+        }
+        glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    void drawOcclusion() {
+        glBindFramebuffer(GL_FRAMEBUFFER, occlusionFbo);
+        glViewport(0, 0, occlusionWidth, occlusionHeight);
+        glUseProgram(occlusionProgram.id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneDepth);
+        glUniform1i(occlusionProgram.uniform("uDepth"), 0);
+        Mat4 inverse = camera.projection.inverse();
+        glUniformMatrix4fv(occlusionProgram.uniform("uProjection"), 1, GL_FALSE, camera.projection.m);
+        glUniformMatrix4fv(occlusionProgram.uniform("uInverseProjection"), 1, GL_FALSE, inverse.m);
+        glUniform2f(occlusionProgram.uniform("uDepthTexel"), 1.0f / static_cast<float>(sceneWidth),
+                    1.0f / static_cast<float>(sceneHeight));
+        glUniform1i(occlusionProgram.uniform("uSamples"), std::clamp(quality.aoSamples, 1, 32));
+        glUniform1f(occlusionProgram.uniform("uRadius"), 0.5f);
+        glUniform3fv(occlusionProgram.uniform("uKernel"), 32, &kernel[0].x);
+        setFogUniforms(occlusionProgram);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++counters.drawCalls;
+    }
+
+    void drawComposite(bool withOcclusion) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glUseProgram(compositeProgram.id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glUniform1i(compositeProgram.uniform("uColor"), 0);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, occlusionTexture);
+        glUniform1i(compositeProgram.uniform("uOcclusion"), 1);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(compositeProgram.uniform("uUseOcclusion"), withOcclusion ? 1 : 0);
+        glUniform2f(compositeProgram.uniform("uOcclusionTexel"), 1.0f / static_cast<float>(occlusionWidth),
+                    1.0f / static_cast<float>(occlusionHeight));
+        glUniform1f(compositeProgram.uniform("uStrength"), 0.85f);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++counters.drawCalls;
+    }
+
+    void drawUi() {
+        if (uiVertices.empty()) return;
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(uiProgram.id);
+        glUniform2f(uiProgram.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(uiProgram.uniform("uTexture"), 0);
+        glBindVertexArray(uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+        if (uiVertices.size() > uiCapacity) {
+            uiCapacity = uiVertices.size() * 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity * sizeof(UiVertex)), nullptr,
+                         GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)),
+                        uiVertices.data());
+        glActiveTexture(GL_TEXTURE0);
+        for (const UiBatch& b : uiBatches) {
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+            ++counters.drawCalls;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+    }
+
+    void checkGlErrors() {
+        GLenum e;
+        while ((e = glGetError()) != GL_NO_ERROR) {
+            if (glErrorsLogged < 10) log::error("render: GL error " + std::to_string(e) + " in frame " + std::to_string(frameNumber));
+            if (glErrorsLogged == 9) log::error("render: further GL errors are not logged");
+            ++glErrorsLogged;
+        }
+    }
+};
+
+RendererResult Renderer::create(const RendererConfig& config) {
+    auto impl = std::make_unique<Impl>();
+    impl->config = config;
+    impl->width = std::max(1, config.width);
+    impl->height = std::max(1, config.height);
+    impl->quality = renderQualityForLevel(config.qualityLevel);
+    std::string error;
+    if (!impl->setUp(error)) return {nullptr, "renderer: " + error};
+    log::info("renderer ready: " + std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) +
+              ", quality level " + std::to_string(impl->quality.level));
+    return {std::unique_ptr<Renderer>(new Renderer(std::move(impl))), ""};
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::resize(int width, int height) {
+    impl_->width = std::max(1, width);
+    impl_->height = std::max(1, height);
+}
+
+int Renderer::width() const { return impl_->width; }
+int Renderer::height() const { return impl_->height; }
+
+void Renderer::setQualityLevel(int level) {
+    if (level != impl_->quality.level) impl_->lightLimitLogged = false;
+    impl_->quality = renderQualityForLevel(level);
+}
+
+const RenderQuality& Renderer::quality() const { return impl_->quality; }
+void Renderer::setAmbientOcclusion(bool on) { impl_->occlusionOn = on; }
+bool Renderer::ambientOcclusion() const { return impl_->occlusionOn; }
+
+void Renderer::beginFrame(const CameraView& camera) {
+    Impl& r = *impl_;
+    r.camera = camera;
+    r.inFrame = true;
+    for (auto& list : r.submitted) list.clear();
+    r.lights.clear();
+    r.uiVertices.clear();
+    r.uiBatches.clear();
+    r.counters = {};
+    ++r.frameNumber;
+}
+
+void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
+    if (kind == PrimitiveKind::Count) return;
+    Vec3 at{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+    impl_->submitted[static_cast<size_t>(kind)].push_back(
+        {model, color, emissive, (at - impl_->camera.position).lengthSquared()});
+}
+
+void Renderer::submitLight(const Light& light) {
+    if (light.rangeMeters <= 0.0f || light.intensity <= 0.0f) return;
+    impl_->lights.push_back(light);
+}
+
+void Renderer::drawRect(ScreenRect rect, Color color) {
+    impl_->addUiQuad(rect, 0, 0, 1, 1, color, 0.0f, 0.0f, impl_->whiteTexture);
+}
+
+void Renderer::drawRoundedRect(ScreenRect rect, float cornerRadiusPixels, Color color) {
+    float radius = std::clamp(cornerRadiusPixels, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+    impl_->addUiQuad(rect, 0, 0, 1, 1, color, 2.0f, radius, impl_->whiteTexture);
+}
+
+void Renderer::drawText(ScreenRect rect, std::string_view utf8, int pixelSize, Color color, HAlign hAlign,
+                        VAlign vAlign, bool wrap) {
+    int wrapWidth = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
+    const TextCache::Entry* e = impl_->text->get(utf8, pixelSize, wrapWidth, hAlign, impl_->frameNumber);
+    if (!e) return;
+    auto w = static_cast<float>(e->width), h = static_cast<float>(e->height);
+    float x = hAlign == HAlign::Left ? rect.x : hAlign == HAlign::Center ? rect.x + (rect.width - w) * 0.5f
+                                                                           : rect.x + rect.width - w;
+    float y = vAlign == VAlign::Top ? rect.y : vAlign == VAlign::Middle ? rect.y + (rect.height - h) * 0.5f
+                                                                         : rect.y + rect.height - h;
+    // Whole pixels keep glyphs as sharp as SDL_ttf drew them.
+    impl_->addUiQuad({std::round(x), std::round(y), w, h}, 0, 0, 1, 1, color, 1.0f, 0.0f, e->texture);
+}
+
+Vec2 Renderer::measureText(std::string_view utf8, int pixelSize, float wrapWidth) {
+    const TextCache::Entry* e =
+        impl_->text->get(utf8, pixelSize, static_cast<int>(wrapWidth), HAlign::Left, impl_->frameNumber);
+    return e ? Vec2{static_cast<float>(e->width), static_cast<float>(e->height)} : Vec2{};
+}
+
+void Renderer::endFrame() {
+    Impl& r = *impl_;
+    if (!r.inFrame) {
+        log::warning("render: endFrame without beginFrame");
+        return;
+    }
+    r.inFrame = false;
+    r.chooseLights();
+    if (r.ensureTargets()) {
+        r.drawScene();
+        r.counters.ambientOcclusion = r.occlusionOn;
+        if (r.occlusionOn) r.drawOcclusion();
+        r.drawComposite(r.occlusionOn);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, r.width, r.height);
+        glClearColor(r.camera.clearColor.r, r.camera.clearColor.g, r.camera.clearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    r.drawUi();
+    r.text->evictUnused(r.frameNumber);
+    r.checkGlErrors();
+
+    auto now = std::chrono::steady_clock::now();
+    if (r.haveLastEndFrame)
+        r.stats.addFrame(std::chrono::duration<double, std::milli>(now - r.lastEndFrame).count(),
+                         std::chrono::duration<double>(now.time_since_epoch()).count());
+    r.lastEndFrame = now;
+    r.haveLastEndFrame = true;
+}
+
+Image Renderer::readPixels() const {
+    Image img;
+    img.width = impl_->width;
+    img.height = impl_->height;
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    GLenum e = glGetError();
+    if (e != GL_NO_ERROR) {
+        log::error("render: reading pixels failed with GL error " + std::to_string(e));
+        return {};
+    }
+    // GL rows run bottom to top.
+    const size_t row = static_cast<size_t>(img.width) * 4;
+    std::vector<std::uint8_t> tmp(row);
+    for (int y = 0; y < img.height / 2; ++y) {
+        std::uint8_t* a = img.rgba.data() + y * row;
+        std::uint8_t* b = img.rgba.data() + (img.height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+    return img;
+}
+
+bool Renderer::saveScreenshotPng(const std::string& path) const {
+    Image img = readPixels();
+    if (img.empty()) return false;
+    if (!writePngFile(path, img)) return false;
+    log::info("screenshot saved: " + path);
+    return true;
+}
+
+const RenderCounters& Renderer::lastFrame() const { return impl_->counters; }
+FrameStats& Renderer::frameStats() { return impl_->stats; }
+size_t Renderer::cachedTextCount() const { return impl_->text->size(); }
+
+}  // namespace mc

@@ -1,0 +1,104 @@
+#pragma once
+// The forward renderer on the current OpenGL 3.3 context. Each frame:
+//
+//   renderer.beginFrame(camera);
+//   renderer.submitMesh(PrimitiveKind::Box, model, color);   // any number
+//   renderer.submitLight(Light::point(...));                 // up to the quality level's limit
+//   renderer.drawText(...); renderer.drawRect(...);          // UI, in screen pixels, drawn on top
+//   renderer.endFrame();                                     // 3D, ambient occlusion, UI
+//   (readPixels / saveScreenshotPng here, before the window swaps)
+//
+// Meshes are opaque (colour alpha is ignored) and drawn instanced per shape. Light is the
+// ambient colour plus diffuse and a soft highlight from each point or spot light; fog is applied
+// per pixel by distance from the camera; emissive meshes show their colour unlit (still fogged).
+// Ambient occlusion darkens creases and contact areas from the depth buffer after the 3D pass.
+// UI is drawn in the order of the calls, after the 3D image.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/frame_stats.h"
+#include "engine/render/render_quality.h"
+#include "engine/render/render_types.h"
+
+namespace mc {
+
+struct RendererConfig {
+    int width = 1280, height = 720;  // drawable pixels of the window
+    int qualityLevel = 2;
+    // One face that covers Latin, Turkish, Cyrillic and Chinese.
+    std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    int fontFaceIndex = 0;
+    // A text texture not drawn or measured for this many frames is released.
+    int textEvictAfterFrames = 300;
+};
+
+// What the last endFrame drew, for tests, benchmarks and the debug overlay.
+struct RenderCounters {
+    int meshes = 0;
+    int drawCalls = 0;
+    int lightsSubmitted = 0;
+    int lightsUsed = 0;
+    int uiQuads = 0;
+    bool ambientOcclusion = false;
+};
+
+class Renderer;
+
+struct RendererResult {
+    std::unique_ptr<Renderer> renderer;
+    std::string error;  // shader, framebuffer or GL loading failures
+};
+
+class Renderer {
+public:
+    // Needs a current GL 3.3 core context (the Window makes one). A missing font is not fatal:
+    // text then draws nothing and says so once in the log.
+    static RendererResult create(const RendererConfig& config);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Call on WindowResized with the drawable size.
+    void resize(int width, int height);
+    int width() const;
+    int height() const;
+
+    // 1..3, see render_quality.h; takes effect at the next endFrame.
+    void setQualityLevel(int level);
+    const RenderQuality& quality() const;
+    void setAmbientOcclusion(bool on);
+    bool ambientOcclusion() const;
+
+    void beginFrame(const CameraView& camera);
+    void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false);
+    void submitLight(const Light& light);
+
+    void drawRect(ScreenRect rect, Color color);
+    void drawRoundedRect(ScreenRect rect, float cornerRadiusPixels, Color color);
+    // wrap breaks lines at rect.width; without it a line runs past the rect. Text is rendered
+    // once per (text, size, wrap width, alignment) and cached as a texture; colour is free.
+    void drawText(ScreenRect rect, std::string_view utf8, int pixelSize, Color color, HAlign hAlign = HAlign::Left,
+                  VAlign vAlign = VAlign::Top, bool wrap = false);
+    // Size in pixels the same text would take; wrapWidth 0 means one line.
+    Vec2 measureText(std::string_view utf8, int pixelSize, float wrapWidth = 0.0f);
+
+    void endFrame();
+
+    // The image of the last endFrame, rows top to bottom. Valid until the window swaps.
+    Image readPixels() const;
+    bool saveScreenshotPng(const std::string& path) const;
+
+    const RenderCounters& lastFrame() const;
+    FrameStats& frameStats();
+    size_t cachedTextCount() const;
+
+    struct Impl;
+
+private:
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mc

@@ -1,0 +1,109 @@
+#include "engine/render/scene_render.h"
+
+#include "engine/core/scene.h"
+#include "engine/render/renderer.h"
+
+namespace mc {
+
+void Camera::describe(Schema<Camera>& s) {
+    s.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip)
+        .field("background", &Camera::background)
+        .field("ambient", &Camera::ambient)
+        .field("fog", &Camera::fog)
+        .field("fogColor", &Camera::fogColor)
+        .field("fogStart", &Camera::fogStart)
+        .field("fogEnd", &Camera::fogEnd)
+        .field("fogDensity", &Camera::fogDensity);
+}
+
+void MeshRenderer::describe(Schema<MeshRenderer>& s) {
+    s.field("shape", &MeshRenderer::shape).field("color", &MeshRenderer::color).field("emissive", &MeshRenderer::emissive);
+}
+
+void Light::describe(Schema<Light>& s) {
+    s.field("kind", &Light::kind)
+        .field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("range", &Light::range)
+        .field("spotAngle", &Light::spotAngle);
+}
+
+void AmbientOcclusion::describe(Schema<AmbientOcclusion>&) {}
+
+void registerRenderComponents() {
+    Registry& r = Registry::instance();
+    r.add<Camera>();
+    r.add<MeshRenderer>();
+    r.add<Light>();
+    r.add<AmbientOcclusion>();
+}
+
+namespace {
+
+PrimitiveKind primitiveOf(const std::string& shape) {
+    if (shape == "sphere") return PrimitiveKind::Sphere;
+    if (shape == "capsule") return PrimitiveKind::Capsule;
+    if (shape == "cylinder") return PrimitiveKind::Cylinder;
+    if (shape == "plane") return PrimitiveKind::Plane;
+    return PrimitiveKind::Box;
+}
+
+CameraView viewOf(const Camera& cam, float aspect) {
+    CameraView v;
+    const Transform& t = cam.transform();
+    Vec3 eye = t.position();
+    v.position = eye;
+    v.view = Mat4::lookAt(eye, eye + t.forward(), t.up());
+    v.projection = Mat4::perspective(cam.fieldOfView * kDegToRad, aspect, cam.nearClip, cam.farClip);
+    v.clearColor = cam.background;
+    v.ambient = cam.ambient;
+    v.fog.color = cam.fogColor;
+    v.fog.startDistance = cam.fogStart;
+    v.fog.endDistance = cam.fogEnd;
+    v.fog.density = cam.fogDensity;
+    v.fog.mode = cam.fog == "linear" ? FogMode::Linear : cam.fog == "exponential" ? FogMode::Exponential : FogMode::None;
+    return v;
+}
+
+}  // namespace
+
+void SceneRenderer::render(Scene& scene) {
+    Camera* camera = nullptr;
+    scene.forEachObject([&](GameObject& o) {
+        if (camera) return;
+        if (auto* c = o.getComponent<Camera>(); c && c->isLive()) camera = c;
+    });
+    float aspect = static_cast<float>(renderer_.width()) / static_cast<float>(std::max(1, renderer_.height()));
+    CameraView view;
+    bool occlusion = false;
+    if (camera) {
+        view = viewOf(*camera, aspect);
+        auto* ao = camera->gameObject().getComponent<AmbientOcclusion>();
+        occlusion = ao && ao->isLive();
+    }
+    renderer_.setAmbientOcclusion(occlusion);
+    renderer_.beginFrame(view);
+    if (camera) {
+        scene.forEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (auto& c : o.components()) {
+                if (!c->isLive()) continue;
+                if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
+                    renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld(), m->color, m->emissive);
+                } else if (auto* l = dynamic_cast<Light*>(c.get())) {
+                    Vec3 p = o.transform.position();
+                    renderer_.submitLight(l->kind == "spot"
+                                              ? RenderLight::spot(p, o.transform.forward(), l->color, l->intensity,
+                                                                  l->range, l->spotAngle)
+                                              : RenderLight::point(p, l->color, l->intensity, l->range));
+                }
+            }
+        });
+    }
+    if (overlay) overlay(scene);
+    renderer_.endFrame();
+}
+
+}  // namespace mc

@@ -1,0 +1,237 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "render_fixture.h"
+
+namespace mc {
+namespace {
+
+struct BoxCase {
+    const char* name;
+    bool emissive;
+    Color ambient;
+    bool occlusion;
+    int qualityLevel;
+};
+
+class RedBox : public RendererTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(RedBox, FillsTheCentreAndLeavesTheClearColourAround) {
+    const BoxCase& c = GetParam();
+    renderer->setQualityLevel(c.qualityLevel);
+    renderer->setAmbientOcclusion(c.occlusion);
+    CameraView cam = camera({0, 0, 3}, {0, 0, 0});
+    cam.ambient = c.ambient;
+    renderer->beginFrame(cam);
+    renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 0}), {1, 0, 0, 1}, c.emissive);
+    renderer->endFrame();
+    Image img = renderer->readPixels();
+    ASSERT_EQ(img.width, window->pixelWidth());
+    ASSERT_EQ(img.height, window->pixelHeight());
+    Rgb mid = centre(img);
+    EXPECT_GE(mid.r, 245);
+    EXPECT_LE(mid.g, 8);
+    EXPECT_LE(mid.b, 8);
+    Rgb corner = pixel(img, 2, 2);
+    EXPECT_LE(corner.r, 2);
+    EXPECT_NEAR(corner.b, 64, 2);
+    EXPECT_EQ(renderer->lastFrame().meshes, 1);
+    EXPECT_EQ(renderer->lastFrame().ambientOcclusion, c.occlusion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, RedBox,
+                         ::testing::Values(BoxCase{"Emissive", true, {0, 0, 0, 1}, false, 2},
+                                           BoxCase{"LitByFullAmbient", false, {1, 1, 1, 1}, false, 2},
+                                           BoxCase{"WithOcclusion", true, {0, 0, 0, 1}, true, 2},
+                                           BoxCase{"LowQualityScaledUp", false, {1, 1, 1, 1}, true, 1},
+                                           BoxCase{"HighQuality", false, {1, 1, 1, 1}, true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Lighting : public RendererTest {
+protected:
+    // A grey floor seen from above at an angle; returns the centre pixel's brightness.
+    int floorBrightness(const std::vector<Light>& lights) {
+        renderer->setAmbientOcclusion(false);
+        renderer->beginFrame(camera({0, 3, 3}, {0, 0, 0}));
+        renderer->submitMesh(PrimitiveKind::Plane, at({0, 0, 0}, {20, 1, 20}), {0.6f, 0.6f, 0.6f, 1});
+        for (const Light& l : lights) renderer->submitLight(l);
+        renderer->endFrame();
+        return centre(renderer->readPixels()).brightness();
+    }
+};
+
+TEST_F(Lighting, LightsBrightenOnlyWhatTheyReach) {
+    const int dark = floorBrightness({});
+    EXPECT_GT(dark, 0);
+    EXPECT_LT(dark, 3 * 60);
+    const Color white{1, 1, 1, 1};
+    struct Case {
+        const char* name;
+        Light light;
+        bool brighter;
+    };
+    const Case cases[] = {
+        {"point above", Light::point({0, 1.5f, 0}, white, 1.5f, 6.0f), true},
+        {"point out of range", Light::point({0, 8, 0}, white, 5.0f, 6.0f), false},
+        {"point below the floor", Light::point({0, -1, 0}, white, 5.0f, 6.0f), false},
+        {"spot aimed at the floor", Light::spot({0, 2, 0}, {0, -1, 0}, white, 2.0f, 6.0f, 40.0f), true},
+        {"spot aimed away", Light::spot({0, 2, 0}, {0, 1, 0}, white, 2.0f, 6.0f, 40.0f), false},
+        {"spot aimed beside", Light::spot({3, 2, 0}, {0, -1, 0}, white, 2.0f, 6.0f, 30.0f), false},
+    };
+    for (const Case& c : cases) {
+        int lit = floorBrightness({c.light});
+        if (c.brighter) EXPECT_GT(lit, dark + 60) << c.name << ": " << lit << " vs " << dark;
+        else EXPECT_NEAR(lit, dark, 3) << c.name;
+    }
+    // Coloured light tints the floor.
+    renderer->setAmbientOcclusion(false);
+    renderer->beginFrame(camera({0, 3, 3}, {0, 0, 0}));
+    renderer->submitMesh(PrimitiveKind::Plane, at({0, 0, 0}, {20, 1, 20}), {0.6f, 0.6f, 0.6f, 1});
+    renderer->submitLight(Light::point({0, 1.5f, 0}, {0, 1, 0, 1}, 2.0f, 6.0f));
+    renderer->endFrame();
+    Rgb tinted = centre(renderer->readPixels());
+    EXPECT_GT(tinted.g, tinted.r + 50);
+}
+
+TEST_F(Lighting, SixteenLightsAddUpAndTheLimitKeepsTheNearest) {
+    // Sixteen dim lights spread round the centre light it more than one of them does.
+    std::vector<Light> ring;
+    for (int i = 0; i < 16; ++i) {
+        float a = 2.0f * kPi * static_cast<float>(i) / 16.0f;
+        ring.push_back(Light::point({std::cos(a), 1.0f, std::sin(a)}, {1, 1, 1, 1}, 0.08f, 4.0f));
+    }
+    int one = floorBrightness({ring[0]});
+    int all = floorBrightness(ring);
+    EXPECT_GT(all, one + 100) << one << " vs " << all;
+    EXPECT_EQ(renderer->lastFrame().lightsUsed, 16);
+
+    // Level 1 keeps 8: far lights first in the list must not push out the one that matters.
+    renderer->setQualityLevel(1);
+    std::vector<Light> lights;
+    for (int i = 0; i < 19; ++i) lights.push_back(Light::point({40.0f + i, 1, 40}, {1, 1, 1, 1}, 1.0f, 3.0f));
+    lights.push_back(Light::point({0, 1.5f, 0}, {1, 0, 0, 1}, 3.0f, 6.0f));
+    floorBrightness(lights);
+    EXPECT_EQ(renderer->lastFrame().lightsSubmitted, 20);
+    EXPECT_EQ(renderer->lastFrame().lightsUsed, 8);
+    Rgb red = centre(renderer->readPixels());
+    EXPECT_GT(red.r, red.g + 60);
+}
+
+TEST_F(RendererTest, FogHidesDistantThingsAndSparesNearOnes) {
+    renderer->setAmbientOcclusion(false);
+    struct Case {
+        FogMode mode;
+        float boxDistance;
+        bool hidden;
+    };
+    const Case cases[] = {{FogMode::None, 30.0f, false},       {FogMode::Linear, 30.0f, true},
+                          {FogMode::Linear, 2.0f, false},      {FogMode::Exponential, 30.0f, true},
+                          {FogMode::ExponentialSquared, 30.0f, true}, {FogMode::ExponentialSquared, 2.0f, false}};
+    for (const Case& c : cases) {
+        CameraView cam = camera({0, 0, 0}, {0, 0, -1});
+        cam.fog.mode = c.mode;
+        cam.fog.color = {0.5f, 0.5f, 0.5f, 1};
+        cam.fog.startDistance = 5.0f;
+        cam.fog.endDistance = 20.0f;
+        cam.fog.density = 0.2f;
+        renderer->beginFrame(cam);
+        renderer->submitMesh(PrimitiveKind::Box, at({0, 0, -c.boxDistance}, {4, 4, 1}), {1, 0, 0, 1}, true);
+        renderer->endFrame();
+        Rgb mid = centre(renderer->readPixels());
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " at " << c.boxDistance << " m");
+        if (c.hidden) {
+            EXPECT_NEAR(mid.r, 128, 4);
+            EXPECT_NEAR(mid.g, 128, 4);
+        } else {
+            EXPECT_GT(mid.r, 200);
+            EXPECT_LT(mid.g, 60);
+        }
+    }
+}
+
+TEST_F(RendererTest, AmbientOcclusionDarkensTheCornerNotTheOpenFloor) {
+    // A wall standing on a floor, seen from the front and above: the floor right at the wall's
+    // foot is a crease, the floor near the camera is open.
+    auto frame = [&](bool occlusion) {
+        renderer->setAmbientOcclusion(occlusion);
+        CameraView cam = camera({0, 1.5f, 3.0f}, {0, 0.2f, 0});
+        cam.ambient = {0.8f, 0.8f, 0.8f, 1};
+        renderer->beginFrame(cam);
+        renderer->submitMesh(PrimitiveKind::Plane, at({0, 0, 0}, {20, 1, 20}), {0.8f, 0.8f, 0.8f, 1});
+        renderer->submitMesh(PrimitiveKind::Box, at({0, 1.0f, -0.5f}, {6, 2, 1}), {0.8f, 0.8f, 0.8f, 1});
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    Image plain = frame(false);
+    Image shaded = frame(true);
+    // Where the wall meets the floor: find the wall's bottom edge in the centre column.
+    const int x = plain.width / 2;
+    const Mat4 viewProj = camera({0, 1.5f, 3.0f}, {0, 0.2f, 0}).projection * camera({0, 1.5f, 3.0f}, {0, 0.2f, 0}).view;
+    auto screenY = [&](Vec3 p) {
+        Vec3 clip = viewProj.transformPoint(p);
+        float w = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
+        Vec3 ndc = clip / w;
+        return static_cast<int>((1.0f - (ndc.y * 0.5f + 0.5f)) * static_cast<float>(plain.height));
+    };
+    int creaseY = screenY({0, 0.04f, 0.0f}) + 1;  // just in front of the wall, on the floor
+    int openY = screenY({0, 0, 1.0f});             // a metre in front of the wall
+    ASSERT_GT(openY, creaseY);
+    ASSERT_LT(openY, plain.height);
+    int creasePlain = pixel(plain, x, creaseY).brightness(), creaseShaded = pixel(shaded, x, creaseY).brightness();
+    int openPlain = pixel(plain, x, openY).brightness(), openShaded = pixel(shaded, x, openY).brightness();
+    EXPECT_LT(creaseShaded, creasePlain - 40) << "crease " << creaseShaded << " vs " << creasePlain;
+    EXPECT_NEAR(openShaded, openPlain, 25) << "open floor";
+}
+
+TEST_F(RendererTest, UiIsDrawnOnTopInCallOrder) {
+    renderer->beginFrame(camera({0, 0, 3}, {0, 0, 0}));
+    renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 0}), {1, 0, 0, 1}, true);
+    renderer->drawRect({70, 50, 20, 20}, {0, 1, 0, 1});
+    renderer->drawRect({80, 60, 20, 20}, {0, 0, 1, 0.5f});  // half-transparent, over the green
+    renderer->drawRoundedRect({10, 10, 40, 40}, 12.0f, {1, 1, 1, 1});
+    renderer->endFrame();
+    Image img = renderer->readPixels();
+    Rgb green = pixel(img, 72, 52);
+    EXPECT_EQ(green.g, 255);
+    EXPECT_EQ(green.r, 0);
+    Rgb mixed = pixel(img, 85, 65);  // blue at half over green
+    EXPECT_NEAR(mixed.g, 128, 3);
+    EXPECT_NEAR(mixed.b, 128, 3);
+    Rgb overBox = pixel(img, 95, 75);  // blue at half over the red box
+    EXPECT_NEAR(overBox.r, 128, 3);
+    EXPECT_NEAR(overBox.b, 128, 3);
+    EXPECT_EQ(pixel(img, 30, 30).brightness(), 3 * 255);  // rounded rect's middle
+    EXPECT_EQ(pixel(img, 11, 11).brightness(), 64);       // its cut-off corner shows the clear colour
+    EXPECT_EQ(pixel(img, 30, 11).brightness(), 3 * 255);  // its straight top edge does not
+}
+
+TEST_F(RendererTest, FollowsTheWindowSizeAndSavesScreenshots) {
+    ASSERT_TRUE(window->setResolution(200, 100, false));
+    window->pollEvents();
+    renderer->resize(window->pixelWidth(), window->pixelHeight());
+    renderer->beginFrame(camera({0, 0, 3}, {0, 0, 0}));
+    renderer->submitMesh(PrimitiveKind::Sphere, at({0, 0, 0}), {1, 1, 0, 1}, true);
+    renderer->endFrame();
+    Image img = renderer->readPixels();
+    EXPECT_EQ(img.width, 200);
+    EXPECT_EQ(img.height, 100);
+    EXPECT_GT(centre(img).brightness(), 500);
+
+    std::string path = testing::TempDir() + "/mc_render_shot.png";
+    ASSERT_TRUE(renderer->saveScreenshotPng(path));
+    std::ifstream f(path, std::ios::binary);
+    unsigned char head[24] = {};
+    f.read(reinterpret_cast<char*>(head), sizeof head);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(head[1], 'P');
+    EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 200);
+    EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 100);
+    std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace mc
