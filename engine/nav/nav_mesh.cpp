@@ -302,6 +302,30 @@ std::optional<NavRaycastHit> NavMesh::raycast(Vec3 start, Vec3 end, Vec3 searchE
     return hit;
 }
 
+std::vector<Vec3> NavMesh::surfaceTriangles() const {
+    std::vector<Vec3> corners;
+    const dtNavMesh& mesh = *impl_->mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+            const dtPolyDetail& detail = tile->detailMeshes[p];
+            for (int i = 0; i < detail.triCount; ++i) {
+                const unsigned char* tri = &tile->detailTris[(detail.triBase + i) * 4];
+                for (int k = 0; k < 3; ++k) {
+                    const float* v = tri[k] < poly.vertCount
+                                         ? &tile->verts[poly.verts[tri[k]] * 3]
+                                         : &tile->detailVerts[(detail.vertBase + tri[k] - poly.vertCount) * 3];
+                    corners.push_back({v[0], v[1], v[2]});
+                }
+            }
+        }
+    }
+    return corners;
+}
+
 int NavMesh::polygonCount() const { return impl_->polygonCount; }
 const NavBuildSettings& NavMesh::settings() const { return impl_->settings; }
 

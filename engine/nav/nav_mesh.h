@@ -14,7 +14,7 @@ namespace mc {
 // The agent the mesh is baked for, and the voxel grid it is baked on. The defaults suit the
 // player-sized mutant: anything smaller than a cell or a climb step is lost in the bake.
 struct NavBuildSettings {
-    float agentRadius = 0.4f;    // walkable area keeps this far from walls and edges
+    float agentRadius = 0.4f;    // walkable area keeps this far from walls, a cell further from drops
     float agentHeight = 1.8f;    // a ceiling must be higher than this (equal is too low)
     float agentClimb = 0.4f;     // highest step walked up or down
     float maxSlopeDegrees = 45.0f;
@@ -79,6 +79,10 @@ public:
     // Walks a straight line along the ground from start (snapped onto the mesh) towards end,
     // seen from above; reports where it leaves walkable ground. Empty when start is off the mesh.
     std::optional<NavRaycastHit> raycast(Vec3 start, Vec3 end, Vec3 searchExtents = kDefaultSearchExtents) const;
+
+    // The walkable surface as triangles, three corners each, wound with their normals up: for
+    // a debug view of the mesh and for checking a level's layout.
+    std::vector<Vec3> surfaceTriangles() const;
 
     int polygonCount() const;
     const NavBuildSettings& settings() const;

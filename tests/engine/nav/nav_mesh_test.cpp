@@ -42,6 +42,40 @@ TEST(NavMeshBuild, OneBoxFloorBuildsAndConnectsItsCorners) {
     EXPECT_NEAR(path.corners.front().y, 0.0f, 0.15f);
 }
 
+TEST(NavMeshBuild, SurfaceCoversTheFloorLessTheAgentRadiusAndFacesUp) {
+    test::WallRoom room;
+    struct Case {
+        const char* name;
+        std::vector<NavBox> boxes;
+        float expectedArea;
+    };
+    const float r = NavBuildSettings{}.agentRadius;
+    // At a drop the edge cell itself is a ledge, so the surface ends one cell further in than at a wall.
+    const float ledge = r + NavBuildSettings{}.cellSize;
+    const float wallAndMargin = (2.0f * (test::WallRoom::kWallHalfThickness + r)) *
+                                (2.0f * (test::WallRoom::kWallHalfLength + r));
+    const Case cases[] = {
+        {"floor", {floorBox(0.0f, 0.0f, 5.0f, 5.0f)}, (10.0f - 2.0f * ledge) * (10.0f - 2.0f * ledge)},
+        {"room with a wall", room.boxes, (20.0f - 2.0f * ledge) * (20.0f - 2.0f * ledge) - wallAndMargin},
+    };
+    for (const Case& c : cases) {
+        auto mesh = buildOrFail(c.boxes);
+        ASSERT_TRUE(mesh) << c.name;
+        const std::vector<Vec3> corners = mesh->surfaceTriangles();
+        ASSERT_EQ(corners.size() % 3, 0u);
+        float area = 0.0f;
+        for (size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 normal = cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
+            EXPECT_GT(normal.y, 0.0f) << c.name << " triangle " << i / 3;
+            const Vec3 centroid = (corners[i] + corners[i + 1] + corners[i + 2]) / 3.0f;
+            EXPECT_NEAR(centroid.y, 0.0f, 0.15f) << c.name;
+            EXPECT_FALSE(room.wall.contains(centroid)) << c.name;
+            area += normal.length() * 0.5f;
+        }
+        EXPECT_NEAR(area, c.expectedArea, c.expectedArea * 0.03f) << c.name;
+    }
+}
+
 struct BadBuild {
     std::string name;
     std::vector<NavBox> boxes;
@@ -213,7 +247,7 @@ TEST(NavMeshQuery, NearestPointSnapsOntoTheWalkableFloorWithinTheSearchBox) {
         bool found;
         Vec3 expected;
     };
-    const float edge = 5.0f - mesh->settings().agentRadius;
+    const float edge = 5.0f - mesh->settings().agentRadius - mesh->settings().cellSize;
     const Case cases[] = {
         {{1.0f, 0.8f, 2.0f}, {1.0f, 2.0f, 1.0f}, true, {1.0f, 0.0f, 2.0f}},
         {{1.0f, -0.8f, 2.0f}, {1.0f, 2.0f, 1.0f}, true, {1.0f, 0.0f, 2.0f}},
@@ -225,9 +259,9 @@ TEST(NavMeshQuery, NearestPointSnapsOntoTheWalkableFloorWithinTheSearchBox) {
         std::optional<Vec3> p = mesh->nearestPoint(c.query, c.halfExtents);
         ASSERT_EQ(p.has_value(), c.found) << c.query.x << " " << c.query.y << " " << c.query.z;
         if (!p) continue;
-        EXPECT_NEAR(p->x, c.expected.x, 0.25f);
+        EXPECT_NEAR(p->x, c.expected.x, 0.1f);
         EXPECT_NEAR(p->y, c.expected.y, 0.15f);
-        EXPECT_NEAR(p->z, c.expected.z, 0.25f);
+        EXPECT_NEAR(p->z, c.expected.z, 0.1f);
     }
 }
 
