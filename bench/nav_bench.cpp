@@ -26,16 +26,11 @@ NavBox block(float x, float y, float z, float halfX, float halfY, float halfZ, Q
 // platform and a flight of stairs up to another. 30 boxes.
 std::vector<NavBox> arena() {
     std::vector<NavBox> boxes{
-        block(0.0f, -0.25f, 0.0f, 20.0f, 0.25f, 20.0f),
-        block(0.0f, 1.5f, 20.2f, 20.4f, 1.5f, 0.2f),
-        block(0.0f, 1.5f, -20.2f, 20.4f, 1.5f, 0.2f),
-        block(20.2f, 1.5f, 0.0f, 0.2f, 1.5f, 20.0f),
-        block(-20.2f, 1.5f, 0.0f, 0.2f, 1.5f, 20.0f),
-        block(-8.0f, 1.5f, 6.0f, 0.2f, 1.5f, 6.0f),
-        block(8.0f, 1.5f, -6.0f, 0.2f, 1.5f, 6.0f),
-        block(0.0f, 1.5f, 12.0f, 6.0f, 1.5f, 0.2f),
-        block(0.0f, 1.5f, -12.0f, 6.0f, 1.5f, 0.2f),
-        block(-14.0f, 1.5f, -4.0f, 4.0f, 1.5f, 0.2f),
+        block(0.0f, -0.25f, 0.0f, 20.0f, 0.25f, 20.0f), block(0.0f, 1.5f, 20.2f, 20.4f, 1.5f, 0.2f),
+        block(0.0f, 1.5f, -20.2f, 20.4f, 1.5f, 0.2f),   block(20.2f, 1.5f, 0.0f, 0.2f, 1.5f, 20.0f),
+        block(-20.2f, 1.5f, 0.0f, 0.2f, 1.5f, 20.0f),   block(-8.0f, 1.5f, 6.0f, 0.2f, 1.5f, 6.0f),
+        block(8.0f, 1.5f, -6.0f, 0.2f, 1.5f, 6.0f),     block(0.0f, 1.5f, 12.0f, 6.0f, 1.5f, 0.2f),
+        block(0.0f, 1.5f, -12.0f, 6.0f, 1.5f, 0.2f),    block(-14.0f, 1.5f, -4.0f, 4.0f, 1.5f, 0.2f),
         block(14.0f, 1.5f, 4.0f, 4.0f, 1.5f, 0.2f),
     };
     for (float x : {-4.0f, 4.0f}) {
@@ -77,8 +72,8 @@ void buildArena(benchmark::State& state) {
     }
     // The figure only counts if the arena came out as designed: both platforms can be walked to.
     NavBuildResult check = NavMesh::build(boxes, {});
-    for (Vec3 platform : {Vec3{-18.0f + 2.0f / std::tan(20.0f * kDegToRad) + 2.0f, 2.0f, -16.0f},
-                          Vec3{14.9f, 1.8f, 16.0f}}) {
+    for (Vec3 platform :
+         {Vec3{-18.0f + 2.0f / std::tan(20.0f * kDegToRad) + 2.0f, 2.0f, -16.0f}, Vec3{14.9f, 1.8f, 16.0f}}) {
         if (check.mesh->findPath({0.0f, 0.0f, 0.0f}, platform).status != NavPathStatus::Found) {
             state.SkipWithError("a platform of the arena cannot be reached");
             return;

@@ -21,8 +21,8 @@ constexpr float kSeparationWeight = 2.0f;
 constexpr float kMaxDestinationNudgeMetres = 2.0f;
 constexpr float kNudgeToleranceMetres = 0.05f;
 constexpr int kNudgeQueryNodes = 256;
-constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                                       DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
 std::string describe(Vec3 p) {
     char text[64];

@@ -52,8 +52,8 @@ public:
 
     bool contains(NavAgentId id) const;
     std::optional<bool> enabled(NavAgentId id) const;
-    std::optional<Vec3> position(NavAgentId id) const;  // feet, on the mesh
-    std::optional<Vec3> velocity(NavAgentId id) const;  // zero while disabled
+    std::optional<Vec3> position(NavAgentId id) const;     // feet, on the mesh
+    std::optional<Vec3> velocity(NavAgentId id) const;     // zero while disabled
     std::optional<Vec3> destination(NavAgentId id) const;  // empty when it has none
 
     int agentCount() const;

@@ -91,10 +91,14 @@ const float* floats(const Vec3& v) { return &v.x; }
 
 const char* navPathStatusName(NavPathStatus status) {
     switch (status) {
-        case NavPathStatus::Found: return "found";
-        case NavPathStatus::StartOffMesh: return "start is off the navigation mesh";
-        case NavPathStatus::EndOffMesh: return "end is off the navigation mesh";
-        case NavPathStatus::Unreachable: return "end cannot be reached from start";
+        case NavPathStatus::Found:
+            return "found";
+        case NavPathStatus::StartOffMesh:
+            return "start is off the navigation mesh";
+        case NavPathStatus::EndOffMesh:
+            return "end is off the navigation mesh";
+        case NavPathStatus::Unreachable:
+            return "end cannot be reached from start";
     }
     return "unknown";
 }
@@ -158,8 +162,8 @@ NavBuildResult NavMesh::build(const std::vector<NavBox>& boxes, const NavBuildSe
                        " boxes is flat, wide and open enough for the agent");
     }
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                          *detail)) {
+    if (!detail ||
+        !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
         return failure(recastFailure("building the height detail", ctx));
     }
     for (int i = 0; i < polys->npolys; ++i) {
@@ -214,8 +218,8 @@ NavBuildResult NavMesh::build(const std::vector<NavBox>& boxes, const NavBuildSe
     result.buildMilliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - startTime).count();
     char line[160];
-    std::snprintf(line, sizeof line, "nav: built navigation mesh from %zu boxes in %.1f ms (%d polygons)",
-                  boxes.size(), result.buildMilliseconds, impl->polygonCount);
+    std::snprintf(line, sizeof line, "nav: built navigation mesh from %zu boxes in %.1f ms (%d polygons)", boxes.size(),
+                  result.buildMilliseconds, impl->polygonCount);
     log::info(line);
     result.mesh.reset(new NavMesh(std::move(impl)));
     return result;

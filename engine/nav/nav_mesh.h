@@ -14,16 +14,16 @@ namespace mc {
 // The agent the mesh is baked for, and the voxel grid it is baked on. The defaults suit the
 // player-sized mutant: anything smaller than a cell or a climb step is lost in the bake.
 struct NavBuildSettings {
-    float agentRadius = 0.4f;    // walkable area keeps this far from walls, a cell further from drops
-    float agentHeight = 1.8f;    // a ceiling must be higher than this (equal is too low)
-    float agentClimb = 0.4f;     // highest step walked up or down
+    float agentRadius = 0.4f;  // walkable area keeps this far from walls, a cell further from drops
+    float agentHeight = 1.8f;  // a ceiling must be higher than this (equal is too low)
+    float agentClimb = 0.4f;   // highest step walked up or down
     float maxSlopeDegrees = 45.0f;
-    float cellSize = 0.2f;       // horizontal voxel size
-    float cellHeight = 0.1f;     // vertical voxel size
+    float cellSize = 0.2f;                // horizontal voxel size
+    float cellHeight = 0.1f;              // vertical voxel size
     float maxEdgeLength = 12.0f;          // longest border edge of a polygon
     float maxSimplificationError = 1.3f;  // in cells: how far a border may stray from the voxels
-    int minRegionCells = 8;      // islands smaller than this many cells squared are dropped
-    int mergeRegionCells = 20;   // regions smaller than this many cells squared merge into neighbours
+    int minRegionCells = 8;               // islands smaller than this many cells squared are dropped
+    int mergeRegionCells = 20;            // regions smaller than this many cells squared merge into neighbours
     float detailSampleCells = 6.0f;       // height detail sampled every this many cells
     float detailMaxErrorCells = 1.0f;     // in cell heights
 };
@@ -45,10 +45,10 @@ struct NavPath {
 };
 
 struct NavRaycastHit {
-    bool hit = false;  // false: the whole segment stays on walkable ground
+    bool hit = false;       // false: the whole segment stays on walkable ground
     float fraction = 1.0f;  // of the way from start to end where the ground ends
-    Vec3 point;   // on the ground where the walk ends (end itself, at ground height, when nothing is hit)
-    Vec3 normal;  // of the edge that was hit, horizontal
+    Vec3 point;             // on the ground where the walk ends (end itself, at ground height, when nothing is hit)
+    Vec3 normal;            // of the edge that was hit, horizontal
 };
 
 class NavMesh;

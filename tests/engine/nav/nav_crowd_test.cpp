@@ -1,5 +1,7 @@
 // Agents on a crowd, stepped at the game's fixed step: they reach their destinations around walls
 // and around each other, keep to their speed, and disabled agents stay exactly where they are.
+#include "engine/nav/nav_crowd.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/nav/nav_crowd.h"
 #include "engine/nav/nav_mesh.h"
 #include "nav_test_scenes.h"
 
@@ -42,8 +43,7 @@ public:
     }
 
     // Steps for up to seconds; stops early once done() says so. afterStep sees every step.
-    void run(float seconds, const std::function<void()>& afterStep = {},
-             const std::function<bool()>& done = {}) {
+    void run(float seconds, const std::function<void()>& afterStep = {}, const std::function<bool()>& done = {}) {
         const int steps = static_cast<int>(std::lround(seconds / kStepSeconds));
         for (int i = 0; i < steps; ++i) {
             crowd->update(kStepSeconds);
@@ -131,10 +131,13 @@ TEST(NavCrowdWalk, DestinationMovedEveryStepIsFollowedAroundAWall) {
 
     const Vec3 beyond{0.9f, 0.0f, -0.5f};
     ASSERT_TRUE(world.crowd->setDestination(agent, beyond));
-    world.run(12.0f, [&] {
-        wallCheck();
-        world.crowd->setDestination(agent, beyond);
-    }, [&] { return world.near(agent, beyond, 0.1f); });
+    world.run(
+        12.0f,
+        [&] {
+            wallCheck();
+            world.crowd->setDestination(agent, beyond);
+        },
+        [&] { return world.near(agent, beyond, 0.1f); });
     EXPECT_TRUE(world.near(agent, beyond)) << world.at(agent).x << " " << world.at(agent).z;
 }
 

@@ -1,11 +1,11 @@
 // Boxes become triangles Recast can read: wound outwards (Recast only walks on faces whose
 // normal points up), closed, and each box's triangles use that box's own corners.
+#include "engine/nav/nav_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "engine/nav/nav_geometry.h"
 
 namespace mc {
 namespace {

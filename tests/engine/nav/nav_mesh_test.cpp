@@ -1,5 +1,7 @@
 // Baking boxes into a navigation mesh and asking it for paths: what counts as walkable (slopes,
 // steps, headroom, gaps), that paths keep clear of walls, and the clear failures.
+#include "engine/nav/nav_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/nav/nav_mesh.h"
 #include "nav_test_scenes.h"
 
 namespace mc {
@@ -52,8 +53,8 @@ TEST(NavMeshBuild, SurfaceCoversTheFloorLessTheAgentRadiusAndFacesUp) {
     const float r = NavBuildSettings{}.agentRadius;
     // At a drop the edge cell itself is a ledge, so the surface ends one cell further in than at a wall.
     const float ledge = r + NavBuildSettings{}.cellSize;
-    const float wallAndMargin = (2.0f * (test::WallRoom::kWallHalfThickness + r)) *
-                                (2.0f * (test::WallRoom::kWallHalfLength + r));
+    const float wallAndMargin =
+        (2.0f * (test::WallRoom::kWallHalfThickness + r)) * (2.0f * (test::WallRoom::kWallHalfLength + r));
     const Case cases[] = {
         {"floor", {floorBox(0.0f, 0.0f, 5.0f, 5.0f)}, (10.0f - 2.0f * ledge) * (10.0f - 2.0f * ledge)},
         {"room with a wall", room.boxes, (20.0f - 2.0f * ledge) * (20.0f - 2.0f * ledge) - wallAndMargin},
@@ -103,15 +104,14 @@ NavBuildSettings withCellSize(float cellSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavMeshBuildFails,
-    testing::Values(
-        BadBuild{"EmptyGeometry", {}, {}, "no geometry"},
-        BadBuild{"OnlyAWall", {{{0, 1.5f, 0}, {0.2f, 1.5f, 5.0f}, {}}}, {}, "nothing walkable"},
-        BadBuild{"OnlyASteepSlab",
-                 {{{0, 0, 0}, {5.0f, 0.1f, 5.0f}, Quat::axisAngle({0, 0, 1}, 60.0f * kDegToRad)}},
-                 {},
-                 "nothing walkable"},
-        BadBuild{"FloorNarrowerThanTheAgent", {floorBox(0, 0, 0.3f, 5.0f)}, {}, "nothing walkable"},
-        BadBuild{"ZeroCellSize", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(0.0f), "cell size"}),
+    testing::Values(BadBuild{"EmptyGeometry", {}, {}, "no geometry"},
+                    BadBuild{"OnlyAWall", {{{0, 1.5f, 0}, {0.2f, 1.5f, 5.0f}, {}}}, {}, "nothing walkable"},
+                    BadBuild{"OnlyASteepSlab",
+                             {{{0, 0, 0}, {5.0f, 0.1f, 5.0f}, Quat::axisAngle({0, 0, 1}, 60.0f * kDegToRad)}},
+                             {},
+                             "nothing walkable"},
+                    BadBuild{"FloorNarrowerThanTheAgent", {floorBox(0, 0, 0.3f, 5.0f)}, {}, "nothing walkable"},
+                    BadBuild{"ZeroCellSize", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(0.0f), "cell size"}),
     [](const testing::TestParamInfo<BadBuild>& info) { return info.param.name; });
 
 // A start floor at x < 0, and something between it and a goal further along +x.
@@ -190,21 +190,22 @@ TEST_P(NavMeshCrossing, ReachesTheGoalOnlyWhenTheAgentCanWalkThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavMeshCrossing,
-    testing::Values(Crossing{"GentleRamp", [] { return ramp(20.0f); }, onTopOf(ramp(20.0f)), true},
-                    Crossing{"SteepRamp", [] { return ramp(55.0f); }, onTopOf(ramp(55.0f)), false},
-                    Crossing{"StairsOfTwentyCentimetres", [] { return stairs(0.2f); }, onTopOf(stairs(0.2f)), true},
-                    Crossing{"StepsTooHighToClimb", [] { return stairs(0.6f); }, onTopOf(stairs(0.6f)), false},
-                    Crossing{"BeamWithHeadroom", [] { return beam(2.3f); }, {6.0f, 0.0f, 0.0f}, true},
-                    Crossing{"BeamTooLow", [] { return beam(1.5f); }, {6.0f, 0.0f, 0.0f}, false},
-                    Crossing{"NarrowGap", [] { return gap(0.1f); }, {6.0f, 0.0f, 0.0f}, true},
-                    Crossing{"WideGap", [] { return gap(1.5f); }, {6.0f, 0.0f, 0.0f}, false},
-                    Crossing{"IsolatedPlatform",
-                             [] {
-                                 return std::vector<NavBox>{floorBox(-5.0f, 0.0f, 5.0f, 4.0f),
-                                                            floorBox(7.0f, 0.0f, 4.0f, 4.0f, 3.0f)};
-                             },
-                             {7.0f, 3.0f, 0.0f},
-                             false}),
+    testing::Values(
+        Crossing{"GentleRamp", [] { return ramp(20.0f); }, onTopOf(ramp(20.0f)), true},
+        Crossing{"SteepRamp", [] { return ramp(55.0f); }, onTopOf(ramp(55.0f)), false},
+        Crossing{"StairsOfTwentyCentimetres", [] { return stairs(0.2f); }, onTopOf(stairs(0.2f)), true},
+        Crossing{"StepsTooHighToClimb", [] { return stairs(0.6f); }, onTopOf(stairs(0.6f)), false},
+        Crossing{"BeamWithHeadroom", [] { return beam(2.3f); }, {6.0f, 0.0f, 0.0f}, true},
+        Crossing{"BeamTooLow", [] { return beam(1.5f); }, {6.0f, 0.0f, 0.0f}, false},
+        Crossing{"NarrowGap", [] { return gap(0.1f); }, {6.0f, 0.0f, 0.0f}, true},
+        Crossing{"WideGap", [] { return gap(1.5f); }, {6.0f, 0.0f, 0.0f}, false},
+        Crossing{
+            "IsolatedPlatform",
+            [] {
+                return std::vector<NavBox>{floorBox(-5.0f, 0.0f, 5.0f, 4.0f), floorBox(7.0f, 0.0f, 4.0f, 4.0f, 3.0f)};
+            },
+            {7.0f, 3.0f, 0.0f},
+            false}),
     [](const testing::TestParamInfo<Crossing>& info) { return info.param.name; });
 
 TEST(NavMeshPath, GoesAroundAWallAndKeepsAnAgentRadiusFromIt) {

@@ -1,9 +1,9 @@
 #pragma once
 // Small levels for the navigation tests, built from boxes the way scene files describe them.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/math.h"
 #include "engine/nav/nav_mesh.h"
