@@ -15,7 +15,7 @@ namespace mc {
 // player-sized mutant: anything smaller than a cell or a climb step is lost in the bake.
 struct NavBuildSettings {
     float agentRadius = 0.4f;  // walkable area keeps this far from walls, a cell further from drops
-    float agentHeight = 1.8f;  // a ceiling must be higher than this (equal is too low)
+    float agentHeight = 1.8f;  // a ceiling needs two cell heights more than this; equal is too low
     float agentClimb = 0.4f;   // highest step walked up or down
     float maxSlopeDegrees = 45.0f;
     float cellSize = 0.2f;                // horizontal voxel size
