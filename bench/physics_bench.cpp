@@ -2,6 +2,7 @@
 // busy scene (kinematic enemies, the player's mover, trigger zones).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,14 @@
 
 namespace mc {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Mean wall time of one iteration, for the summary printed after the table.
+double raysMilliseconds = 0.0;
+double stepMicroseconds = 0.0;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A small deterministic generator so every run casts the same rays.
 struct Lcg {
@@ -63,15 +72,16 @@ void BM_ThousandRaycasts(benchmark::State& state) {
                         {std::cos(yaw), rng.range(-0.2f, 0.1f), std::sin(yaw)}});
     }
     int hits = 0;
+    Clock::time_point start = Clock::now();
     for (auto _ : state) {
         hits = 0;
         for (const Ray& r : rays) hits += world.raycast(r.origin, r.direction, 50.0f).has_value();
         benchmark::DoNotOptimize(hits);
     }
+    raysMilliseconds = secondsSince(start) * 1e3 / static_cast<double>(state.iterations());
     state.counters["hits"] = hits;
-    state.counters["ms_per_1000"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel("1000 closest-hit rays, 150 static boxes; target under 2 ms");
+    state.counters["ms_per_1000_rays"] = raysMilliseconds;
+    state.SetLabel("target under 2 ms");
 }
 BENCHMARK(BM_ThousandRaycasts)->Unit(benchmark::kMillisecond);
 
@@ -102,6 +112,7 @@ void BM_BusyFixedStep(benchmark::State& state) {
     MoverId mover = world.addMover(player, {0.0f, 0.92f, 0.0f});
 
     float t = 0.0f;
+    Clock::time_point start = Clock::now();
     for (auto _ : state) {
         t += 0.02f;
         for (std::size_t i = 0; i < enemies.size(); ++i) {
@@ -113,11 +124,29 @@ void BM_BusyFixedStep(benchmark::State& state) {
         world.step(0.02f);
         benchmark::DoNotOptimize(world.triggerEvents().size());
     }
-    state.SetLabel("30 kinematic capsules placed + 1 mover move + step with 20 zones; report (frame budget 0.5 ms with navigation)");
+    stepMicroseconds = secondsSince(start) * 1e6 / static_cast<double>(state.iterations());
+    state.counters["us_per_step"] = stepMicroseconds;
+    state.SetLabel("reported; the whole frame with navigation has 0.5 ms");
 }
 BENCHMARK(BM_BusyFixedStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mc
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (mc::raysMilliseconds > 0.0) {
+        std::printf("physics: 1000 ray casts among 150 static boxes: %.3f ms (target under 2 ms: %s)\n",
+                    mc::raysMilliseconds, mc::raysMilliseconds < 2.0 ? "met" : "MISSED");
+    }
+    if (mc::stepMicroseconds > 0.0) {
+        std::printf(
+            "physics: fixed step, 30 kinematic capsules + 1 mover + 20 zones: %.1f us "
+            "(reported; whole frame with navigation 500 us)\n",
+            mc::stepMicroseconds);
+    }
+    return 0;
+}

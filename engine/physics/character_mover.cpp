@@ -63,13 +63,16 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 CharacterMover::CharacterMover(PhysicsWorld::Impl& impl, Mover& mover, Collider& capsule)
-    : impl_(impl), mover_(mover), capsule_(capsule),
+    : impl_(impl),
+      mover_(mover),
+      capsule_(capsule),
       cosSlopeLimit_(std::cos(std::clamp(mover.desc.slopeLimitDeg, 0.0f, 90.0f) * kDegToRad)) {}
 
 CollisionFlags CharacterMover::move(Vec3 displacement) {
     float length = displacement.length();
     if (!std::isfinite(length)) {
-        log::warning("Physics: mover " + std::to_string(mover_.desc.userId) + " asked to move by a non-finite displacement");
+        log::warning("Physics: mover " + std::to_string(mover_.desc.userId) +
+                     " asked to move by a non-finite displacement");
         return mover_.lastFlags;
     }
     Vec3 centre = mover_.capsuleCentre;
@@ -172,7 +175,8 @@ std::optional<SweepHit> CharacterMover::sweep(Vec3 from, Vec3 to) const {
     SweepFilter filter(start.getOrigin(), end.getOrigin(), capsule_.object.get(), mover_.desc.collideMask);
     impl_.world.convexSweepTest(static_cast<btConvexShape*>(capsule_.btShape.get()), start, end, filter);
     if (!filter.hasHit()) return std::nullopt;
-    return SweepHit{filter.m_closestHitFraction, toVec3(filter.m_hitPointWorld), toVec3(filter.m_hitNormalWorld).normalized()};
+    return SweepHit{filter.m_closestHitFraction, toVec3(filter.m_hitPointWorld),
+                    toVec3(filter.m_hitNormalWorld).normalized()};
 }
 
 bool CharacterMover::canStandOn(const SweepHit& hit, Vec3 centre) const {

@@ -80,8 +80,8 @@ struct MoverDesc {
     Vec3 center{};        // capsule centre relative to the mover's position
     float stepOffset = 0.3f;
     float slopeLimitDeg = 45.0f;
-    float skin = 0.02f;          // gap kept to what the capsule touches
-    int layer = 0;               // layer of the mover's own capsule (rays and overlaps see it)
+    float skin = 0.02f;            // gap kept to what the capsule touches
+    int layer = 0;                 // layer of the mover's own capsule (rays and overlaps see it)
     int collideMask = kAllLayers;  // layers the mover is blocked by
     int userId = 0;
 };

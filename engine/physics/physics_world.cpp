@@ -80,8 +80,12 @@ struct ClosestRay : btBroadphaseRayCallback {
         float reach = best ? best->distance : maxDistance;
         std::optional<ShapeRayHit> hit;
         switch (c->shape) {
-            case ColliderDesc::Shape::Box: hit = rayBox(localOrigin, localDirection, reach, c->halfExtents); break;
-            case ColliderDesc::Shape::Sphere: hit = raySphere(localOrigin, localDirection, reach, c->radius); break;
+            case ColliderDesc::Shape::Box:
+                hit = rayBox(localOrigin, localDirection, reach, c->halfExtents);
+                break;
+            case ColliderDesc::Shape::Sphere:
+                hit = raySphere(localOrigin, localDirection, reach, c->radius);
+                break;
             case ColliderDesc::Shape::Capsule:
                 hit = rayCapsule(localOrigin, localDirection, reach, c->radius, c->halfSegment);
                 break;
@@ -110,7 +114,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() >= 0.0f) return 0.0f;
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         const Collider* c = colliderOf(other);
         hits.push_back({c->id, c->userId});
         return 0.0f;
@@ -154,12 +159,32 @@ btTransform PhysicsWorld::Impl::shapeTransform(const Collider& c, Vec3 position,
 
 void PhysicsWorld::Impl::placeObject(Collider& c, Vec3 position, Quat rotation) {
     btTransform t = shapeTransform(c, position, rotation);
+    // Sleeping bodies resting on or beside a static collider would stay put in mid-air when it
+    // moves (kinematic ones wake what they touch each step): wake those around both poses.
+    if (c.isStatic() && c.object->getBroadphaseHandle()) wakeBodiesNear(c);
     c.object->setWorldTransform(t);
     if (c.body) {
         c.body->setInterpolationWorldTransform(t);
         c.body->activate(true);
     }
-    if (c.object->getBroadphaseHandle()) world.updateSingleAabb(c.object.get());
+    if (c.object->getBroadphaseHandle()) {
+        world.updateSingleAabb(c.object.get());
+        if (c.isStatic()) wakeBodiesNear(c);
+    }
+}
+
+void PhysicsWorld::Impl::wakeBodiesNear(const Collider& c) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            const Collider* other = colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (other && other->body) other->body->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 lo, hi;
+    c.btShape->getAabb(c.object->getWorldTransform(), lo, hi);
+    btVector3 margin(0.05f, 0.05f, 0.05f);
+    broadphase.aabbTest(lo - margin, hi + margin, waker);
 }
 
 void PhysicsWorld::Impl::addToWorld(Collider& c) {
@@ -181,7 +206,8 @@ ColliderId PhysicsWorld::Impl::addCollider(const ColliderDesc& desc, Vec3 positi
     c->motion = desc.motion;
     c->isTrigger = desc.isTrigger;
     c->layer = std::clamp(desc.layer, 0, 31);
-    if (c->layer != desc.layer) log::warning("Physics: collider layer " + std::to_string(desc.layer) + " outside 0..31");
+    if (c->layer != desc.layer)
+        log::warning("Physics: collider layer " + std::to_string(desc.layer) + " outside 0..31");
     c->userId = desc.userId;
     c->scaledCenter = mc::scale(desc.center, scale);
     switch (desc.shape) {
@@ -192,7 +218,8 @@ ColliderId PhysicsWorld::Impl::addCollider(const ColliderDesc& desc, Vec3 positi
             c->btShape = std::make_unique<btBoxShape>(toBt(c->halfExtents));
             break;
         case ColliderDesc::Shape::Sphere:
-            c->radius = atLeast(desc.radius * std::max(maxAbs(scale.x, scale.y), std::fabs(scale.z)), kMinimumSize, "radius");
+            c->radius =
+                atLeast(desc.radius * std::max(maxAbs(scale.x, scale.y), std::fabs(scale.z)), kMinimumSize, "radius");
             c->btShape = std::make_unique<btSphereShape>(c->radius);
             break;
         case ColliderDesc::Shape::Capsule:
@@ -465,7 +492,8 @@ std::vector<OverlapHit> PhysicsWorld::overlapSphere(Vec3 center, float radius, b
     OverlapCollector collector(&probe, includeTriggers, layerMask);
     impl_->world.contactTest(&probe, collector);
     std::vector<OverlapHit>& hits = collector.hits;
-    std::sort(hits.begin(), hits.end(), [](const OverlapHit& a, const OverlapHit& b) { return a.collider < b.collider; });
+    std::sort(hits.begin(), hits.end(),
+              [](const OverlapHit& a, const OverlapHit& b) { return a.collider < b.collider; });
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     return std::move(hits);
 }
@@ -474,7 +502,8 @@ MoverId PhysicsWorld::addMover(const MoverDesc& desc, Vec3 position) {
     MoverDesc d = desc;
     d.radius = atLeast(d.radius, 0.01f, "mover radius");
     if (d.height < 2.0f * d.radius) {
-        log::warning("Physics: mover height " + std::to_string(d.height) + " is less than its diameter, using a sphere");
+        log::warning("Physics: mover height " + std::to_string(d.height) +
+                     " is less than its diameter, using a sphere");
         d.height = 2.0f * d.radius;
     }
     d.skin = std::max(d.skin, 0.001f);

@@ -34,10 +34,10 @@ struct Collider {
     int layer = 0;
     int userId = 0;
     bool enabled = true;
-    int mover = -1;       // slot of the mover this capsule belongs to
-    Vec3 scaledCenter;    // offset of the shape from the object's origin, object frame
-    Vec3 halfExtents;     // box, after scale
-    float radius = 0.0f;  // sphere and capsule, after scale
+    int mover = -1;            // slot of the mover this capsule belongs to
+    Vec3 scaledCenter;         // offset of the shape from the object's origin, object frame
+    Vec3 halfExtents;          // box, after scale
+    float radius = 0.0f;       // sphere and capsule, after scale
     float halfSegment = 0.0f;  // capsule: half the distance between the cap centres
     int group = 0;
     int mask = 0;
@@ -86,6 +86,7 @@ struct PhysicsWorld::Impl {
     Mover* find(MoverId id) const;
     btTransform shapeTransform(const Collider& c, Vec3 position, Quat rotation) const;
     void placeObject(Collider& c, Vec3 position, Quat rotation);
+    void wakeBodiesNear(const Collider& c);
     void addToWorld(Collider& c);
     void removeFromWorld(Collider& c);
     ColliderId addCollider(const ColliderDesc& desc, Vec3 position, Quat rotation, Vec3 scale);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "engine/physics/physics_world.h"
@@ -46,10 +47,23 @@ TEST(RigidBody, ImpulseWakesASleepingBody) {
     addFloor(world);
     ColliderId ball = world.add(sphere(0.2f, 5, Motion::Dynamic), {0.0f, 0.2f, 0.0f});
     for (int i = 0; i < 250; ++i) world.step(kStep);  // 5 s: well past the 2 s it takes to sleep
-    world.addImpulse(ball, {0.0f, 5.0f, 0.0f});  // 1 kg: 5 m/s up
+    world.addImpulse(ball, {0.0f, 5.0f, 0.0f});       // 1 kg: 5 m/s up
     world.step(kStep);
     EXPECT_GT(world.velocity(ball).y, 4.0f);
     EXPECT_GT(world.pose(ball).position.y, 0.25f);
+}
+
+// A crate asleep on a trapdoor falls when the trapdoor (a static collider) is moved away.
+TEST(RigidBody, FallsWhenWhatItRestsOnIsMovedAway) {
+    PhysicsWorld world;
+    addFloor(world);
+    ColliderId trapdoor = world.add(box({1.0f, 0.1f, 1.0f}, 2), {0.0f, 2.0f, 0.0f});
+    ColliderId crate = world.add(box({0.3f, 0.3f, 0.3f}, 5, Motion::Dynamic), {0.0f, 2.4f, 0.0f});
+    for (int i = 0; i < 200; ++i) world.step(kStep);  // 4 s: asleep by now
+    EXPECT_NEAR(world.pose(crate).position.y, 2.4f, 0.02f);
+    world.setPose(trapdoor, {5.0f, 2.0f, 0.0f}, {});
+    for (int i = 0; i < 100; ++i) world.step(kStep);
+    EXPECT_NEAR(world.pose(crate).position.y, 0.3f, 0.02f);
 }
 
 struct BlastCase {
@@ -59,6 +73,8 @@ struct BlastCase {
     float upwardsModifier;
     bool pushes;
 };
+
+void PrintTo(const BlastCase& c, std::ostream* os) { *os << c.name; }
 
 class ExplosionImpulse : public testing::TestWithParam<BlastCase> {};
 
@@ -122,7 +138,8 @@ std::vector<Snapshot> runScene() {
     std::vector<ColliderId> bodies;
     for (int i = 0; i < 6; ++i) {
         ColliderDesc crate = box({0.3f, 0.3f, 0.3f}, 10 + i, Motion::Dynamic);
-        bodies.push_back(world.add(crate, {0.1f * static_cast<float>(i % 2), 0.4f + 0.65f * static_cast<float>(i), 0.0f},
+        bodies.push_back(world.add(crate,
+                                   {0.1f * static_cast<float>(i % 2), 0.4f + 0.65f * static_cast<float>(i), 0.0f},
                                    Quat::axisAngle({0.0f, 1.0f, 0.0f}, 0.3f * static_cast<float>(i))));
     }
     ColliderId door = world.add(box({0.5f, 1.0f, 0.05f}, 30, Motion::Kinematic), {1.0f, 1.0f, 0.0f});

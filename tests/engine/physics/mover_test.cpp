@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/physics/physics_world.h"
@@ -28,6 +29,10 @@ struct TunnelCase {
     float frameSeconds;
     Vec3 heading;
 };
+
+void PrintTo(const TunnelCase& c, std::ostream* os) {
+    *os << c.speed << " m/s, frames of " << c.frameSeconds << " s, heading x " << c.heading.x << " z " << c.heading.z;
+}
 
 class MoverTunnelling : public testing::TestWithParam<TunnelCase> {};
 
@@ -88,7 +93,8 @@ TEST(Mover, ClimbsStairsOfTwentyCentimetres) {
             float startX = 1.0f + 0.3f * static_cast<float>(i - 1);
             float endX = 12.0f;
             float top = 0.2f * static_cast<float>(i);
-            world.add(box({(endX - startX) / 2.0f, top / 2.0f, 1.5f}, 10 + i), {(startX + endX) / 2.0f, top / 2.0f, 0.0f});
+            world.add(box({(endX - startX) / 2.0f, top / 2.0f, 1.5f}, 10 + i),
+                      {(startX + endX) / 2.0f, top / 2.0f, 0.0f});
         }
         MoverId player = world.addMover(playerDesc(), standingAt(0.0f, 0.0f, 0.0f));
         settle(world, player);
@@ -119,6 +125,8 @@ struct SlopeCase {
     bool climbs;
 };
 
+void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.degrees << " degrees"; }
+
 class MoverSlope : public testing::TestWithParam<SlopeCase> {};
 
 // A ramp starting at x = 1: walkable up to the 45 degree limit, a wall beyond it.
@@ -134,7 +142,12 @@ TEST_P(MoverSlope, ClimbsOnlyWithinTheSlopeLimit) {
     world.add(box({10.0f, 0.5f, 3.0f}, 2), topCentre - normal * 0.5f, Quat::axisAngle({0.0f, 0.0f, 1.0f}, angle));
     MoverId player = world.addMover(playerDesc(), standingAt(0.0f, 0.0f, 0.0f));
     settle(world, player);
-    for (int i = 0; i < 180; ++i) walk(world, player, {3.0f, 0.0f, 0.0f}, kFrame);
+    int hoveringFrames = 0;  // pushing against a wall-like slope must not lift the player off the floor
+    for (int i = 0; i < 180; ++i) {
+        CollisionFlags flags = walk(world, player, {3.0f, 0.0f, 0.0f}, kFrame);
+        if (!c.climbs && (!flags.below || world.moverPosition(player).y > kStandingY + 0.01f)) ++hoveringFrames;
+    }
+    EXPECT_EQ(hoveringFrames, 0);
     Vec3 p = world.moverPosition(player);
     if (c.climbs) {
         EXPECT_GT(p.y, kStandingY + 1.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/physics/physics_world.h"
@@ -114,6 +115,8 @@ struct PairingCase {
     bool pairs;
 };
 
+void PrintTo(const PairingCase& c, std::ostream* os) { *os << c.name; }
+
 class TriggerPairing : public testing::TestWithParam<PairingCase> {};
 
 // Two overlapping colliders pair when one is a trigger and one is not static.
@@ -139,15 +142,16 @@ TEST_P(TriggerPairing, NeedsATriggerAndSomethingThatMoves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TriggerPairing,
-    testing::Values(PairingCase{"StaticTriggerStaticSolid", Motion::Static, true, Motion::Static, false, false},
-                    PairingCase{"StaticTriggerStaticTrigger", Motion::Static, true, Motion::Static, true, false},
-                    PairingCase{"KinematicSolidStaticSolid", Motion::Kinematic, false, Motion::Static, false, false},
-                    PairingCase{"StaticTriggerKinematicSolid", Motion::Static, true, Motion::Kinematic, false, true},
-                    PairingCase{"StaticSolidKinematicTrigger", Motion::Static, false, Motion::Kinematic, true, true},
-                    PairingCase{"StaticTriggerDynamicSolid", Motion::Static, true, Motion::Dynamic, false, true},
-                    PairingCase{"KinematicTriggerKinematicSolid", Motion::Kinematic, true, Motion::Kinematic, false, true},
-                    PairingCase{"StaticTriggerKinematicTrigger", Motion::Static, true, Motion::Kinematic, true, true},
-                    PairingCase{"KinematicTriggerKinematicTrigger", Motion::Kinematic, true, Motion::Kinematic, true, true}),
+    testing::Values(
+        PairingCase{"StaticTriggerStaticSolid", Motion::Static, true, Motion::Static, false, false},
+        PairingCase{"StaticTriggerStaticTrigger", Motion::Static, true, Motion::Static, true, false},
+        PairingCase{"KinematicSolidStaticSolid", Motion::Kinematic, false, Motion::Static, false, false},
+        PairingCase{"StaticTriggerKinematicSolid", Motion::Static, true, Motion::Kinematic, false, true},
+        PairingCase{"StaticSolidKinematicTrigger", Motion::Static, false, Motion::Kinematic, true, true},
+        PairingCase{"StaticTriggerDynamicSolid", Motion::Static, true, Motion::Dynamic, false, true},
+        PairingCase{"KinematicTriggerKinematicSolid", Motion::Kinematic, true, Motion::Kinematic, false, true},
+        PairingCase{"StaticTriggerKinematicTrigger", Motion::Static, true, Motion::Kinematic, true, true},
+        PairingCase{"KinematicTriggerKinematicTrigger", Motion::Kinematic, true, Motion::Kinematic, true, true}),
     [](const testing::TestParamInfo<PairingCase>& info) { return info.param.name; });
 
 struct EndingCase {
@@ -155,6 +159,8 @@ struct EndingCase {
     bool endTrigger;  // else the other collider
     bool removeIt;    // else disable it
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class TriggerPairEnd : public testing::TestWithParam<EndingCase> {};
 
@@ -195,9 +201,39 @@ TEST_P(TriggerPairEnd, EndsWithAnExitNamingBothSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, TriggerPairEnd,
-                         testing::Values(EndingCase{"DisableTrigger", true, false}, EndingCase{"DisableOther", false, false},
-                                         EndingCase{"RemoveTrigger", true, true}, EndingCase{"RemoveOther", false, true}),
+                         testing::Values(EndingCase{"DisableTrigger", true, false},
+                                         EndingCase{"DisableOther", false, false},
+                                         EndingCase{"RemoveTrigger", true, true},
+                                         EndingCase{"RemoveOther", false, true}),
                          [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+// A ball dropped through a zone: each step's events follow where the step left the ball, so
+// bodies move first and triggers are computed after.
+TEST(TriggerEvents, FollowWhereTheStepLeftAFallingBall) {
+    PhysicsWorld world;
+    world.add(box({1.0f, 0.5f, 1.0f}, 10, Motion::Static, true), {0.0f, 0.5f, 0.0f});  // y from 0 to 1
+    ColliderId ball = world.add(sphere(0.1f, 20, Motion::Dynamic), {0.0f, 1.6f, 0.0f});
+    bool wasInside = false;
+    int enters = 0, exits = 0;
+    for (int i = 0; i < 60; ++i) {
+        world.step(kStep);
+        float y = world.pose(ball).position.y;
+        if (std::fabs(y - 1.1f) < 0.005f || std::fabs(y + 0.1f) < 0.005f) {  // grazing: either answer is right
+            wasInside = !world.triggerEvents().empty() && world.triggerEvents()[0].kind != Kind::Exit;
+            continue;
+        }
+        bool inside = y < 1.1f && y > -0.1f;
+        std::vector<Kind> expected;
+        if (inside) expected.push_back(wasInside ? Kind::Stay : Kind::Enter);
+        if (!inside && wasInside) expected.push_back(Kind::Exit);
+        ASSERT_EQ(kinds(world.triggerEvents()), expected) << "step " << i << " ball at y=" << y;
+        enters += inside && !wasInside;
+        exits += !inside && wasInside;
+        wasInside = inside;
+    }
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
+}
 
 // A removed collider's slot is reused by the next one; the old handle must not reach it.
 TEST(TriggerEvents, AStaleHandleDoesNotReachANewCollider) {
