@@ -58,7 +58,8 @@ public:
     // overlap (not bounding boxes). A pair needs a trigger on at least one side and something
     // non-static on at least one side. triggerEvents() lists that step's events: all Enter, then
     // one Stay per continuing pair, then all Exit, each group ordered by (trigger, other). When
-    // both colliders are triggers there is one event per pair and `trigger` is the older one.
+    // both colliders are triggers there is one event per pair and `trigger` is the one with the
+    // lower handle; whoever delivers events tells both sides, as for any pair.
     void step(float dtSeconds);
     const std::vector<TriggerEvent>& triggerEvents() const;
 

@@ -27,8 +27,6 @@ void TriggerTracker::dropCollider(ColliderId collider) {
         if (involves(pair, collider)) dropped_.push_back(pair);
     }
     std::erase_if(previous_, [&](const TriggerPair& pair) { return involves(pair, collider); });
-    // An overlap already found this step for the collider must not survive into the next one.
-    std::erase_if(current_, [&](const TriggerPair& pair) { return involves(pair, collider); });
 }
 
 void TriggerTracker::finishStep(std::vector<TriggerEvent>& events) {

@@ -135,7 +135,7 @@ TEST_P(TriggerPairing, NeedsATriggerAndSomethingThatMoves) {
     }
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, Kind::Stay);
-    // The trigger side is a trigger; when both are, the older collider.
+    // The trigger side is a trigger; when both are, the one with the lower handle.
     EXPECT_EQ(events[0].trigger, c.firstTrigger ? first : second);
     EXPECT_EQ(events[0].other, c.firstTrigger ? second : first);
 }
