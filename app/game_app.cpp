@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/anim_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/scene_file.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/core/log.h"
+#include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
 #include "game/register_game.h"
 
@@ -18,6 +20,8 @@ void registerAllComponents() {
     done = true;
     registerUiComponents();
     registerAudioComponents();
+    registerAnimComponents();
+    registerRenderComponents();
     registerGameComponents();
 }
 

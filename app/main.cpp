@@ -96,8 +96,10 @@ int runHeadless(Args& args) {
 
 }  // namespace
 
-int runWindowedGame(const mc::GameOptions& options, long frames, const std::string& scriptFile,
+namespace mc {
+int runWindowedGame(const GameOptions& options, long frames, const std::string& scriptFile,
                     const std::string& screenshotFile);
+}
 
 int main(int argc, char** argv) {
     Args args;
@@ -105,5 +107,5 @@ int main(int argc, char** argv) {
     if (args.quiet) mc::log::setEchoToStderr(false);
     if (args.check) return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);
     if (args.game.headless) return runHeadless(args);
-    return runWindowedGame(args.game, args.frames, args.script, args.screenshot);
+    return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot);
 }

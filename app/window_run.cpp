@@ -1,40 +1,147 @@
 // The windowed game: a window with its GL context, device input as one stream of events per
-// frame, and the frame drawn after the game's frame.
+// frame, the game's frame, and the scene and its UI drawn after it.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "app/game_app.h"
 #include "app/script.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/frame_input.h"
 #include "engine/platform/app_services.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
+#include "app/window_drawing.h"
+#include "engine/ui/ui_system.h"
 
-int runWindowedGame(const mc::GameOptions& options, long frames, const std::string& scriptFile,
+namespace mc {
+namespace {
+
+// Device events become the frame's input state and the UI's pointer events. The mouse is
+// pointer -1, each finger its own id.
+void deliverInput(const std::vector<InputEvent>& events, UiSystem& ui, Window& window, AppServices& app) {
+    frameInput().update(events);
+    for (const InputEvent& e : events) {
+        switch (e.type) {
+            case InputEventType::QuitRequested: app.quit(); break;
+            case InputEventType::WindowResized: ui.setViewport(e.width, e.height); break;
+            case InputEventType::MouseButtonDown:
+                if (e.mouseButton == MouseButton::Left && !window.pointerLocked())
+                    ui.queuePointer({PointerEvent::Kind::Down, -1, e.position});
+                break;
+            case InputEventType::MouseButtonUp:
+                if (e.mouseButton == MouseButton::Left && !window.pointerLocked())
+                    ui.queuePointer({PointerEvent::Kind::Up, -1, e.position});
+                break;
+            case InputEventType::MouseMove:
+                if (!window.pointerLocked()) ui.queuePointer({PointerEvent::Kind::Move, -1, e.position});
+                break;
+            case InputEventType::FingerDown: ui.queuePointer({PointerEvent::Kind::Down, static_cast<int>(e.fingerId), e.position}); break;
+            case InputEventType::FingerMove: ui.queuePointer({PointerEvent::Kind::Move, static_cast<int>(e.fingerId), e.position}); break;
+            case InputEventType::FingerUp: ui.queuePointer({PointerEvent::Kind::Up, static_cast<int>(e.fingerId), e.position}); break;
+            case InputEventType::KeyDown: {
+                const InputState& in = frameInput();
+                bool alt = in.isDown(Key::LeftAlt) || in.isDown(Key::RightAlt);
+                if (e.key == Key::F11 || (e.key == Key::Enter && alt)) window.toggleFullscreen();
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+int runWindowedGame(const GameOptions& options, long frames, const std::string& scriptFile,
                     const std::string& screenshotFile) {
-    mc::WindowConfig config;
-    mc::WindowResult created = mc::Window::create(config);
+    ScriptParse script;
+    if (!scriptFile.empty() && !loadScriptFile(scriptFile, script)) {
+        std::fprintf(stderr, "%s\n", script.error.c_str());
+        return 2;
+    }
+    WindowConfig config;
+    WindowResult created = Window::create(config);
     if (!created.window) {
         std::fprintf(stderr, "mutantcity: cannot open a window (%s); run with --headless to play without one\n",
                      created.error.c_str());
         return 1;
     }
-    mc::Window& window = *created.window;
-    mc::GameApp game;
-    game.setAppServices(std::make_unique<mc::WindowAppServices>(window));
+    Window& window = *created.window;
     std::string error;
-    if (!game.init(options, error) || !game.loadFirstScene(error)) {
+    std::unique_ptr<WindowDrawing> drawing = WindowDrawing::create(window.pixelWidth(), window.pixelHeight(), error);
+    if (!drawing) {
+        std::fprintf(stderr, "mutantcity: cannot draw in the window: %s\n", error.c_str());
+        return 1;
+    }
+
+    // The systems outlive the game, whose scene still tells them it is going when it ends.
+    UiSystem ui;
+    ui.setViewport(window.pixelWidth(), window.pixelHeight());
+    GameApp game;
+    game.setAppServices(std::make_unique<WindowAppServices>(window));
+    if (!game.init(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    for (long i = 0; (frames < 0 || i < frames) && !game.app().quitRequested(); ++i) {
-        for (const mc::InputEvent& e : window.pollEvents())
-            if (e.type == mc::InputEventType::QuitRequested) game.app().quit();
-        game.frame(1.0f / 60.0f);
-        window.swap();
+    drawing->setOverlay([&](Scene& scene, UiPainter& painter) { ui.draw(scene, painter); });
+    game.runtime().addSystem(ui);
+    game.runtime().addSystem(drawing->system());
+    if (!game.loadFirstScene(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
     }
+
+    FramePacer pacer;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto started = last;
+    // One frame: input, the game's frame (which ends by drawing), then the screen. A script run
+    // advances exactly 1/60 s of game time per drawn frame, so a screenshot shows the state the
+    // script reached.
+    auto runFrame = [&](bool fixedStep) {
+        deliverInput(window.pollEvents(), ui, window, game.app());
+        if (window.pixelWidth() != drawing->width() || window.pixelHeight() != drawing->height()) {
+            drawing->resize(window.pixelWidth(), window.pixelHeight());
+            ui.setViewport(window.pixelWidth(), window.pixelHeight());
+        }
+        auto now = Clock::now();
+        float seconds = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
+        last = now;
+        game.frame(seconds);
+        drawing->addFrameTime(seconds * 1000.0, std::chrono::duration<double>(now - started).count());
+        window.swap();
+        if (!fixedStep && !game.app().vsync()) pacer.wait(game.app().targetFrameRate());
+    };
+
+    int status = 0;
+    if (!script.steps.empty()) {
+        ScriptDriver driver(game);
+        driver.runFrame = [&] { runFrame(true); };
+        driver.screenshot = [&](const std::string& file, std::string& why) {
+            runFrame(true);  // the image of the state reached, drawn once more before it is read
+            if (drawing->saveScreenshot(file)) return true;
+            why = "could not write the screenshot " + file;
+            return false;
+        };
+        std::string message;
+        status = driver.run(script.steps, message);
+        if (status != 0) std::fprintf(stderr, "%s: %s\n", scriptFile.c_str(), message.c_str());
+        else std::fprintf(stderr, "%s: passed (%zu steps)\n", scriptFile.c_str(), script.steps.size());
+    } else {
+        bool fixed = frames >= 0;  // a counted run is a test: keep game time exact
+        for (long i = 0; (frames < 0 || i < frames) && !game.app().quitRequested(); ++i) runFrame(fixed);
+    }
+    if (!screenshotFile.empty()) {
+        if (!drawing->saveScreenshot(screenshotFile)) {
+            std::fprintf(stderr, "mutantcity: could not write the screenshot %s\n", screenshotFile.c_str());
+            status = status ? status : 1;
+        }
+    }
+    drawing->logFrameSummary("at exit");
     game.shutdown();
-    (void)scriptFile;
-    (void)screenshotFile;
-    return 0;
+    return status;
 }
+
+}  // namespace mc

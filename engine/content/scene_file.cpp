@@ -457,7 +457,9 @@ private:
             for (auto& existing : at->components)
                 if (existing.info == info) { c = &existing; break; }
             if (!c) {
-                at->components.push_back({info});
+                ComponentDesc added;
+                added.info = info;
+                at->components.push_back(std::move(added));
                 c = &at->components.back();
             }
             readComponentFields(value, file, objectPath, *c);

@@ -71,8 +71,10 @@ private:
 }  // namespace mc
 
 // Declares the reflection hooks of a component type; `describe` lists its fields and handlers.
-#define MC_COMPONENT(Type)                                          \
+// Scene files name the type as the class is named, or by the name given to MC_COMPONENT_AS.
+#define MC_COMPONENT_AS(Type, Name)                                 \
 public:                                                             \
-    static constexpr const char* kTypeName = #Type;                 \
+    static constexpr const char* kTypeName = Name;                  \
     const char* typeName() const override { return kTypeName; }     \
     static void describe(::mc::Schema<Type>& schema);
+#define MC_COMPONENT(Type) MC_COMPONENT_AS(Type, #Type)

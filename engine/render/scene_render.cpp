@@ -1,5 +1,6 @@
 #include "engine/render/scene_render.h"
 
+#include "engine/core/app_services.h"
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 
@@ -22,12 +23,12 @@ void MeshRenderer::describe(Schema<MeshRenderer>& s) {
     s.field("shape", &MeshRenderer::shape).field("color", &MeshRenderer::color).field("emissive", &MeshRenderer::emissive);
 }
 
-void Light::describe(Schema<Light>& s) {
-    s.field("kind", &Light::kind)
-        .field("color", &Light::color)
-        .field("intensity", &Light::intensity)
-        .field("range", &Light::range)
-        .field("spotAngle", &Light::spotAngle);
+void LightSource::describe(Schema<LightSource>& s) {
+    s.field("kind", &LightSource::kind)
+        .field("color", &LightSource::color)
+        .field("intensity", &LightSource::intensity)
+        .field("range", &LightSource::range)
+        .field("spotAngle", &LightSource::spotAngle);
 }
 
 void AmbientOcclusion::describe(Schema<AmbientOcclusion>&) {}
@@ -36,7 +37,7 @@ void registerRenderComponents() {
     Registry& r = Registry::instance();
     r.add<Camera>();
     r.add<MeshRenderer>();
-    r.add<Light>();
+    r.add<LightSource>();
     r.add<AmbientOcclusion>();
 }
 
@@ -70,6 +71,8 @@ CameraView viewOf(const Camera& cam, float aspect) {
 }  // namespace
 
 void SceneRenderer::render(Scene& scene) {
+    // Quality levels are the game's settings; the renderer follows them from the next frame.
+    if (hasRuntime()) renderer_.setQualityLevel(app().qualityLevel());
     Camera* camera = nullptr;
     scene.forEachObject([&](GameObject& o) {
         if (camera) return;
@@ -92,12 +95,12 @@ void SceneRenderer::render(Scene& scene) {
                 if (!c->isLive()) continue;
                 if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
                     renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld(), m->color, m->emissive);
-                } else if (auto* l = dynamic_cast<Light*>(c.get())) {
+                } else if (auto* l = dynamic_cast<LightSource*>(c.get())) {
                     Vec3 p = o.transform.position();
                     renderer_.submitLight(l->kind == "spot"
-                                              ? RenderLight::spot(p, o.transform.forward(), l->color, l->intensity,
+                                              ? Light::spot(p, o.transform.forward(), l->color, l->intensity,
                                                                   l->range, l->spotAngle)
-                                              : RenderLight::point(p, l->color, l->intensity, l->range));
+                                              : Light::point(p, l->color, l->intensity, l->range));
                 }
             }
         });

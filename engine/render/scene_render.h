@@ -3,7 +3,7 @@
 //
 // The first live Camera in scene order draws; a cutscene switches cameras by switching their
 // objects. A MeshRenderer draws a unit primitive through its object's transform (the scale is
-// the size). Lights are scene objects and light only while live. AmbientOcclusion on the camera
+// the size). A LightSource is a scene object and lights only while live. AmbientOcclusion on the camera
 // is the switchable screen-space effect.
 #include <functional>
 #include <string>
@@ -39,8 +39,8 @@ public:
     bool emissive = false;      // shows its colour unlit (signs, lamps, screens)
 };
 
-class Light : public Component {
-    MC_COMPONENT(Light)
+class LightSource : public Component {
+    MC_COMPONENT(LightSource)
 public:
     std::string kind = "point";  // point | spot (spots shine along the object's forward)
     Color color{1.0f, 0.95f, 0.85f, 1.0f};

@@ -45,8 +45,8 @@ void Text::describe(Schema<Text>& s) {
         .field("wrap", &Text::wrap);
 }
 
-void Image::describe(Schema<Image>& s) {
-    s.field("color", &Image::color).field("shape", &Image::shape).field("raycastTarget", &Image::raycastTarget);
+void UiImage::describe(Schema<UiImage>& s) {
+    s.field("color", &UiImage::color).field("shape", &UiImage::shape).field("raycastTarget", &UiImage::raycastTarget);
 }
 
 void Button::describe(Schema<Button>& s) {
@@ -69,7 +69,7 @@ void registerUiComponents() {
     r.add<Canvas>();
     r.add<RectTransform>();
     r.add<Text>();
-    r.add<Image>();
+    r.add<UiImage>();
     r.add<Button>();
 }
 

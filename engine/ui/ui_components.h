@@ -7,13 +7,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/ui_painter.h"
 
 namespace mc {
-
-struct Rect {
-    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;  // pixels, y down from the top left
-    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-};
 
 // The root of a UI tree. Everything below it is laid out in `referenceResolution` units and
 // scaled to the window so that the reference fits (matching the smaller ratio).
@@ -52,8 +48,8 @@ public:
     bool wrap = true;
 };
 
-class Image : public Component {
-    MC_COMPONENT(Image)
+class UiImage : public Component {
+    MC_COMPONENT_AS(UiImage, "Image")
 public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string shape = "rect";  // rect | rounded | circle | frame

@@ -19,7 +19,7 @@ PointerReceiver* receiverOf(GameObject& o) {
 bool takesPointer(GameObject& o) {
     if (live(o.getComponent<Button>())) return true;
     if (receiverOf(o)) return true;
-    Image* image = o.getComponent<Image>();
+    UiImage* image = o.getComponent<UiImage>();
     return live(image) && image->raycastTarget;
 }
 
@@ -121,7 +121,7 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
     layout(scene);
     for (const Node& n : nodes_) {
         GameObject& o = *n.object;
-        if (Image* image = o.getComponent<Image>(); live(image)) {
+        if (UiImage* image = o.getComponent<UiImage>(); live(image)) {
             Color c = image->color;
             if (Button* b = o.getComponent<Button>(); live(b)) {
                 c = times(c, b->interactable ? b->normalColor : b->disabledColor);

@@ -22,15 +22,6 @@ struct PointerEvent {
     Vec2 position;  // window pixels
 };
 
-// Where the UI's drawing goes; the window build hands it to the renderer.
-class UiPainter {
-public:
-    virtual ~UiPainter() = default;
-    virtual void fill(const Rect& rect, Color color, const std::string& shape) = 0;
-    virtual void text(const Rect& rect, const std::string& utf8, float pixelSize, Color color,
-                      const std::string& alignment, const std::string& verticalAlignment, bool wrap) = 0;
-};
-
 class UiSystem : public EngineSystem {
 public:
     void setViewport(int width, int height);

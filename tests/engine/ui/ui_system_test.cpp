@@ -43,7 +43,7 @@ struct Ui : ::testing::Test {
         return o;
     }
     Button& button(GameObject& o, Counter& target) {
-        o.addComponent<Image>();
+        o.addComponent<UiImage>();
         auto& b = o.addComponent<Button>();
         HandlerCall call;
         call.target.reset(&target);
@@ -104,7 +104,7 @@ TEST_F(Ui, ATapClicksTheTopmostLiveInteractableButtonOnly) {
     b.interactable = true;
 
     GameObject& overlay = box("Overlay", nullptr, {0.5f, 0.5f}, {0, 0}, {400, 400});
-    overlay.addComponent<Image>();
+    overlay.addComponent<UiImage>();
     tap({640, 360});
     EXPECT_EQ(counter.clicks, 1) << "an image on top blocks the pointer";
     overlay.setActive(false);

@@ -1,0 +1,68 @@
+#include "app/window_drawing.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/render/scene_render.h"
+
+namespace mc {
+namespace {
+
+HAlign hAlignOf(const std::string& a) { return a == "left" ? HAlign::Left : a == "right" ? HAlign::Right : HAlign::Center; }
+VAlign vAlignOf(const std::string& a) { return a == "top" ? VAlign::Top : a == "bottom" ? VAlign::Bottom : VAlign::Middle; }
+
+class RendererPainter : public UiPainter {
+public:
+    explicit RendererPainter(Renderer& r) : r_(r) {}
+    void fill(const Rect& rect, Color color, const std::string& shape) override {
+        ScreenRect s{rect.x, rect.y, rect.width, rect.height};
+        float small = std::min(rect.height, rect.width);
+        if (shape == "rounded") r_.drawRoundedRect(s, small * 0.18f, color);
+        else if (shape == "circle") r_.drawRoundedRect(s, small * 0.5f, color);
+        else r_.drawRect(s, color);
+    }
+    void text(const Rect& rect, const std::string& utf8, float pixelSize, Color color, const std::string& alignment,
+              const std::string& verticalAlignment, bool wrap) override {
+        r_.drawText({rect.x, rect.y, rect.width, rect.height}, utf8, static_cast<int>(pixelSize + 0.5f), color,
+                    hAlignOf(alignment), vAlignOf(verticalAlignment), wrap);
+    }
+
+private:
+    Renderer& r_;
+};
+
+class RendererDrawing : public WindowDrawing {
+public:
+    explicit RendererDrawing(std::unique_ptr<Renderer> r) : renderer_(std::move(r)), scene_(*renderer_), painter_(*renderer_) {}
+    EngineSystem& system() override { return scene_; }
+    void setOverlay(std::function<void(Scene&, UiPainter&)> overlay) override {
+        scene_.overlay = [this, overlay](Scene& s) { overlay(s, painter_); };
+    }
+    void resize(int w, int h) override { renderer_->resize(w, h); }
+    int width() const override { return renderer_->width(); }
+    int height() const override { return renderer_->height(); }
+    bool saveScreenshot(const std::string& file) override { return renderer_->saveScreenshotPng(file); }
+    void addFrameTime(double ms, double now) override { renderer_->frameStats().addFrame(ms, now); }
+    void logFrameSummary(const std::string& when) override { renderer_->frameStats().logSummary(when); }
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+    SceneRenderer scene_;
+    RendererPainter painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDrawing> WindowDrawing::create(int width, int height, std::string& error) {
+    RendererConfig config;
+    config.width = width;
+    config.height = height;
+    RendererResult made = Renderer::create(config);
+    if (!made.renderer) {
+        error = made.error;
+        return nullptr;
+    }
+    return std::make_unique<RendererDrawing>(std::move(made.renderer));
+}
+
+}  // namespace mc
