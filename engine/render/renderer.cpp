@@ -65,10 +65,12 @@ out vec4 fragColor;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
-uniform int uLightCount;
-uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, range
-uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, kind (0 point, 1 spot)
-uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cos of the half angle
+uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, 1 / range squared
+uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cos of the inner cone
+uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cos of the outer cone
+// Per screen tile: how many lights reach it, then their indices (see buildTileLights).
+uniform usampler2D uTileLights;
+uniform int uTileSize;
 )";
 
 constexpr const char* kMeshFragmentBody = R"(
@@ -81,27 +83,27 @@ void main() {
         vec3 v = normalize(uCameraPos - vWorld);
         vec3 diffuse = uAmbient;
         vec3 highlight = vec3(0.0);
-        for (int i = 0; i < uLightCount; ++i) {
+        ivec2 tile = ivec2(gl_FragCoord.xy) / uTileSize;
+        int column = tile.x * (MAX_LIGHTS + 1);
+        int count = int(texelFetch(uTileLights, ivec2(column, tile.y), 0).r);
+        for (int k = 0; k < count; ++k) {
+            int i = int(texelFetch(uTileLights, ivec2(column + 1 + k, tile.y), 0).r);
             vec3 toLight = uLightPosRange[i].xyz - vWorld;
             float d2 = dot(toLight, toLight);
-            float range = uLightPosRange[i].w;
-            if (d2 >= range * range) continue;
-            float d = sqrt(d2);
-            vec3 l = toLight / max(d, 1e-4);
+            float x2 = d2 * uLightPosRange[i].w;
+            if (x2 >= 1.0) continue;
+            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
             float ndl = dot(n, l);
             if (ndl <= 0.0) continue;
-            float x2 = d2 / (range * range);
-            float falloff = (1.0 - x2) * (1.0 - x2) / (1.0 + 4.0 * x2);
-            if (uLightColor[i].w > 0.5) {
-                float cosAngle = dot(-l, uLightSpot[i].xyz);
-                float cosOuter = uLightSpot[i].w;
-                float cosInner = mix(cosOuter, 1.0, 0.2);
-                falloff *= smoothstep(cosOuter, cosInner, cosAngle);
-            }
+            // Branch-free cone: point lights carry a cone that admits every direction.
+            float falloff = (1.0 - x2) * (1.0 - x2) *
+                            smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
             vec3 radiance = uLightColor[i].rgb * falloff;
             diffuse += radiance * ndl;
-            vec3 h = normalize(l + v);
-            highlight += radiance * (0.25 * pow(max(dot(n, h), 0.0), 32.0));
+            // x^32 by squaring: pow costs an exp and a log per light on a software rasteriser.
+            float s = max(dot(n, normalize(l + v)), 0.0);
+            s *= s; s *= s; s *= s; s *= s; s *= s;
+            highlight += radiance * (0.25 * s);
         }
         color = base * diffuse + highlight;
     }
@@ -123,28 +125,34 @@ constexpr const char* kOcclusionFragmentHead = R"(#version 330 core
 in vec2 vUv;
 out float occlusion;
 uniform sampler2D uDepth;
-uniform mat4 uProjection;
-uniform mat4 uInverseProjection;
-uniform vec2 uDepthTexel;
+// From the projection matrix: x and y scale, and the two depth terms (m22, m23).
+uniform vec4 uProjection;
 uniform int uSamples;
 uniform float uRadius;
 uniform vec3 uKernel[32];
 )";
 
 constexpr const char* kOcclusionFragmentBody = R"(
-vec3 viewPosition(vec2 uv) {
-    float depth = texture(uDepth, uv).r;
-    vec4 p = uInverseProjection * vec4(uv * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
-    return p.xyz / p.w;
+// Inverse of a symmetric perspective projection, without a matrix per sample. Positions come
+// from texel centres: a depth fetched at one place and placed at another makes false slopes.
+vec3 viewPositionAt(ivec2 texel) {
+    ivec2 size = textureSize(uDepth, 0);
+    texel = clamp(texel, ivec2(0), size - 1);
+    float ndcZ = texelFetch(uDepth, texel, 0).r * 2.0 - 1.0;
+    float z = -uProjection.w / (ndcZ + uProjection.z);
+    vec2 uv = (vec2(texel) + 0.5) / vec2(size);
+    return vec3((uv * 2.0 - 1.0) * -z / uProjection.xy, z);
 }
+vec3 viewPosition(vec2 uv) { return viewPositionAt(ivec2(uv * vec2(textureSize(uDepth, 0)))); }
 void main() {
-    if (texture(uDepth, vUv).r >= 1.0) { occlusion = 1.0; return; }
-    vec3 p = viewPosition(vUv);
+    ivec2 centre = ivec2(vUv * vec2(textureSize(uDepth, 0)));
+    if (texelFetch(uDepth, centre, 0).r >= 1.0) { occlusion = 1.0; return; }
+    vec3 p = viewPositionAt(centre);
     // Normal from the neighbour on the nearer side, so silhouettes do not smear.
-    vec3 right = viewPosition(vUv + vec2(uDepthTexel.x, 0.0)) - p;
-    vec3 left = p - viewPosition(vUv - vec2(uDepthTexel.x, 0.0));
-    vec3 up = viewPosition(vUv + vec2(0.0, uDepthTexel.y)) - p;
-    vec3 down = p - viewPosition(vUv - vec2(0.0, uDepthTexel.y));
+    vec3 right = viewPositionAt(centre + ivec2(1, 0)) - p;
+    vec3 left = p - viewPositionAt(centre - ivec2(1, 0));
+    vec3 up = viewPositionAt(centre + ivec2(0, 1)) - p;
+    vec3 down = p - viewPositionAt(centre - ivec2(0, 1));
     vec3 dx = abs(right.z) < abs(left.z) ? right : left;
     vec3 dy = abs(up.z) < abs(down.z) ? up : down;
     vec3 n = normalize(cross(dx, dy));
@@ -157,8 +165,7 @@ void main() {
     float occluded = 0.0;
     for (int i = 0; i < uSamples; ++i) {
         vec3 s = p + tbn * uKernel[i] * uRadius;
-        vec4 clip = uProjection * vec4(s, 1.0);
-        vec2 uv = clip.xy / clip.w * 0.5 + 0.5;
+        vec2 uv = uProjection.xy * s.xy / -s.z * 0.5 + 0.5;
         if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) continue;
         float sceneZ = viewPosition(uv).z;
         float inRange = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-4));
@@ -334,20 +341,21 @@ void normalMatrix(const Mat4& m, float out[9]) {
     for (int k = 0; k < 9; ++k) out[k] = cols[k] * s;
 }
 
-// Hemisphere samples, more of them close to the centre, from a fixed seed so frames match.
-std::array<Vec3, kMaxLightsAnyLevel> occlusionKernel() {
+// Hemisphere samples for `count` taps, more of them close to the centre, from a fixed seed so
+// frames match. The spread is laid out over the taps in use: a prefix of a longer kernel would
+// keep every tap near the surface.
+std::array<Vec3, kMaxLightsAnyLevel> occlusionKernel(int count) {
     std::array<Vec3, 32> kernel{};
+    count = std::clamp(count, 1, 32);
     std::uint32_t state = 0x9e3779b9u;
     auto next = [&] {
         state = state * 1664525u + 1013904223u;
         return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
     };
-    for (size_t i = 0; i < kernel.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         Vec3 v{next() * 2.0f - 1.0f, next() * 2.0f - 1.0f, next() * 0.9f + 0.1f};
-        v = v.normalized() * next();
-        float t = static_cast<float>(i) / static_cast<float>(kernel.size());
-        v *= 0.1f + 0.9f * t * t;
-        kernel[i] = v;
+        float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        kernel[static_cast<size_t>(i)] = v.normalized() * (0.15f + 0.85f * t * t);
     }
     return kernel;
 }
@@ -370,11 +378,19 @@ struct Renderer::Impl {
     GLuint occlusionFbo = 0, occlusionTexture = 0;
     int occlusionWidth = 0, occlusionHeight = 0;
 
+    // Lights per screen tile, so a pixel loops only over the lights that can reach it: a software
+    // rasteriser runs every iteration of a loop whatever the branches inside say.
+    static constexpr int kTileSize = 16;
+    GLuint tileTexture = 0;
+    int tileTextureWidth = 0, tileTextureHeight = 0;
+    std::vector<std::uint8_t> tileLights;
+
     GLuint uiVao = 0, uiBuffer = 0;
     size_t uiCapacity = 0;
     GLuint whiteTexture = 0;
 
-    std::array<Vec3, 32> kernel = occlusionKernel();
+    std::array<Vec3, 32> kernel = occlusionKernel(8);
+    int kernelCount = 8;
 
     CameraView camera;
     bool inFrame = false;
@@ -407,6 +423,7 @@ struct Renderer::Impl {
         glDeleteVertexArrays(1, &uiVao);
         glDeleteBuffers(1, &uiBuffer);
         glDeleteTextures(1, &whiteTexture);
+        glDeleteTextures(1, &tileTexture);
         for (Program* p : {&meshProgram, &occlusionProgram, &compositeProgram, &uiProgram})
             if (p->id) glDeleteProgram(p->id);
     }
@@ -443,7 +460,7 @@ struct Renderer::Impl {
             return true;
         releaseTargets();
         sceneColor = makeTexture(GL_RGBA8, sw, sh, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
-        sceneDepth = makeTexture(GL_DEPTH_COMPONENT24, sw, sh, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST);
+        sceneDepth = makeTexture(GL_DEPTH_COMPONENT32F, sw, sh, GL_DEPTH_COMPONENT, GL_FLOAT, GL_NEAREST);
         glGenFramebuffers(1, &sceneFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
@@ -605,6 +622,66 @@ struct Renderer::Impl {
         counters.lightsUsed = static_cast<int>(lights.size());
     }
 
+    // Conservative screen rectangle of each light's sphere of reach, in scene pixels; lights whose
+    // sphere is wholly behind the camera or off screen reach no tile.
+    void buildTileLights() {
+        const int tilesX = (sceneWidth + kTileSize - 1) / kTileSize;
+        const int tilesY = (sceneHeight + kTileSize - 1) / kTileSize;
+        const int stride = kMaxLightsAnyLevel + 1;
+        tileLights.assign(static_cast<size_t>(tilesX) * stride * tilesY, 0);
+        long long tileHits = 0;
+        const float nearZ = camera.projection.at(2, 3) / (camera.projection.at(2, 2) - 1.0f);
+        for (size_t li = 0; li < lights.size(); ++li) {
+            const Light& l = lights[li];
+            Vec3 c = camera.view.transformPoint(l.position);
+            float r = l.rangeMeters;
+            float x0 = 0, y0 = 0, x1 = static_cast<float>(sceneWidth), y1 = static_cast<float>(sceneHeight);
+            if (-c.z + r < nearZ) continue;  // wholly behind the near plane
+            if (-c.z - r > nearZ) {
+                // Exact bounds of the projected sphere per axis: the two tangents from the eye to
+                // the sphere's circle in that axis' plane, as slopes x/-z (or y/-z).
+                auto bounds = [&](float along, float scaleNdc, float pixels, float& lo, float& hi) {
+                    float centreAngle = std::atan2(along, -c.z);
+                    float halfAngle = std::asin(std::min(1.0f, r / std::sqrt(along * along + c.z * c.z)));
+                    float a0 = centreAngle - halfAngle, a1 = centreAngle + halfAngle;
+                    const float edge = 0.5f * kPi - 1e-3f;
+                    float n0 = a0 <= -edge ? -1.0f : scaleNdc * std::tan(a0);
+                    float n1 = a1 >= edge ? 1.0f : scaleNdc * std::tan(a1);
+                    lo = (n0 * 0.5f + 0.5f) * pixels;
+                    hi = (n1 * 0.5f + 0.5f) * pixels;
+                };
+                bounds(c.x, camera.projection.at(0, 0), static_cast<float>(sceneWidth), x0, x1);
+                bounds(c.y, camera.projection.at(1, 1), static_cast<float>(sceneHeight), y0, y1);
+            }
+            if (x1 < 0.0f || y1 < 0.0f) continue;
+            int tx0 = std::max(0, static_cast<int>(std::floor(x0)) / kTileSize);
+            int tx1 = std::min(tilesX - 1, static_cast<int>(std::floor(x1)) / kTileSize);
+            int ty0 = std::max(0, static_cast<int>(std::floor(y0)) / kTileSize);
+            int ty1 = std::min(tilesY - 1, static_cast<int>(std::floor(y1)) / kTileSize);
+            for (int ty = ty0; ty <= ty1; ++ty)
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    std::uint8_t* cell = &tileLights[(static_cast<size_t>(ty) * tilesX + tx) * stride];
+                    cell[1 + cell[0]] = static_cast<std::uint8_t>(li);
+                    ++cell[0];
+                }
+            tileHits += static_cast<long long>(std::max(0, tx1 - tx0 + 1)) * std::max(0, ty1 - ty0 + 1);
+        }
+        counters.averageTileLights = static_cast<float>(tileHits) / static_cast<float>(tilesX * tilesY);
+        const int texWidth = tilesX * stride;
+        glActiveTexture(GL_TEXTURE2);
+        if (!tileTexture || texWidth != tileTextureWidth || tilesY != tileTextureHeight) {
+            glDeleteTextures(1, &tileTexture);
+            tileTexture = makeTexture(GL_R8UI, texWidth, tilesY, GL_RED_INTEGER, GL_UNSIGNED_BYTE, GL_NEAREST);
+            tileTextureWidth = texWidth;
+            tileTextureHeight = tilesY;
+        }
+        glBindTexture(GL_TEXTURE_2D, tileTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texWidth, tilesY, GL_RED_INTEGER, GL_UNSIGNED_BYTE, tileLights.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
     void setFogUniforms(const Program& p) {
         const Fog& fog = camera.fog;
         glUniform1i(p.uniform("uFogMode"), static_cast<int>(fog.mode));
@@ -639,16 +716,21 @@ struct Renderer::Impl {
             float intensity = std::max(0.0f, l.intensity);
             Vec3 dir = l.direction.normalized();
             float halfAngle = std::clamp(l.spotAngleDegrees, 1.0f, 179.0f) * 0.5f * kDegToRad;
-            const float pr[4] = {l.position.x, l.position.y, l.position.z, std::max(l.rangeMeters, 0.01f)};
-            const float ck[4] = {l.color.r * intensity, l.color.g * intensity, l.color.b * intensity,
-                                 l.kind == LightKind::Spot ? 1.0f : 0.0f};
-            const float sp[4] = {dir.x, dir.y, dir.z, std::cos(halfAngle)};
+            float range = std::max(l.rangeMeters, 0.01f);
+            bool isSpot = l.kind == LightKind::Spot;
+            float cosOuter = isSpot ? std::cos(halfAngle) : -3.0f;
+            float cosInner = isSpot ? cosOuter + (1.0f - cosOuter) * 0.2f : -2.0f;
+            const float pr[4] = {l.position.x, l.position.y, l.position.z, 1.0f / (range * range)};
+            const float ck[4] = {l.color.r * intensity, l.color.g * intensity, l.color.b * intensity, cosInner};
+            const float sp[4] = {dir.x, dir.y, dir.z, cosOuter};
             std::memcpy(&posRange[i * 4], pr, sizeof pr);
             std::memcpy(&colorKind[i * 4], ck, sizeof ck);
             std::memcpy(&spot[i * 4], sp, sizeof sp);
         }
         auto count = static_cast<GLsizei>(lights.size());
-        glUniform1i(meshProgram.uniform("uLightCount"), count);
+        buildTileLights();
+        glUniform1i(meshProgram.uniform("uTileLights"), 2);
+        glUniform1i(meshProgram.uniform("uTileSize"), kTileSize);
         if (count > 0) {
             glUniform4fv(meshProgram.uniform("uLightPosRange"), count, posRange.data());
             glUniform4fv(meshProgram.uniform("uLightColor"), count, colorKind.data());
@@ -697,12 +779,14 @@ struct Renderer::Impl {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, sceneDepth);
         glUniform1i(occlusionProgram.uniform("uDepth"), 0);
-        Mat4 inverse = camera.projection.inverse();
-        glUniformMatrix4fv(occlusionProgram.uniform("uProjection"), 1, GL_FALSE, camera.projection.m);
-        glUniformMatrix4fv(occlusionProgram.uniform("uInverseProjection"), 1, GL_FALSE, inverse.m);
-        glUniform2f(occlusionProgram.uniform("uDepthTexel"), 1.0f / static_cast<float>(sceneWidth),
-                    1.0f / static_cast<float>(sceneHeight));
-        glUniform1i(occlusionProgram.uniform("uSamples"), std::clamp(quality.aoSamples, 1, 32));
+        const Mat4& p = camera.projection;
+        glUniform4f(occlusionProgram.uniform("uProjection"), p.at(0, 0), p.at(1, 1), p.at(2, 2), p.at(2, 3));
+        int samples = std::clamp(quality.aoSamples, 1, 32);
+        if (samples != kernelCount) {
+            kernel = occlusionKernel(samples);
+            kernelCount = samples;
+        }
+        glUniform1i(occlusionProgram.uniform("uSamples"), samples);
         glUniform1f(occlusionProgram.uniform("uRadius"), 0.5f);
         glUniform3fv(occlusionProgram.uniform("uKernel"), 32, &kernel[0].x);
         setFogUniforms(occlusionProgram);
@@ -883,6 +967,8 @@ void Renderer::endFrame() {
     r.lastEndFrame = now;
     r.haveLastEndFrame = true;
 }
+
+void Renderer::finish() { glFinish(); }
 
 Image Renderer::readPixels() const {
     Image img;

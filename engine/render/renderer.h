@@ -40,6 +40,8 @@ struct RenderCounters {
     int drawCalls = 0;
     int lightsSubmitted = 0;
     int lightsUsed = 0;
+    // Lights a pixel loops over, on average over the screen; the main cost of a frame.
+    float averageTileLights = 0.0f;
     int uiQuads = 0;
     bool ambientOcclusion = false;
 };
@@ -85,6 +87,8 @@ public:
     Vec2 measureText(std::string_view utf8, int pixelSize, float wrapWidth = 0.0f);
 
     void endFrame();
+    // Waits until the GPU has drawn everything; for timing, not needed before readPixels.
+    void finish();
 
     // The image of the last endFrame, rows top to bottom. Valid until the window swaps.
     Image readPixels() const;

@@ -121,6 +121,40 @@ TEST_F(Lighting, SixteenLightsAddUpAndTheLimitKeepsTheNearest) {
     EXPECT_GT(red.r, red.g + 60);
 }
 
+TEST_F(Lighting, SmallLightsLightTheirSpotAnywhereOnScreen) {
+    // Each light reaches a small patch of floor; the pixel under it must be lit wherever it is on
+    // screen, and the pixels far from it must not, or the per-tile light lists are misplaced.
+    renderer->setAmbientOcclusion(false);
+    const Vec3 eye{0, 6, 0.001f};
+    CameraView cam = camera(eye, {0, 0, 0});
+    const Mat4 viewProj = cam.projection * cam.view;
+    auto toPixel = [&](Vec3 p) {
+        Vec3 clip = viewProj.transformPoint(p);
+        float w = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
+        return std::pair<int, int>{static_cast<int>((clip.x / w * 0.5f + 0.5f) * renderer->width()),
+                                   static_cast<int>((0.5f - clip.y / w * 0.5f) * renderer->height())};
+    };
+    auto render = [&](const Light* light) {
+        renderer->beginFrame(cam);
+        renderer->submitMesh(PrimitiveKind::Plane, at({0, 0, 0}, {40, 1, 40}), {0.6f, 0.6f, 0.6f, 1});
+        if (light) renderer->submitLight(*light);
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    const Image dark = render(nullptr);
+    for (Vec3 spot : {Vec3{0, 0, 0}, Vec3{-4.2f, 0, 0}, Vec3{4.2f, 0, 0}, Vec3{0, 0, -3.0f}, Vec3{0, 0, 3.0f},
+                      Vec3{-4.0f, 0, 2.8f}, Vec3{4.0f, 0, -2.8f}}) {
+        Light l = Light::point(spot + Vec3{0, 0.5f, 0}, {1, 1, 1, 1}, 2.0f, 1.2f);
+        Image lit = render(&l);
+        auto [x, y] = toPixel(spot);
+        ASSERT_TRUE(x >= 0 && x < lit.width && y >= 0 && y < lit.height) << spot.x << "," << spot.z;
+        SCOPED_TRACE(testing::Message() << "light over " << spot.x << "," << spot.z << " at pixel " << x << "," << y);
+        EXPECT_GT(pixel(lit, x, y).brightness(), pixel(dark, x, y).brightness() + 60);
+        auto [ox, oy] = toPixel(Vec3{-spot.x, 0, -spot.z} + Vec3{spot.x == 0 ? 2.0f : 0.0f, 0, 0});
+        EXPECT_EQ(pixel(lit, ox, oy).brightness(), pixel(dark, ox, oy).brightness());
+    }
+}
+
 TEST_F(RendererTest, FogHidesDistantThingsAndSparesNearOnes) {
     renderer->setAmbientOcclusion(false);
     struct Case {
