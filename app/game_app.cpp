@@ -8,6 +8,10 @@
 #include "engine/content/scene_file.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/core/log.h"
+#include "engine/nav/nav_components.h"
+#include "engine/nav/nav_system.h"
+#include "engine/physics/physics_components.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
 #include "game/register_game.h"
@@ -22,6 +26,8 @@ void registerAllComponents() {
     registerAudioComponents();
     registerAnimComponents();
     registerRenderComponents();
+    registerPhysicsComponents();
+    registerNavComponents();
     registerGameComponents();
 }
 
@@ -73,6 +79,10 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioSystem::createHeadless()
                                                              : AudioSystem::createWithDevice());
     soundSystem_ = std::make_unique<SoundSystem>(*audio_);
+    physicsSystem_ = std::make_unique<PhysicsSystem>();
+    navSystem_ = std::make_unique<NavSystem>();
+    runtime_->addSystem(*physicsSystem_);
+    runtime_->addSystem(*navSystem_);
     runtime_->addSystem(*soundSystem_);
     runtime_->addSystem(*storeSystem_);
     return true;

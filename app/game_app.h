@@ -33,6 +33,9 @@ private:
     PrefStore& store_;
 };
 
+class PhysicsSystem;
+class NavSystem;
+
 class GameApp {
 public:
     GameApp() = default;
@@ -64,6 +67,8 @@ private:
     std::unique_ptr<StoreSystem> storeSystem_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<SoundSystem> soundSystem_;
+    std::unique_ptr<PhysicsSystem> physicsSystem_;
+    std::unique_ptr<NavSystem> navSystem_;
 };
 
 // Registers the engine's and the game's component types (idempotent).

@@ -1,6 +1,7 @@
 #include "game/register_game.h"
 
 #include "engine/core/reflection.h"
+#include "game/ads/AdController.h"
 #include "game/core/AmmoPrefapScript.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/GoldMoney.h"
@@ -17,6 +18,7 @@
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
+#include "game/player/register_player.h"
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
 #include "game/settings/resulation.h"
@@ -45,6 +47,8 @@ void registerGameComponents() {
     r.add<FpsMeter>();
     r.add<mainMENU>();
     r.add<LevelManager>();
+    r.add<AdController>();
+    registerPlayerComponents();
 }
 
 }  // namespace mc

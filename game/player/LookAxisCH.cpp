@@ -1,0 +1,20 @@
+#include "game/player/LookAxisCH.h"
+
+#include "engine/core/time.h"
+#include "engine/input/frame_input.h"
+#include "game/player/SimpleFpsController.h"
+#include "game/player/desktop_input.h"
+#include "game/player/window_hooks.h"
+
+namespace mc {
+
+void LookAxisCH::describe(Schema<LookAxisCH>& s) { s.field("LookAxis", &LookAxisCH::LookAxis); }
+
+void LookAxisCH::update() {
+    auto* controller = gameObject().getComponent<SimpleFpsController>();
+    if (!controller) return;
+    Vec2 drag = LookAxis ? LookAxis->TouchDist : Vec2{};
+    controller->lookInput = drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime);
+}
+
+}  // namespace mc

@@ -1,0 +1,5 @@
+#pragma once
+namespace mc {
+// Registers the player rig's components (the body, the stick, the look field, the relays).
+void registerPlayerComponents();
+}
