@@ -1,7 +1,6 @@
 #include "game/register_game.h"
 
 #include "engine/core/reflection.h"
-#include "game/ads/AdController.h"
 #include "game/core/AmmoPrefapScript.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/GoldMoney.h"
@@ -47,7 +46,6 @@ void registerGameComponents() {
     r.add<FpsMeter>();
     r.add<mainMENU>();
     r.add<LevelManager>();
-    r.add<AdController>();
     registerPlayerComponents();
 }
 
