@@ -56,7 +56,13 @@ CameraView viewOf(const Camera& cam, float aspect) {
     const Transform& t = cam.transform();
     Vec3 eye = t.position();
     v.position = eye;
-    v.view = Mat4::lookAt(eye, eye + t.forward(), t.up());
+    // The world is left-handed (x right, y up, z forward, as the scenes are written); the view
+    // mirrors it into GL's right-handed eye space, looking down -z.
+    Vec3 r = t.right(), u = t.up(), f = t.forward();
+    Mat4& m = v.view;
+    m.at(0, 0) = r.x; m.at(0, 1) = r.y; m.at(0, 2) = r.z; m.at(0, 3) = -dot(r, eye);
+    m.at(1, 0) = u.x; m.at(1, 1) = u.y; m.at(1, 2) = u.z; m.at(1, 3) = -dot(u, eye);
+    m.at(2, 0) = -f.x; m.at(2, 1) = -f.y; m.at(2, 2) = -f.z; m.at(2, 3) = dot(f, eye);
     v.projection = Mat4::perspective(cam.fieldOfView * kDegToRad, aspect, cam.nearClip, cam.farClip);
     v.clearColor = cam.background;
     v.ambient = cam.ambient;
@@ -94,7 +100,11 @@ void SceneRenderer::render(Scene& scene) {
             for (auto& c : o.components()) {
                 if (!c->isLive()) continue;
                 if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
-                    renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld(), m->color, m->emissive);
+                    // The view mirrors the world; the primitives are symmetric in x, so mirroring
+                    // each one in its own x keeps its faces' winding as the renderer expects.
+                    static const Mat4 kMirrorX = Mat4::trs({}, {}, {-1.0f, 1.0f, 1.0f});
+                    renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld() * kMirrorX, m->color,
+                                         m->emissive);
                 } else if (auto* l = dynamic_cast<LightSource*>(c.get())) {
                     Vec3 p = o.transform.position();
                     renderer_.submitLight(l->kind == "spot"

@@ -20,7 +20,7 @@ void GraphicPrefps::applyButtons() {
 }
 
 void GraphicPrefps::setEffect(bool on) {
-    if (Component* effect = ssaoScript.get()) effect->setEnabled(on);
+    if (AmbientOcclusion* effect = ssaoScript.get()) effect->setEnabled(on);
 }
 
 void GraphicPrefps::click() {

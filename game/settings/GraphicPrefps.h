@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/pref_mirror.h"
 
@@ -15,7 +16,7 @@ class GraphicPrefps : public PrefMirror {
 public:
     std::vector<Ref<Button>> SsaoButton;  // 0 off, 1 on, 2 low
     int32_t SsaoInt = 0;
-    Ref<Component> ssaoScript;            // the camera's ambient-occlusion effect
+    Ref<AmbientOcclusion> ssaoScript;            // the camera's ambient-occlusion effect
     Ref<AudioSource> SesKaynak;
     std::string ClickSound;
 

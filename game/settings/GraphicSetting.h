@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
 
 namespace mc {
@@ -10,7 +11,7 @@ namespace mc {
 class GraphicSetting : public Component {
     MC_COMPONENT(GraphicSetting)
 public:
-    Ref<Component> ssaoScript;
+    Ref<AmbientOcclusion> ssaoScript;
     Ref<Button> SsaoOffButton, SsaoOnButton;
     Ref<AudioSource> SesKaynak;
     std::string ClickSound;

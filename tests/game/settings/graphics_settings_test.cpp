@@ -11,7 +11,7 @@ const char* kGraphicsScene = R"js({"objects": [
   {"name": "S", "components": [{"type": "GraphicPrefps", "SsaoButton": ["Off", "On", "Low"], "ssaoScript": "Effect"},
      {"type": "GraphicSetting", "ssaoScript": "Effect", "SsaoOffButton": "Off", "SsaoOnButton": "On"},
      {"type": "resulation"}]},
-  {"name": "Effect", "components": [{"type": "AudioListener", "enabled": false}]},
+  {"name": "Effect", "components": [{"type": "AmbientOcclusion", "enabled": false}]},
   {"name": "Off", "components": [{"type": "Button"}]},
   {"name": "On", "components": [{"type": "Button", "interactable": false}]},
   {"name": "Low", "components": [{"type": "Button"}]}]})js";
