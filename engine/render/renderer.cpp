@@ -127,6 +127,7 @@ out float occlusion;
 uniform sampler2D uDepth;
 // From the projection matrix: x and y scale, and the two depth terms (m22, m23).
 uniform vec4 uProjection;
+uniform ivec2 uDepthSize;
 uniform int uSamples;
 uniform float uRadius;
 uniform vec3 uKernel[32];
@@ -135,17 +136,17 @@ uniform vec3 uKernel[32];
 constexpr const char* kOcclusionFragmentBody = R"(
 // Inverse of a symmetric perspective projection, without a matrix per sample. Positions come
 // from texel centres: a depth fetched at one place and placed at another makes false slopes.
+float viewZAt(ivec2 texel) {
+    float ndcZ = texelFetch(uDepth, clamp(texel, ivec2(0), uDepthSize - 1), 0).r * 2.0 - 1.0;
+    return -uProjection.w / (ndcZ + uProjection.z);
+}
 vec3 viewPositionAt(ivec2 texel) {
-    ivec2 size = textureSize(uDepth, 0);
-    texel = clamp(texel, ivec2(0), size - 1);
-    float ndcZ = texelFetch(uDepth, texel, 0).r * 2.0 - 1.0;
-    float z = -uProjection.w / (ndcZ + uProjection.z);
-    vec2 uv = (vec2(texel) + 0.5) / vec2(size);
+    float z = viewZAt(texel);
+    vec2 uv = (vec2(texel) + 0.5) / vec2(uDepthSize);
     return vec3((uv * 2.0 - 1.0) * -z / uProjection.xy, z);
 }
-vec3 viewPosition(vec2 uv) { return viewPositionAt(ivec2(uv * vec2(textureSize(uDepth, 0)))); }
 void main() {
-    ivec2 centre = ivec2(vUv * vec2(textureSize(uDepth, 0)));
+    ivec2 centre = ivec2(vUv * vec2(uDepthSize));
     if (texelFetch(uDepth, centre, 0).r >= 1.0) { occlusion = 1.0; return; }
     vec3 p = viewPositionAt(centre);
     // Normal from the neighbour on the nearer side, so silhouettes do not smear.
@@ -167,7 +168,7 @@ void main() {
         vec3 s = p + tbn * uKernel[i] * uRadius;
         vec2 uv = uProjection.xy * s.xy / -s.z * 0.5 + 0.5;
         if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) continue;
-        float sceneZ = viewPosition(uv).z;
+        float sceneZ = viewZAt(ivec2(uv * vec2(uDepthSize)));
         float inRange = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-4));
         occluded += (sceneZ >= s.z + 0.03 ? 1.0 : 0.0) * inRange;
     }
@@ -787,6 +788,7 @@ struct Renderer::Impl {
             kernelCount = samples;
         }
         glUniform1i(occlusionProgram.uniform("uSamples"), samples);
+        glUniform2i(occlusionProgram.uniform("uDepthSize"), sceneWidth, sceneHeight);
         glUniform1f(occlusionProgram.uniform("uRadius"), 0.5f);
         glUniform3fv(occlusionProgram.uniform("uKernel"), 32, &kernel[0].x);
         setFogUniforms(occlusionProgram);
