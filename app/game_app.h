@@ -9,6 +9,8 @@
 #include "engine/audio/sound_system.h"
 #include "engine/core/app_services.h"
 #include "engine/core/runtime.h"
+#include "engine/nav/nav_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/store/pref_store.h"
 
 namespace mc {
@@ -32,9 +34,6 @@ public:
 private:
     PrefStore& store_;
 };
-
-class PhysicsSystem;
-class NavSystem;
 
 class GameApp {
 public:

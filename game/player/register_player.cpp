@@ -1,6 +1,7 @@
 #include "game/player/register_player.h"
 
 #include "engine/core/reflection.h"
+#include "game/player/ArenaChaser.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
@@ -18,6 +19,7 @@ void registerPlayerComponents() {
     r.add<MobileInput>();
     r.add<SimpleFpsController>();
     r.add<LookAxisCH>();
+    r.add<ArenaChaser>();
 }
 
 }  // namespace mc
