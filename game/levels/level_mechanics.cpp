@@ -1,0 +1,85 @@
+#include "game/levels/level_mechanics.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace mc {
+
+const Message kNextSceneNotBuilt{"Your progress is saved. The way on is not open yet: this part of the city is still being built."};
+
+void LevelLabel::showMessage(const DilNumber* dns, const Message& message, Color shown) const {
+    if (background) background->color = shown;
+    writeMessage(text.get(), dns, message);
+}
+
+void LevelLabel::showFixed(const std::string& fixed, Color shown) const {
+    if (background) background->color = shown;
+    if (text) text->text = fixed;
+}
+
+void LevelLabel::empty(Color hidden) const {
+    if (text) text->text.clear();
+    if (background) background->color = hidden;
+}
+
+Routine clearLabelAfter(float seconds, Ref<Text> text, Ref<UiImage> background, Color hidden) {
+    co_await wait(seconds);
+    LevelLabel{text, background}.empty(hidden);
+}
+
+void setActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+void setSwitchedOn(Component* component, bool on) {
+    if (component) component->setEnabled(on);
+}
+
+void setAnimatorBool(const Ref<Animator>& animator, const std::string& parameter, bool value) {
+    if (animator) animator->SetBool(parameter, value);
+}
+
+bool ZoneTable::dispatch(const std::string& tag, const LevelLabel* caption, Color shown) const {
+    bool matched = false;
+    for (const Entry& e : entries_) {
+        if (e.tag != tag) continue;
+        matched = true;
+        bool holds = !e.condition || e.condition();
+        if (holds && e.button) setActive(*e.button, true);
+        if (caption && !e.caption.empty() && (holds || !e.captionOnlyWithButton)) caption->showFixed(e.caption, shown);
+        if (e.endsDispatch) break;
+    }
+    return matched;
+}
+
+void ZoneTable::hideButtons() const {
+    for (const Entry& e : entries_)
+        if (e.button) setActive(*e.button, false);
+}
+
+Routine transitionSequence(Ref<StatesControl> scs, int newState, std::string scene, float firstWaitSeconds,
+                           float secondWaitSeconds, Ref<GameObject> loadingText, Ref<DilNumber> dns) {
+    co_await wait(firstWaitSeconds);
+    if (scs) scs->StateNumber = newState;
+    co_await wait(secondWaitSeconds);
+    if (scenes().loadAsync(scene)) co_return;
+    // The state is stored all the same (its mirror is on); the player learns why nothing loads.
+    if (loadingText) {
+        loadingText->setActive(true);
+        if (Text* t = loadingText->getComponent<Text>()) writeMessage(t, dns.get(), kNextSceneNotBuilt);
+    }
+}
+
+void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements, bool& oneShot) {
+    if (!oneShot) return;
+    oneShot = false;
+    for (int i : elements) {
+        if (i < 0 || i >= static_cast<int>(group.size())) {
+            log::error("mutant group has no element " + std::to_string(i));
+            continue;
+        }
+        setActive(group[i], true);
+    }
+}
+
+}  // namespace mc

@@ -1,0 +1,76 @@
+#pragma once
+// The mechanics every level script shares, so that a level script reads as its own table of
+// zones, conditions, handlers and texts.
+//
+// Labels: the message label and the caption label are never deactivated. "Empty" means text ""
+// on the hidden background colour; "shown" means the text written on the shown colour.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/ui/ui_components.h"
+#include "game/core/StatesControl.h"
+#include "game/localisation/DilNumber.h"
+#include "game/localisation/localised_text.h"
+
+namespace mc {
+
+// A label and its background, as a level script's fields name them.
+struct LevelLabel {
+    Ref<Text>& text;
+    Ref<UiImage>& background;
+
+    // Writes the message in the chosen language on the shown background.
+    void showMessage(const DilNumber* dns, const Message& message, Color shown) const;
+    // Writes a text that is the same in every language (a room's name) on the shown background.
+    void showFixed(const std::string& fixed, Color shown) const;
+    void empty(Color hidden) const;
+};
+
+// The clearing sequence of a label: after `seconds` of game time it empties whatever the label
+// holds then. A later message does not restart it, so the earliest pending sequence clears it.
+Routine clearLabelAfter(float seconds, Ref<Text> text, Ref<UiImage> background, Color hidden);
+
+void setActive(const Ref<GameObject>& object, bool active);
+void setSwitchedOn(Component* component, bool on);
+void setAnimatorBool(const Ref<Animator>& animator, const std::string& parameter, bool value);
+
+// Zone dispatch: every physics step the level script hands the tag of each zone the player is in
+// to its table; every entry whose tag matches and whose condition holds shows its interact
+// button (and the caption of the thing in reach). On leaving any zone every button is hidden.
+class ZoneTable {
+public:
+    struct Entry {
+        std::string tag;
+        Ref<GameObject>* button;            // null: the entry only writes its caption
+        std::function<bool()> condition;    // null: always
+        std::string caption;                // empty: none
+        bool captionOnlyWithButton = false; // the caption waits for the condition too
+        bool endsDispatch = false;          // the handler stops after this entry
+    };
+    void add(Entry entry) { entries_.push_back(std::move(entry)); }
+    // Returns whether any entry matched.
+    bool dispatch(const std::string& tag, const LevelLabel* caption, Color shown) const;
+    void hideButtons() const;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// The transition sequence: waits, sets the new story state, waits, and loads the next scene. The
+// caller has already shown the loading panel and switched on the mirrors that commit the visit.
+// A scene that cannot be loaded yet leaves the new state stored and says so on the loading text.
+Routine transitionSequence(Ref<StatesControl> scs, int newState, std::string scene, float firstWaitSeconds,
+                           float secondWaitSeconds, Ref<GameObject> loadingText, Ref<DilNumber> dns);
+
+// Activates the listed elements of a mutant group once per visit: `oneShot` starts true in the
+// scene and is cleared by the release.
+void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements, bool& oneShot);
+
+// The message the loading screen shows when the next scene is not there to load.
+extern const Message kNextSceneNotBuilt;
+
+}  // namespace mc
