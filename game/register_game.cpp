@@ -1,6 +1,7 @@
 #include "game/register_game.h"
 
 #include "engine/core/reflection.h"
+#include "game/ads/AdController.h"
 #include "game/core/AmmoPrefapScript.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/GoldMoney.h"
@@ -46,6 +47,7 @@ void registerGameComponents() {
     r.add<FpsMeter>();
     r.add<mainMENU>();
     r.add<LevelManager>();
+    r.add<AdController>();
     registerPlayerComponents();
 }
 
