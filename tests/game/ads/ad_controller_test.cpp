@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/ads/ad_video_screen.h"
 #include "engine/ads/ads_system.h"
@@ -345,6 +347,31 @@ TEST_F(Rewarded, InitialisationAndAppStateAreLoggedFromTheMainThread) {
     EXPECT_EQ(count(log, "App State changed to : Background"), 0);
     frames(3);
     EXPECT_EQ(count(log, "App State changed to : Background"), 2);
+}
+
+TEST_F(Rewarded, SampleSceneLoadsAndPlaysTheAmmunitionOfferWithTheDefaultService) {
+    std::ifstream file(MC_SOURCE_ROOT "/content/samples/ad_controller.json");
+    std::string sample((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(sample.empty());
+    ads = std::make_unique<AdsSystem>();
+    runtime->addSystem(*ads);
+    load("AdSample", sample);
+    frames(2);
+    EXPECT_EQ(text("Hud/AmmoOffer/Label").text, "Please wait");
+    EXPECT_FALSE(button("Hud/AmmoOffer").click());
+    frames(60);  // the default load takes a second
+    EXPECT_EQ(text("Hud/AmmoOffer/Label").text, "WATCH VIDEO");
+    int32_t before = ammo().DeagleMagazine;
+    ASSERT_TRUE(button("Hud/AmmoOffer").click());
+    EXPECT_EQ(ammo().DeagleMagazine, before + 21);
+    ASSERT_TRUE(scene().find(AdVideoScreen::kObjectName));
+    frames(299);
+    EXPECT_FALSE(scene().find(std::string(AdVideoScreen::kObjectName) + "/Panel/Close")->getComponent<Button>()->click());
+    frames(1);
+    closeVideo();
+    EXPECT_EQ(scene().find(AdVideoScreen::kObjectName), nullptr);
+    EXPECT_FALSE(ammo().enabled());
+    EXPECT_EQ(store->getInt("dm", -1), before + 21);
 }
 
 }  // namespace
