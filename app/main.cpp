@@ -7,6 +7,7 @@
 #include "app/check.h"
 #include "app/game_app.h"
 #include "app/script.h"
+#include "app/script_steps_movement.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -82,6 +83,7 @@ int runHeadless(Args& args) {
     int status = 0;
     if (!args.script.empty()) {
         mc::ScriptDriver driver(game);
+        mc::addMovementSteps(driver, game);
         std::string message;
         status = driver.run(script.steps, message);
         if (status != 0) std::fprintf(stderr, "%s: %s\n", args.script.c_str(), message.c_str());

@@ -6,6 +6,7 @@
 
 #include "app/game_app.h"
 #include "app/script.h"
+#include "app/script_steps_movement.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/window.h"
 #include "app/window_drawing.h"
 #include "engine/ui/ui_system.h"
+#include "game/player/window_hooks.h"
 
 namespace mc {
 namespace {
@@ -69,6 +71,9 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         return 1;
     }
     Window& window = *created.window;
+    // The player rig locks the pointer for mouse look and lays out its stick in the window's pixels.
+    installWindowHooks({[&window](bool on) { window.setPointerLock(on); }, [&window] { return window.pointerLocked(); },
+                        [&window] { return Vec2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())}; }});
     std::string error;
     std::unique_ptr<WindowDrawing> drawing = WindowDrawing::create(window.pixelWidth(), window.pixelHeight(), error);
     if (!drawing) {
@@ -118,6 +123,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     int status = 0;
     if (!script.steps.empty()) {
         ScriptDriver driver(game);
+        addMovementSteps(driver, game);
         driver.runFrame = [&] { runFrame(true); };
         driver.screenshot = [&](const std::string& file, std::string& why) {
             runFrame(true);  // the image of the state reached, drawn once more before it is read
