@@ -54,6 +54,6 @@ bool hasAdService();
 namespace detail {
 // Set and cleared by AdsSystem.
 void setCurrentAdService(AdService* service);
-}
+}  // namespace detail
 
 }  // namespace mc

@@ -76,8 +76,8 @@ AdVideoScreen& AdVideoScreen::create(Scene& scene, float videoSeconds, bool skip
     screen.countdown_.reset(&countdownText);
 
     button(scene, panel, "LearnMore", "Learn more", {0.5f, 0.75f}, {}, {280.0f, 64.0f}, screen, "LearnMore");
-    Button& close = button(scene, panel, "Close", "Close", {1.0f, 0.0f}, {-90.0f, 60.0f}, {140.0f, 64.0f}, screen,
-                           "Close");
+    Button& close =
+        button(scene, panel, "Close", "Close", {1.0f, 0.0f}, {-90.0f, 60.0f}, {140.0f, 64.0f}, screen, "Close");
     screen.close_.reset(&close);
 
     screen.remaining_ = skippable ? 0.0f : std::max(0.0f, videoSeconds);
@@ -97,7 +97,9 @@ bool AdVideoScreen::closable() const { return close_ && close_->interactable; }
 
 void AdVideoScreen::showRemaining() {
     // Whole seconds, rounded up: "1" stays on screen until the very end.
-    if (countdown_) countdown_->text = remaining_ > 0.0f ? std::to_string(static_cast<int>(std::ceil(remaining_ - kEndToleranceSeconds))) : "";
+    if (countdown_)
+        countdown_->text =
+            remaining_ > 0.0f ? std::to_string(static_cast<int>(std::ceil(remaining_ - kEndToleranceSeconds))) : "";
     if (close_) close_->interactable = remaining_ <= 0.0f;
 }
 

@@ -51,14 +51,19 @@ void LocalAdService::finishLoad(PendingLoad load) {
     AdError error;
     bool known = std::find(settings_.rewardedUnitIds.begin(), settings_.rewardedUnitIds.end(), load.unitId) !=
                  settings_.rewardedUnitIds.end();
-    if (settings_.failLoads) error = {kNoFill, settings_.failureMessage};
-    else if (!known) error = {kUnknownUnit, "No ad unit is known by the identifier '" + load.unitId + "'."};
-    else video = std::make_shared<RewardedVideo>(load.unitId, ++loadedCount_);
+    if (settings_.failLoads)
+        error = {kNoFill, settings_.failureMessage};
+    else if (!known)
+        error = {kUnknownUnit, "No ad unit is known by the identifier '" + load.unitId + "'."};
+    else
+        video = std::make_shared<RewardedVideo>(load.unitId, ++loadedCount_);
 
     queue_.post([video, error, onLoaded = std::move(load.onLoaded)] {
         if (!onLoaded) return;
-        if (video) onLoaded(video, nullptr);
-        else onLoaded(nullptr, &error);
+        if (video)
+            onLoaded(video, nullptr);
+        else
+            onLoaded(nullptr, &error);
     });
 }
 
@@ -77,8 +82,10 @@ void LocalAdService::advance(float unscaledSeconds) {
     for (auto& load : finished) finishLoad(std::move(load));
 
     if (!showing_) return;
-    if (AdVideoScreen* screen = screen_.get()) screen->advance(unscaledSeconds);
-    else endShow();  // something else removed the video from the scene
+    if (AdVideoScreen* screen = screen_.get())
+        screen->advance(unscaledSeconds);
+    else
+        endShow();  // something else removed the video from the scene
 }
 
 void LocalAdService::failShow(const std::shared_ptr<RewardedVideo>& video, int code, const std::string& message) {

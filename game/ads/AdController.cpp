@@ -25,14 +25,14 @@ struct Refill {
     int32_t rounds;
 };
 constexpr Refill kRefills[] = {
-        {&FpsPrefapSelectWeapan::Deagle, &AmmoPrefapScript::DeagleMagazine, 21},
-        {&FpsPrefapSelectWeapan::Smg45, &AmmoPrefapScript::Smg45Magazine, 105},
-        {&FpsPrefapSelectWeapan::Revolver, &AmmoPrefapScript::RevolverMagazine, 18},
-        {&FpsPrefapSelectWeapan::Sawoff, &AmmoPrefapScript::SawoffMagazine, 10},
-        {&FpsPrefapSelectWeapan::Shotgun, &AmmoPrefapScript::ShotgunMagazine, 12},
-        {&FpsPrefapSelectWeapan::Akm, &AmmoPrefapScript::AkmMagazine, 60},
-        {&FpsPrefapSelectWeapan::M4, &AmmoPrefapScript::M4Magazine, 60},
-        {&FpsPrefapSelectWeapan::Lmg, &AmmoPrefapScript::LmgMagazine, 100},
+    {&FpsPrefapSelectWeapan::Deagle, &AmmoPrefapScript::DeagleMagazine, 21},
+    {&FpsPrefapSelectWeapan::Smg45, &AmmoPrefapScript::Smg45Magazine, 105},
+    {&FpsPrefapSelectWeapan::Revolver, &AmmoPrefapScript::RevolverMagazine, 18},
+    {&FpsPrefapSelectWeapan::Sawoff, &AmmoPrefapScript::SawoffMagazine, 10},
+    {&FpsPrefapSelectWeapan::Shotgun, &AmmoPrefapScript::ShotgunMagazine, 12},
+    {&FpsPrefapSelectWeapan::Akm, &AmmoPrefapScript::AkmMagazine, 60},
+    {&FpsPrefapSelectWeapan::M4, &AmmoPrefapScript::M4Magazine, 60},
+    {&FpsPrefapSelectWeapan::Lmg, &AmmoPrefapScript::LmgMagazine, 100},
 };
 
 std::string number(double v) {
@@ -51,24 +51,24 @@ void raise(const std::vector<HandlerCall>& event) {
 
 void AdController::describe(Schema<AdController>& s) {
     s.field("fpsw", &AdController::fpsw)
-     .field("aps", &AdController::aps)
-     .field("MermiEngel", &AdController::MermiEngel)
-     .field("sorupanelbool", &AdController::sorupanelbool)
-     .field("SoruPanel", &AdController::SoruPanel)
-     .field("SoruWatchPanel", &AdController::SoruWatchPanel)
-     .field("WatchAdsButton", &AdController::WatchAdsButton)
-     .field("WatchAdsButtonText", &AdController::WatchAdsButtonText)
-     .field("WatchYesButton", &AdController::WatchYesButton)
-     .field("WatchYesText", &AdController::WatchYesText)
-     .field("RescureButton", &AdController::RescureButton)
-     .field("DNS", &AdController::DNS)
-     .field("OnAdOpeningEvent", &AdController::OnAdOpeningEvent)
-     .field("OnAdClosedEvent", &AdController::OnAdClosedEvent)
-     .field("RewardedUnitId", &AdController::RewardedUnitId)
-     .field("TestDeviceIds", &AdController::TestDeviceIds)
-     .handler("ShowRewardedAd", &AdController::ShowRewardedAd)
-     .handler("RequestAndLoadRewardedAd", &AdController::RequestAndLoadRewardedAd)
-     .handler("WatchYesIE", &AdController::WatchYesIE);
+        .field("aps", &AdController::aps)
+        .field("MermiEngel", &AdController::MermiEngel)
+        .field("sorupanelbool", &AdController::sorupanelbool)
+        .field("SoruPanel", &AdController::SoruPanel)
+        .field("SoruWatchPanel", &AdController::SoruWatchPanel)
+        .field("WatchAdsButton", &AdController::WatchAdsButton)
+        .field("WatchAdsButtonText", &AdController::WatchAdsButtonText)
+        .field("WatchYesButton", &AdController::WatchYesButton)
+        .field("WatchYesText", &AdController::WatchYesText)
+        .field("RescureButton", &AdController::RescureButton)
+        .field("DNS", &AdController::DNS)
+        .field("OnAdOpeningEvent", &AdController::OnAdOpeningEvent)
+        .field("OnAdClosedEvent", &AdController::OnAdClosedEvent)
+        .field("RewardedUnitId", &AdController::RewardedUnitId)
+        .field("TestDeviceIds", &AdController::TestDeviceIds)
+        .handler("ShowRewardedAd", &AdController::ShowRewardedAd)
+        .handler("RequestAndLoadRewardedAd", &AdController::RequestAndLoadRewardedAd)
+        .handler("WatchYesIE", &AdController::WatchYesIE);
 }
 
 AdController::AdController() : RewardedUnitId(AdSettings::kDefaultRewardedUnitId) {}
@@ -96,7 +96,8 @@ void AdController::start() {
     // change is only logged.
     stateListener_ = ads.addAppStateListener([self](AppState state) {
         adService().runOnMainThread([self, state] {
-            if (AdController* c = self.get()) c->printStatus(std::string("App State changed to : ") + appStateName(state));
+            if (AdController* c = self.get())
+                c->printStatus(std::string("App State changed to : ") + appStateName(state));
         });
     });
 
@@ -126,8 +127,10 @@ void AdController::RequestAndLoadRewardedAd() {
 void AdController::onRewardedLoaded(std::shared_ptr<RewardedVideo> video, const AdError* error) {
     if (!video) {
         // No retry: the next load comes only after a video has closed.
-        if (error) printStatus("Rewarded ad failed to load with error: " + error->message);
-        else printStatus("Rewarded ad failed to load.");
+        if (error)
+            printStatus("Rewarded ad failed to load with error: " + error->message);
+        else
+            printStatus("Rewarded ad failed to load.");
         if (RescureButton) RescureButton->interactable = false;
         return;
     }

@@ -27,8 +27,8 @@ class AdController : public Component {
 public:
     Ref<FpsPrefapSelectWeapan> fpsw;
     Ref<AmmoPrefapScript> aps;
-    bool MermiEngel = true;      // the death flag
-    bool sorupanelbool = true;   // the hint flag
+    bool MermiEngel = true;     // the death flag
+    bool sorupanelbool = true;  // the hint flag
     Ref<GameObject> SoruPanel;
     Ref<GameObject> SoruWatchPanel;
     Ref<Button> WatchAdsButton;

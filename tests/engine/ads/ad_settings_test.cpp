@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/ads/ad_settings.h"
+
+#include <gtest/gtest.h>
 
 namespace mc {
 namespace {
@@ -47,8 +47,9 @@ TEST(AdOptions, CommandLineOptionsSetTheStandIn) {
 
 TEST(AdOptions, BadValuesAreRefusedWithTheOptionNamed) {
     const std::pair<const char*, const char*> bad[] = {
-        {"--ad-load-delay", ""}, {"--ad-load-delay", "soon"}, {"--ad-load-delay", "-1"},
-        {"--ad-video-seconds", "5s"}, {"--ad-video-seconds", "inf"}, {"--ad-unit", ""}, {"--ad-unit", "--ad-fail"},
+        {"--ad-load-delay", ""},      {"--ad-load-delay", "soon"},   {"--ad-load-delay", "-1"},
+        {"--ad-video-seconds", "5s"}, {"--ad-video-seconds", "inf"}, {"--ad-unit", ""},
+        {"--ad-unit", "--ad-fail"},
     };
     for (auto [option, value] : bad) {
         AdSettings s;

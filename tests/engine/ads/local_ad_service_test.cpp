@@ -44,8 +44,12 @@ struct Ads : ::testing::Test {
         return video;
     }
     GameObject* screen() { return scene.find(AdVideoScreen::kObjectName); }
-    Text& textAt(const std::string& path) { return *scene.find(std::string(AdVideoScreen::kObjectName) + "/" + path)->getComponent<Text>(); }
-    Button& closeButton() { return *scene.find(std::string(AdVideoScreen::kObjectName) + "/Panel/Close")->getComponent<Button>(); }
+    Text& textAt(const std::string& path) {
+        return *scene.find(std::string(AdVideoScreen::kObjectName) + "/" + path)->getComponent<Text>();
+    }
+    Button& closeButton() {
+        return *scene.find(std::string(AdVideoScreen::kObjectName) + "/Panel/Close")->getComponent<Button>();
+    }
 
     Scene scene{"level"};
     std::unique_ptr<AdsSystem> system;
@@ -57,14 +61,15 @@ TEST_F(Ads, LoadAnswersAfterItsDelayOrFailsWithTheSwitchOrAnUnknownUnit) {
         float delaySeconds;
         bool fail;
         std::string unit;
-        int answerFrame;  // the frame on which the callback runs
+        int answerFrame;    // the frame on which the callback runs
         const char* error;  // nullptr: a video
     };
     const Case cases[] = {
         {"half a second", 0.5f, false, AdSettings::kDefaultRewardedUnitId, 30, nullptr},
         {"no delay", 0.0f, false, AdSettings::kDefaultRewardedUnitId, 1, nullptr},
         {"failure switch", 0.25f, true, AdSettings::kDefaultRewardedUnitId, 15, "Server says no."},
-        {"unknown unit", 0.0f, false, "someone-elses-unit", 1, "No ad unit is known by the identifier 'someone-elses-unit'."},
+        {"unknown unit", 0.0f, false, "someone-elses-unit", 1,
+         "No ad unit is known by the identifier 'someone-elses-unit'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,11 +152,14 @@ TEST_F(Ads, ShowPutsACountdownVideoOnScreenThatClosesOnlyAfterItsLength) {
     std::vector<std::string> events;
     video->onOpening = [&] { events.push_back("opening"); };
     video->onImpression = [&] { events.push_back("impression"); };
-    video->onPaid = [&](const AdValue& v) { events.push_back("paid " + v.currencyCode + " " + std::to_string(v.valueMicros)); };
+    video->onPaid = [&](const AdValue& v) {
+        events.push_back("paid " + v.currencyCode + " " + std::to_string(v.valueMicros));
+    };
     video->onClosed = [&] { events.push_back("closed"); };
     video->onClick = [&] { events.push_back("click"); };
 
-    service().showRewarded(video, [&](const AdReward& r) { events.push_back("reward " + std::to_string(int(r.amount))); });
+    service().showRewarded(video,
+                           [&](const AdReward& r) { events.push_back("reward " + std::to_string(int(r.amount))); });
     EXPECT_EQ(events, (std::vector<std::string>{"reward 10"})) << "the reward runs inside the show";
     ASSERT_TRUE(screen());
     Canvas* canvas = screen()->getComponent<Canvas>();
@@ -176,7 +184,8 @@ TEST_F(Ads, ShowPutsACountdownVideoOnScreenThatClosesOnlyAfterItsLength) {
     EXPECT_TRUE(closeButton().interactable);
     EXPECT_EQ(textAt("Panel/Countdown").text, "");
 
-    EXPECT_TRUE(scene.find(std::string(AdVideoScreen::kObjectName) + "/Panel/LearnMore")->getComponent<Button>()->click());
+    EXPECT_TRUE(
+        scene.find(std::string(AdVideoScreen::kObjectName) + "/Panel/LearnMore")->getComponent<Button>()->click());
     EXPECT_TRUE(closeButton().click());
     EXPECT_TRUE(events.empty()) << "closed and click come with the next delivery";
     EXPECT_FALSE(service().showing());
@@ -220,9 +229,9 @@ TEST_F(Ads, ShowsThatCannotHappenReportFailureAndGrantNothing) {
     service().showRewarded(second, reward);  // nowhere to show it
     frames();
     EXPECT_EQ(rewards, 1);
-    EXPECT_EQ(failures, (std::vector<std::string>{"Another full-screen ad is already on screen.",
-                                                  "The ad has already been shown.",
-                                                  "There is no scene to show the ad in."}));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"Another full-screen ad is already on screen.",
+                                        "The ad has already been shown.", "There is no scene to show the ad in."}));
     EXPECT_TRUE(second->canShow()) << "a refused video is still unused";
 }
 

@@ -42,7 +42,8 @@ std::string levelScene(bool deathFlag, bool hintFlag) {
         {"type": "DilNumber"}, {"type": "FpsPrefapSelectWeapan"}, {"type": "AmmoPrefapScript"},
         {"type": "AdEventProbe"},
         {"type": "AdController", "fpsw": "Systems", "aps": "Systems", "DNS": "Systems",
-         "MermiEngel": )js") + flag(deathFlag) + R"js(, "sorupanelbool": )js" + flag(hintFlag) + R"js(,
+         "MermiEngel": )js") +
+           flag(deathFlag) + R"js(, "sorupanelbool": )js" + flag(hintFlag) + R"js(,
          "SoruPanel": "Hud/SoruPanel", "SoruWatchPanel": "Hud/SoruWatchPanel",
          "WatchAdsButton": "Hud/WatchAds", "WatchAdsButtonText": "Hud/WatchAds/Text",
          "WatchYesButton": "Hud/WatchYes", "WatchYesText": "Hud/WatchYes/Text",
@@ -104,9 +105,10 @@ struct Rewarded : GameFixture {
     Button& button(const std::string& path) { return component<Button>(path); }
     Text& text(const std::string& path) { return component<Text>(path); }
     void holdOnly(int32_t FpsPrefapSelectWeapan::*weapon) {
-        for (auto flag : {&FpsPrefapSelectWeapan::Deagle, &FpsPrefapSelectWeapan::Smg45, &FpsPrefapSelectWeapan::Revolver,
-                          &FpsPrefapSelectWeapan::Sawoff, &FpsPrefapSelectWeapan::Shotgun, &FpsPrefapSelectWeapan::Akm,
-                          &FpsPrefapSelectWeapan::M4, &FpsPrefapSelectWeapan::Lmg})
+        for (auto flag :
+             {&FpsPrefapSelectWeapan::Deagle, &FpsPrefapSelectWeapan::Smg45, &FpsPrefapSelectWeapan::Revolver,
+              &FpsPrefapSelectWeapan::Sawoff, &FpsPrefapSelectWeapan::Shotgun, &FpsPrefapSelectWeapan::Akm,
+              &FpsPrefapSelectWeapan::M4, &FpsPrefapSelectWeapan::Lmg})
             weapons().*flag = 0;
         if (weapon) weapons().*weapon = 1;
     }
@@ -115,8 +117,8 @@ struct Rewarded : GameFixture {
     }
     std::vector<int32_t> reserves() {
         AmmoPrefapScript& a = ammo();
-        return {a.DeagleMagazine, a.Smg45Magazine, a.RevolverMagazine, a.SawoffMagazine,
-                a.ShotgunMagazine, a.AkmMagazine, a.M4Magazine, a.LmgMagazine};
+        return {a.DeagleMagazine,  a.Smg45Magazine, a.RevolverMagazine, a.SawoffMagazine,
+                a.ShotgunMagazine, a.AkmMagazine,   a.M4Magazine,       a.LmgMagazine};
     }
 
     std::unique_ptr<AdsSystem> ads;
@@ -263,8 +265,9 @@ TEST_F(Rewarded, WatchYesButtonIsOffFromATenthOfASecondToTwentyAndATenthAfterEac
         bool interactable;
         const char* text;
     };
-    const Step steps[] = {{5, true, "YES"}, {6, false, "PLEASE WAIT"}, {600, false, "PLEASE WAIT"},
-                          {1205, false, "PLEASE WAIT"}, {1206, true, "YES"}, {1300, true, "YES"}};
+    const Step steps[] = {
+        {5, true, "YES"},    {6, false, "PLEASE WAIT"}, {600, false, "PLEASE WAIT"}, {1205, false, "PLEASE WAIT"},
+        {1206, true, "YES"}, {1300, true, "YES"}};
     int done = 0;
     for (const Step& s : steps) {
         frames(s.frames - done);
@@ -366,7 +369,8 @@ TEST_F(Rewarded, SampleSceneLoadsAndPlaysTheAmmunitionOfferWithTheDefaultService
     EXPECT_EQ(ammo().DeagleMagazine, before + 21);
     ASSERT_TRUE(scene().find(AdVideoScreen::kObjectName));
     frames(299);
-    EXPECT_FALSE(scene().find(std::string(AdVideoScreen::kObjectName) + "/Panel/Close")->getComponent<Button>()->click());
+    EXPECT_FALSE(
+        scene().find(std::string(AdVideoScreen::kObjectName) + "/Panel/Close")->getComponent<Button>()->click());
     frames(1);
     closeVideo();
     EXPECT_EQ(scene().find(AdVideoScreen::kObjectName), nullptr);
