@@ -15,6 +15,9 @@
 #include "game/core/WeaponPowe.h"
 #include "game/core/deleaq.h"
 #include "game/core/mainMENU.h"
+#include "game/levels/FollowActive.h"
+#include "game/levels/LevelE.h"
+#include "game/levels/house/LevelEv.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
@@ -47,6 +50,9 @@ void registerGameComponents() {
     r.add<FpsMeter>();
     r.add<mainMENU>();
     r.add<LevelManager>();
+    r.add<LevelE>();
+    r.add<FollowActive>();
+    r.add<LevelEv>();
     r.add<AdController>();
     registerPlayerComponents();
 }

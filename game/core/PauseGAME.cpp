@@ -1,0 +1,170 @@
+#include "game/core/PauseGAME.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/input/frame_input.h"
+#include "game/levels/level_mechanics.h"
+
+namespace mc {
+
+void PauseGAME::describe(Schema<PauseGAME>& s) {
+    s.field("PauseMenu", &PauseGAME::PauseMenu)
+        .field("GraphicPanel", &PauseGAME::GraphicPanel)
+        .field("WeaponAndAmmoPanel", &PauseGAME::WeaponAndAmmoPanel)
+        .field("GunsSelectPanel", &PauseGAME::GunsSelectPanel)
+        .field("LoadingPanel", &PauseGAME::LoadingPanel)
+        .field("LoadingText", &PauseGAME::LoadingText)
+        .field("TaptoPlayButton", &PauseGAME::TaptoPlayButton)
+        .field("PausePanel", &PauseGAME::PausePanel)
+        .field("GameOverPanel", &PauseGAME::GameOverPanel)
+        .field("SoruPanel", &PauseGAME::SoruPanel)
+        .field("SesKaynak", &PauseGAME::SesKaynak)
+        .field("ClickSound", &PauseGAME::ClickSound)
+        .field("WeaponsOnSound", &PauseGAME::WeaponsOnSound)
+        .field("HeartSound", &PauseGAME::HeartSound)
+        .field("Sound", &PauseGAME::Sound)
+        .field("SoundBool", &PauseGAME::SoundBool)
+        .field("SoundIamge", &PauseGAME::SoundIamge)
+        .field("SoundOnSprite", &PauseGAME::SoundOnSprite)
+        .field("SoundOffSprite", &PauseGAME::SoundOffSprite)
+        .field("DAS", &PauseGAME::DAS)
+        .field("DAGS", &PauseGAME::DAGS)
+        .field("gps", &PauseGAME::gps)
+        .field("aps", &PauseGAME::aps)
+        .field("pphs", &PauseGAME::pphs)
+        .field("scs", &PauseGAME::scs)
+        .field("ads", &PauseGAME::ads)
+        .handler("PauseMenuVoid", &PauseGAME::PauseMenuVoid)
+        .handler("RusumeGameVoid", &PauseGAME::RusumeGameVoid)
+        .handler("MainVoid", &PauseGAME::MainVoid)
+        .handler("GraphicSettingVoid", &PauseGAME::GraphicSettingVoid)
+        .handler("WeaponSelectVoid", &PauseGAME::WeaponSelectVoid)
+        .handler("WeaponSelectOffVoid", &PauseGAME::WeaponSelectOffVoid)
+        .handler("WeaponAndAmmoPanelVoid", &PauseGAME::WeaponAndAmmoPanelVoid)
+        .handler("WeaponAndAmmoPanelOffVoid", &PauseGAME::WeaponAndAmmoPanelOffVoid)
+        .handler("SoundOnVoid", &PauseGAME::SoundOnVoid)
+        .handler("LoadPanelOffVoid", &PauseGAME::LoadPanelOffVoid)
+        .handler("ScriptFalseVoid", &PauseGAME::ScriptFalseVoid)
+        .handler("taptostarie", &PauseGAME::taptostarie)
+        .handler("ScriptFalseIE", &PauseGAME::ScriptFalseIE)
+        .handler("MainMenuIE", &PauseGAME::MainMenuIE);
+}
+
+void PauseGAME::start() {
+    startRoutine(ScriptFalseIE());
+    startRoutine(taptostarie());
+}
+
+void PauseGAME::update() {
+    // Desktop and gamepad players open and close the pause menu as they expect to.
+    const InputState& in = frameInput();
+    if (!playing_ || !(in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) return;
+    if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
+    else PauseMenuVoid();
+}
+
+void PauseGAME::click() {
+    if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
+}
+
+void PauseGAME::PauseMenuVoid() {
+    setActive(PauseMenu, true);
+    click();
+    setSwitchedOn(gps.get(), true);
+    Time::timeScale = 0.0f;
+}
+
+void PauseGAME::RusumeGameVoid() {
+    setActive(PauseMenu, false);
+    setSwitchedOn(gps.get(), false);
+    click();
+    Time::timeScale = 1.0f;
+}
+
+void PauseGAME::MainVoid() {
+    Time::timeScale = 1.0f;
+    click();
+    startRoutine(MainMenuIE());
+    log::info("mainmenu");
+}
+
+void PauseGAME::GraphicSettingVoid() {
+    setActive(GraphicPanel, true);
+    click();
+}
+
+void PauseGAME::WeaponSelectVoid() {
+    setActive(GunsSelectPanel, true);
+    if (SesKaynak) SesKaynak->PlayOneShot(WeaponsOnSound);
+    Time::timeScale = 0.3f;
+    setActive(HeartSound, true);
+}
+
+void PauseGAME::WeaponSelectOffVoid() {
+    setActive(GunsSelectPanel, false);
+    Time::timeScale = 1.0f;
+    setActive(HeartSound, false);
+}
+
+void PauseGAME::WeaponAndAmmoPanelVoid() {
+    setSwitchedOn(aps.get(), true);
+    setActive(WeaponAndAmmoPanel, true);
+    click();
+}
+
+void PauseGAME::WeaponAndAmmoPanelOffVoid() {
+    setSwitchedOn(aps.get(), false);
+    setActive(WeaponAndAmmoPanel, false);
+    click();
+}
+
+void PauseGAME::SoundOnVoid() {
+    SoundBool = !SoundBool;
+    for (auto& listener : Sound) setSwitchedOn(listener.get(), SoundBool);
+    if (SoundIamge) SoundIamge->color = SoundBool ? SoundOnSprite : SoundOffSprite;
+    if (SoundBool) click();
+}
+
+void PauseGAME::LoadPanelOffVoid() {
+    ScriptFalseVoid();
+    if (ads) ads->MermiEngel = false;
+    setActive(PausePanel, false);
+    setActive(LoadingPanel, false);
+    setActive(TaptoPlayButton, false);
+    setActive(GameOverPanel, false);
+    setActive(SoruPanel, false);
+    playing_ = true;
+}
+
+// Until now the owners have loaded their stored values and the fixed texts were written in the
+// stored language; from here on nothing of the visit is stored until it is left forward.
+void PauseGAME::ScriptFalseVoid() {
+    setSwitchedOn(DAS.get(), false);
+    setSwitchedOn(gps.get(), false);
+    int n = std::min<int>(33, static_cast<int>(DAGS.size()));
+    for (int i = 0; i < n; ++i) setSwitchedOn(DAGS[i].get(), false);
+    setSwitchedOn(aps.get(), false);
+    setSwitchedOn(pphs.get(), false);
+    setSwitchedOn(scs.get(), false);
+}
+
+Routine PauseGAME::ScriptFalseIE() {
+    co_await wait(0.15f);
+    ScriptFalseVoid();
+}
+
+Routine PauseGAME::taptostarie() {
+    co_await wait(7.0f);
+    setActive(LoadingText, false);
+    setActive(TaptoPlayButton, true);
+}
+
+Routine PauseGAME::MainMenuIE() {
+    co_await wait(0.6f);
+    scenes().loadSync("0Menu");
+}
+
+}  // namespace mc
