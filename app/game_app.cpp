@@ -85,6 +85,8 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     runtime_->addSystem(*navSystem_);
     runtime_->addSystem(*soundSystem_);
     runtime_->addSystem(*storeSystem_);
+    ads_ = std::make_unique<AdsSystem>(options_.ads);
+    runtime_->addSystem(*ads_);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/ad_settings.h"
+#include "engine/ads/ads_system.h"
 #include "engine/audio/sound_system.h"
 #include "engine/core/app_services.h"
 #include "engine/core/runtime.h"
@@ -21,6 +23,7 @@ struct GameOptions {
     bool memoryStore = false;  // tests and benchmarks: nothing on disk
     std::string contentRoot;   // the folder that holds content/
     std::string firstScene = "0Menu";
+    AdSettings ads;            // the local stand-in for rewarded videos
 };
 
 // Ends each frame with the store's one transaction; folds the log into the database at calm
@@ -48,6 +51,7 @@ public:
     Runtime& runtime() { return *runtime_; }
     PrefStore& store() { return *store_; }
     AudioSystem& audio() { return *audio_; }
+    AdsSystem& ads() { return *ads_; }
     AppServices& app() { return *app_; }
     const std::string& storePath() const { return storePath_; }
     const GameOptions& options() const { return options_; }
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<AppServices> app_;
     std::unique_ptr<PrefStore> store_;
     std::string storePath_;
+    std::unique_ptr<AdsSystem> ads_;  // outlives the Runtime, which tells it when the scene goes
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<StoreSystem> storeSystem_;
     std::unique_ptr<AudioSystem> audio_;

@@ -25,7 +25,9 @@ struct Args {
 void usage() {
     std::fprintf(stderr,
                  "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
-                 "                  [--screenshot FILE] [--content DIR] [--quiet] | --check\n");
+                 "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
+                 "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
+                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] | --check\n");
 }
 
 bool parseArgs(int argc, char** argv, Args& a) {
@@ -56,6 +58,14 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 std::fprintf(stderr, "mutantcity: --frames needs a whole number, not '%s'\n", v.c_str());
                 return false;
             }
+        } else if (std::string adError; arg.rfind("--ad-", 0) == 0) {
+            std::string next = i + 1 < argc ? argv[i + 1] : "";
+            int used = mc::readAdOption(a.game.ads, arg, next, adError);
+            if (used <= 0) {
+                std::fprintf(stderr, "mutantcity: %s\n", used < 0 ? adError.c_str() : ("unknown option '" + arg + "'").c_str());
+                return false;
+            }
+            i += used - 1;
         } else if (arg == "--help" || arg == "-h") {
             usage();
             std::exit(0);

@@ -9,6 +9,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MermiPrefaps.h"
 #include "game/core/ObjectPrefs.h"
+#include "game/core/PauseGAME.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/core/RankArt.h"
 #include "game/core/StatesControl.h"
@@ -17,6 +18,7 @@
 #include "game/core/mainMENU.h"
 #include "game/levels/FollowActive.h"
 #include "game/levels/LevelE.h"
+#include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
@@ -50,11 +52,13 @@ void registerGameComponents() {
     r.add<FpsMeter>();
     r.add<mainMENU>();
     r.add<LevelManager>();
+    r.add<PauseGAME>();
     r.add<LevelE>();
     r.add<FollowActive>();
     r.add<LevelEv>();
     r.add<AdController>();
     registerPlayerComponents();
+    registerHintComponents();
 }
 
 }  // namespace mc
