@@ -64,6 +64,13 @@ bool Button::click() {
     return true;
 }
 
+void ObjectSwitch::describe(Schema<ObjectSwitch>& s) {
+    s.field("target", &ObjectSwitch::target)
+        .handler("On", &ObjectSwitch::On)
+        .handler("Off", &ObjectSwitch::Off)
+        .handler("Toggle", &ObjectSwitch::Toggle);
+}
+
 void registerUiComponents() {
     Registry& r = Registry::instance();
     r.add<Canvas>();
@@ -71,6 +78,7 @@ void registerUiComponents() {
     r.add<Text>();
     r.add<UiImage>();
     r.add<Button>();
+    r.add<ObjectSwitch>();
 }
 
 }  // namespace mc

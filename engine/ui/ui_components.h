@@ -80,6 +80,16 @@ public:
     virtual void onPointerUp(int pointerId, Vec2 position) {}
 };
 
+// Scene wiring for panels that no game handler closes: buttons bind On, Off or Toggle.
+class ObjectSwitch : public Component {
+    MC_COMPONENT(ObjectSwitch)
+public:
+    Ref<GameObject> target;
+    void On() { if (target) target->setActive(true); }
+    void Off() { if (target) target->setActive(false); }
+    void Toggle() { if (target) target->setActive(!target->activeSelf()); }
+};
+
 void registerUiComponents();
 
 }  // namespace mc
