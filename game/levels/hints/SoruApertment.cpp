@@ -3,12 +3,12 @@
 namespace mc {
 namespace {
 const Message kFuseBox{
-        "There is a fuse box under the basement stairs. Open the fuse box cover. there will be the lever of the basement "
-        "door in it, take it"};
+    "There is a fuse box under the basement stairs. Open the fuse box cover. there will be the lever of the basement "
+    "door in it, take it"};
 const Message kLeave{"leave the apartment"};
 const Message kLidAndLever{
-        "Open the 'Lid' next to the basement door. Attach 'Lever' to it. Then go down to the basement using the basement "
-        "door"};
+    "Open the 'Lid' next to the basement door. Attach 'Lever' to it. Then go down to the basement using the basement "
+    "door"};
 }  // namespace
 
 void SoruApertment::describe(Schema<SoruApertment>& s) {

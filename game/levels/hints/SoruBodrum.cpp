@@ -8,7 +8,9 @@ const Message kGetOut{"Get out of the basement"};
 
 void SoruBodrum::describe(Schema<SoruBodrum>& s) {
     describePanel(s);
-    s.field("Soru2Bool", &SoruBodrum::Soru2Bool).handler("Soru1", &SoruBodrum::Soru1).handler("Soru2", &SoruBodrum::Soru2);
+    s.field("Soru2Bool", &SoruBodrum::Soru2Bool)
+        .handler("Soru1", &SoruBodrum::Soru1)
+        .handler("Soru2", &SoruBodrum::Soru2);
 }
 
 void SoruBodrum::Soru1() {

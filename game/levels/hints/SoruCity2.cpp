@@ -5,11 +5,10 @@ namespace {
 const Message kGasCan{"There's an empty gas can on Berlin Street, take it."};
 const Message kGateA3{"Go to gate 'A3'"};
 const Message kDiesel{
-        "At the end of ATHENS street there is MADRID street, fill the can with diesel fuel from the car there"};
+    "At the end of ATHENS street there is MADRID street, fill the can with diesel fuel from the car there"};
 const Message kGenerator{"There is a 'Generator' in PARIS street, fill it"};
 const Message kCrowbar{"There is a crowbar in the garage. Get the crowbar"};
-const Message kManhole{
-        "There's a loose manhole cover on the street of Athens use the crowbar to go down to the sewer"};
+const Message kManhole{"There's a loose manhole cover on the street of Athens use the crowbar to go down to the sewer"};
 }  // namespace
 
 void SoruCity2::describe(Schema<SoruCity2>& s) {

@@ -5,8 +5,8 @@
 namespace mc {
 namespace {
 const Message kBridge{
-        "To open the bridge, there is a computer in a room at the end of the corridor. You need to decrypt the password "
-        "on that computer."};
+    "To open the bridge, there is a computer in a room at the end of the corridor. You need to decrypt the password "
+    "on that computer."};
 const Message kLeave{"Leave here"};
 }  // namespace
 

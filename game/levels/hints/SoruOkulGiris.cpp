@@ -3,8 +3,8 @@
 namespace mc {
 namespace {
 const Message kMathClassroom{
-        "Find the math classroom. Inside the Math Classroom is the key to the discipline room. Get the key to the "
-        "discipline room"};
+    "Find the math classroom. Inside the Math Classroom is the key to the discipline room. Get the key to the "
+    "discipline room"};
 const Message kBasement{"go to the basement"};
 const Message kOut{"get out of school"};
 const Message kDisciplineRoom{"Find the discipline room. Get the upstairs key."};

@@ -32,7 +32,8 @@ void SoruSewer::Soru1() {
 void SoruSewer::Soru2() {
     if (Soru3Bool) return;
     if (textgo.size() < 2) {
-        log::error("SoruSewer: textgo needs the panel's two contents, the scene gives " + std::to_string(textgo.size()));
+        log::error("SoruSewer: textgo needs the panel's two contents, the scene gives " +
+                   std::to_string(textgo.size()));
         return;
     }
     setActive(textgo[0], false);

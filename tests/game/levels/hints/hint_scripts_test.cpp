@@ -42,14 +42,15 @@ struct Script {
     bool withState;  // the script has a story state to test
 };
 const Script kScripts[] = {
-        {"SoruEv", false},        {"SoruCity1", true},  {"SoruApertment", true},  {"SoruBodrum", false},
-        {"SoruCity2", true},      {"SoruSewer", true},  {"SoruLabCorridor", true}, {"SoruLab", true},
-        {"SoruHospital1", true},  {"SoruOkulGiris", true}, {"SoruOkulUstkat", false},
+    {"SoruEv", false},       {"SoruCity1", true},     {"SoruApertment", true},   {"SoruBodrum", false},
+    {"SoruCity2", true},     {"SoruSewer", true},     {"SoruLabCorridor", true}, {"SoruLab", true},
+    {"SoruHospital1", true}, {"SoruOkulGiris", true}, {"SoruOkulUstkat", false},
 };
 
 struct HintScripts : GameFixture {
     // Loads the script's scene in story state `state`; the state owner has loaded it.
-    Component& open(const std::string& type, int state, const std::string& extra = "", const std::string& objects = "") {
+    Component& open(const std::string& type, int state, const std::string& extra = "",
+                    const std::string& objects = "") {
         bool withState = true;
         for (const Script& s : kScripts)
             if (type == s.type) withState = s.withState;
@@ -98,115 +99,189 @@ struct Visit {
 };
 
 const Visit kVisits[] = {
-        // The apartment: the lever while stage 2 has not been reached; the way out in state 5.
-        {"SoruApertment", 3, {}, {"Soru1Void"},
-         "There is a fuse box under the basement stairs. Open the fuse box cover. there will be the lever of the basement "
-         "door in it, take it", {}},
-        {"SoruApertment", 3, {"Soru2Bool"}, {"Soru1Void"}, kBuiltText, {"Soru2Bool"}},
-        {"SoruApertment", 5, {}, {"Soru1Void"}, "leave the apartment", {}},
-        {"SoruApertment", 5, {"Soru2Bool"}, {"Soru1Void"}, "leave the apartment", {"Soru2Bool"}},
-        {"SoruApertment", 4, {}, {"Soru1Void"}, kBuiltText, {}},
-        {"SoruApertment", 3, {}, {"Soru1Void", "Soru2", "Soru1Void"},
-         "Open the 'Lid' next to the basement door. Attach 'Lever' to it. Then go down to the basement using the "
-         "basement door", {"Soru2Bool"}},
-        {"SoruApertment", 5, {}, {"Soru2", "Soru1Void"}, "leave the apartment", {"Soru2Bool"}},
+    // The apartment: the lever while stage 2 has not been reached; the way out in state 5.
+    {"SoruApertment",
+     3,
+     {},
+     {"Soru1Void"},
+     "There is a fuse box under the basement stairs. Open the fuse box cover. there will be the lever of the basement "
+     "door in it, take it",
+     {}},
+    {"SoruApertment", 3, {"Soru2Bool"}, {"Soru1Void"}, kBuiltText, {"Soru2Bool"}},
+    {"SoruApertment", 5, {}, {"Soru1Void"}, "leave the apartment", {}},
+    {"SoruApertment", 5, {"Soru2Bool"}, {"Soru1Void"}, "leave the apartment", {"Soru2Bool"}},
+    {"SoruApertment", 4, {}, {"Soru1Void"}, kBuiltText, {}},
+    {"SoruApertment",
+     3,
+     {},
+     {"Soru1Void", "Soru2", "Soru1Void"},
+     "Open the 'Lid' next to the basement door. Attach 'Lever' to it. Then go down to the basement using the "
+     "basement door",
+     {"Soru2Bool"}},
+    {"SoruApertment", 5, {}, {"Soru2", "Soru1Void"}, "leave the apartment", {"Soru2Bool"}},
 
-        // The house uses no stage flag.
-        {"SoruEv", 1, {}, {"SoruPanelButtonVoid"}, "There's a safe upstairs, take the gun from the safe", {}},
-        {"SoruEv", 1, {}, {"SoruPanelButtonVoid", "Soru2"}, "Leave the house", {}},
-        {"SoruEv", 1, {}, {"Soru2", "SoruPanelButtonVoid"}, "There's a safe upstairs, take the gun from the safe", {}},
+    // The house uses no stage flag.
+    {"SoruEv", 1, {}, {"SoruPanelButtonVoid"}, "There's a safe upstairs, take the gun from the safe", {}},
+    {"SoruEv", 1, {}, {"SoruPanelButtonVoid", "Soru2"}, "Leave the house", {}},
+    {"SoruEv", 1, {}, {"Soru2", "SoruPanelButtonVoid"}, "There's a safe upstairs, take the gun from the safe", {}},
 
-        {"SoruCity1", 2, {}, {"Soru1Void"}, "You need to find a living cop", {}},
-        {"SoruCity1", 2, {"Soru2Bool"}, {"Soru1Void"}, kBuiltText, {"Soru2Bool"}},
-        {"SoruCity1", 6, {"Soru2Bool"}, {"Soru1Void"}, "Find door 'A3'", {"Soru2Bool"}},
-        {"SoruCity1", 20, {}, {"Soru1Void"}, "Find door 'A1'", {}},
-        {"SoruCity1", 7, {}, {"Soru1Void"}, kBuiltText, {}},
-        {"SoruCity1", 2, {}, {"Soru1Void", "Soru2", "Soru1Void"}, "Get inside the apartment", {"Soru2Bool"}},
+    {"SoruCity1", 2, {}, {"Soru1Void"}, "You need to find a living cop", {}},
+    {"SoruCity1", 2, {"Soru2Bool"}, {"Soru1Void"}, kBuiltText, {"Soru2Bool"}},
+    {"SoruCity1", 6, {"Soru2Bool"}, {"Soru1Void"}, "Find door 'A3'", {"Soru2Bool"}},
+    {"SoruCity1", 20, {}, {"Soru1Void"}, "Find door 'A1'", {}},
+    {"SoruCity1", 7, {}, {"Soru1Void"}, kBuiltText, {}},
+    {"SoruCity1", 2, {}, {"Soru1Void", "Soru2", "Soru1Void"}, "Get inside the apartment", {"Soru2Bool"}},
 
-        {"SoruBodrum", 4, {}, {"Soru1"}, "Get the key to door A3 from the dead special police on the ground floor.", {}},
-        {"SoruBodrum", 4, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
-        {"SoruBodrum", 4, {}, {"Soru1", "Soru2", "Soru1"}, "Get out of the basement", {"Soru2Bool"}},
+    {"SoruBodrum", 4, {}, {"Soru1"}, "Get the key to door A3 from the dead special police on the ground floor.", {}},
+    {"SoruBodrum", 4, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
+    {"SoruBodrum", 4, {}, {"Soru1", "Soru2", "Soru1"}, "Get out of the basement", {"Soru2Bool"}},
 
-        // The second district: the fuel errand in order, never back to an earlier stage.
-        {"SoruCity2", 7, {}, {"Soru1"}, "There's an empty gas can on Berlin Street, take it.", {}},
-        {"SoruCity2", 7, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
-        {"SoruCity2", 19, {}, {"Soru1"}, "Go to gate 'A3'", {}},
-        {"SoruCity2", 19, {"Soru2Bool"}, {"Soru1"}, "Go to gate 'A3'", {"Soru2Bool"}},
-        {"SoruCity2", 7, {}, {"Soru1", "Soru2"},
-         "At the end of ATHENS street there is MADRID street, fill the can with diesel fuel from the car there",
-         {"Soru2Bool"}},
-        {"SoruCity2", 7, {}, {"Soru2", "Soru3"}, "There is a 'Generator' in PARIS street, fill it", {"Soru2Bool", "Soru3Bool"}},
-        {"SoruCity2", 7, {}, {"Soru3", "Soru2"}, "There is a 'Generator' in PARIS street, fill it", {"Soru3Bool"}},
-        {"SoruCity2", 7, {}, {"Soru2", "Soru3", "Soru4"}, "There is a crowbar in the garage. Get the crowbar",
-         {"Soru2Bool", "Soru3Bool", "Soru4Bool"}},
-        {"SoruCity2", 7, {}, {"Soru4", "Soru3"}, "There is a crowbar in the garage. Get the crowbar", {"Soru4Bool"}},
-        {"SoruCity2", 7, {"Soru5Bool"}, {"Soru4"}, kBuiltText, {"Soru5Bool"}},
-        {"SoruCity2", 7, {}, {"Soru5"}, kBuiltText, {}},
-        {"SoruCity2", 7, {}, {"Soru2", "Soru3", "Soru5"}, "There is a 'Generator' in PARIS street, fill it",
-         {"Soru2Bool", "Soru3Bool"}},
-        {"SoruCity2", 7, {}, {"Soru3", "Soru4", "Soru5"}, "There is a crowbar in the garage. Get the crowbar",
-         {"Soru3Bool", "Soru4Bool"}},
-        {"SoruCity2", 7, {}, {"Soru1", "Soru2", "Soru3", "Soru4", "Soru5"},
-         "There's a loose manhole cover on the street of Athens use the crowbar to go down to the sewer",
-         {"Soru2Bool", "Soru3Bool", "Soru4Bool"}},
-        {"SoruCity2", 7, {}, {"Soru2", "Soru3", "Soru4", "Soru5", "Soru3", "Soru2", "Soru1"},
-         "There's a loose manhole cover on the street of Athens use the crowbar to go down to the sewer",
-         {"Soru2Bool", "Soru3Bool", "Soru4Bool"}},
+    // The second district: the fuel errand in order, never back to an earlier stage.
+    {"SoruCity2", 7, {}, {"Soru1"}, "There's an empty gas can on Berlin Street, take it.", {}},
+    {"SoruCity2", 7, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
+    {"SoruCity2", 19, {}, {"Soru1"}, "Go to gate 'A3'", {}},
+    {"SoruCity2", 19, {"Soru2Bool"}, {"Soru1"}, "Go to gate 'A3'", {"Soru2Bool"}},
+    {"SoruCity2",
+     7,
+     {},
+     {"Soru1", "Soru2"},
+     "At the end of ATHENS street there is MADRID street, fill the can with diesel fuel from the car there",
+     {"Soru2Bool"}},
+    {"SoruCity2",
+     7,
+     {},
+     {"Soru2", "Soru3"},
+     "There is a 'Generator' in PARIS street, fill it",
+     {"Soru2Bool", "Soru3Bool"}},
+    {"SoruCity2", 7, {}, {"Soru3", "Soru2"}, "There is a 'Generator' in PARIS street, fill it", {"Soru3Bool"}},
+    {"SoruCity2",
+     7,
+     {},
+     {"Soru2", "Soru3", "Soru4"},
+     "There is a crowbar in the garage. Get the crowbar",
+     {"Soru2Bool", "Soru3Bool", "Soru4Bool"}},
+    {"SoruCity2", 7, {}, {"Soru4", "Soru3"}, "There is a crowbar in the garage. Get the crowbar", {"Soru4Bool"}},
+    {"SoruCity2", 7, {"Soru5Bool"}, {"Soru4"}, kBuiltText, {"Soru5Bool"}},
+    {"SoruCity2", 7, {}, {"Soru5"}, kBuiltText, {}},
+    {"SoruCity2",
+     7,
+     {},
+     {"Soru2", "Soru3", "Soru5"},
+     "There is a 'Generator' in PARIS street, fill it",
+     {"Soru2Bool", "Soru3Bool"}},
+    {"SoruCity2",
+     7,
+     {},
+     {"Soru3", "Soru4", "Soru5"},
+     "There is a crowbar in the garage. Get the crowbar",
+     {"Soru3Bool", "Soru4Bool"}},
+    {"SoruCity2",
+     7,
+     {},
+     {"Soru1", "Soru2", "Soru3", "Soru4", "Soru5"},
+     "There's a loose manhole cover on the street of Athens use the crowbar to go down to the sewer",
+     {"Soru2Bool", "Soru3Bool", "Soru4Bool"}},
+    {"SoruCity2",
+     7,
+     {},
+     {"Soru2", "Soru3", "Soru4", "Soru5", "Soru3", "Soru2", "Soru1"},
+     "There's a loose manhole cover on the street of Athens use the crowbar to go down to the sewer",
+     {"Soru2Bool", "Soru3Bool", "Soru4Bool"}},
 
-        {"SoruSewer", 8, {}, {"Soru1"}, "Find the door to the lab.", {}},
-        {"SoruSewer", 8, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
-        {"SoruSewer", 13, {}, {"Soru1"}, "Go to the hospital door", {}},
-        {"SoruSewer", 18, {"Soru2Bool"}, {"Soru1"}, "leave the sewer", {"Soru2Bool"}},
+    {"SoruSewer", 8, {}, {"Soru1"}, "Find the door to the lab.", {}},
+    {"SoruSewer", 8, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
+    {"SoruSewer", 13, {}, {"Soru1"}, "Go to the hospital door", {}},
+    {"SoruSewer", 18, {"Soru2Bool"}, {"Soru1"}, "leave the sewer", {"Soru2Bool"}},
 
-        // The laboratory corridor's later stages set their flags whether or not they show anything.
-        {"SoruLabCorridor", 9, {}, {"Soru1Void"},
-         "To open the bridge, there is a computer in a room at the end of the corridor. You need to decrypt the "
-         "password on that computer.", {}},
-        {"SoruLabCorridor", 9, {"soru2bool"}, {"Soru1Void"}, kBuiltText, {"soru2bool"}},
-        {"SoruLabCorridor", 12, {"soru2bool"}, {"Soru1Void"}, "Leave here", {"soru2bool"}},
-        {"SoruLabCorridor", 9, {}, {"Soru1Void", "Soru2Void"}, "", {"soru2bool"}},
-        {"SoruLabCorridor", 9, {"soru3bool"}, {"Soru2Void"}, kBuiltText, {"soru2bool", "soru3bool"}},
-        {"SoruLabCorridor", 9, {"soru4bool"}, {"Soru3Void"}, kBuiltText, {"soru3bool", "soru4bool"}},
-        {"SoruLabCorridor", 9, {}, {"Soru3Void", "Soru3False"}, "", {}},
+    // The laboratory corridor's later stages set their flags whether or not they show anything.
+    {"SoruLabCorridor",
+     9,
+     {},
+     {"Soru1Void"},
+     "To open the bridge, there is a computer in a room at the end of the corridor. You need to decrypt the "
+     "password on that computer.",
+     {}},
+    {"SoruLabCorridor", 9, {"soru2bool"}, {"Soru1Void"}, kBuiltText, {"soru2bool"}},
+    {"SoruLabCorridor", 12, {"soru2bool"}, {"Soru1Void"}, "Leave here", {"soru2bool"}},
+    {"SoruLabCorridor", 9, {}, {"Soru1Void", "Soru2Void"}, "", {"soru2bool"}},
+    {"SoruLabCorridor", 9, {"soru3bool"}, {"Soru2Void"}, kBuiltText, {"soru2bool", "soru3bool"}},
+    {"SoruLabCorridor", 9, {"soru4bool"}, {"Soru3Void"}, kBuiltText, {"soru3bool", "soru4bool"}},
+    {"SoruLabCorridor", 9, {}, {"Soru3Void", "Soru3False"}, "", {}},
 
-        {"SoruLab", 10, {}, {"Soru1"}, "Enter the CONTAINMENT ZONE room, there will be a key card in the room, take it.", {}},
-        {"SoruLab", 10, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
-        {"SoruLab", 11, {"Soru2Bool"}, {"Soru1"}, "Leave here", {"Soru2Bool"}},
-        {"SoruLab", 12, {}, {"Soru1"}, kBuiltText, {}},
-        {"SoruLab", 10, {}, {"Soru1", "Soru2", "Soru1"}, "Enter the REACTOR CONTAINMENT room using the key card", {"Soru2Bool"}},
-        {"SoruLab", 10, {"Soru3Bool"}, {"Soru2"}, kBuiltText, {"Soru3Bool"}},
+    {"SoruLab",
+     10,
+     {},
+     {"Soru1"},
+     "Enter the CONTAINMENT ZONE room, there will be a key card in the room, take it.",
+     {}},
+    {"SoruLab", 10, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
+    {"SoruLab", 11, {"Soru2Bool"}, {"Soru1"}, "Leave here", {"Soru2Bool"}},
+    {"SoruLab", 12, {}, {"Soru1"}, kBuiltText, {}},
+    {"SoruLab",
+     10,
+     {},
+     {"Soru1", "Soru2", "Soru1"},
+     "Enter the REACTOR CONTAINMENT room using the key card",
+     {"Soru2Bool"}},
+    {"SoruLab", 10, {"Soru3Bool"}, {"Soru2"}, kBuiltText, {"Soru3Bool"}},
 
-        {"SoruHospital1", 14, {}, {"Soru1"}, "There is a key to the 2nd floor in the room at the end of the 1st floor, take it", {}},
-        {"SoruHospital1", 14, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
-        {"SoruHospital1", 17, {}, {"Soru1"}, "Leaving the hospital", {}},
-        {"SoruHospital1", 14, {}, {"Soru2"}, "Go to the 2nd floor using the key", {"Soru2Bool"}},
-        {"SoruHospital1", 14, {"Soru3Bool"}, {"Soru2"}, kBuiltText, {"Soru3Bool"}},
+    {"SoruHospital1",
+     14,
+     {},
+     {"Soru1"},
+     "There is a key to the 2nd floor in the room at the end of the 1st floor, take it",
+     {}},
+    {"SoruHospital1", 14, {"Soru2Bool"}, {"Soru1"}, kBuiltText, {"Soru2Bool"}},
+    {"SoruHospital1", 17, {}, {"Soru1"}, "Leaving the hospital", {}},
+    {"SoruHospital1", 14, {}, {"Soru2"}, "Go to the 2nd floor using the key", {"Soru2Bool"}},
+    {"SoruHospital1", 14, {"Soru3Bool"}, {"Soru2"}, kBuiltText, {"Soru3Bool"}},
 
-        {"SoruOkulGiris", 22, {}, {"Soru1Void"},
-         "Find the math classroom. Inside the Math Classroom is the key to the discipline room. Get the key to the "
-         "discipline room", {}},
-        {"SoruOkulGiris", 22, {"soru2bool"}, {"Soru1Void"}, kBuiltText, {"soru2bool"}},
-        {"SoruOkulGiris", 24, {}, {"Soru1Void"}, "go to the basement", {}},
-        {"SoruOkulGiris", 27, {"soru2bool"}, {"Soru1Void"}, "get out of school", {"soru2bool"}},
-        {"SoruOkulGiris", 22, {}, {"Soru2Void"}, "Find the discipline room. Get the upstairs key.", {"soru2bool"}},
-        {"SoruOkulGiris", 22, {"soru3bool"}, {"Soru2Void"}, kBuiltText, {"soru2bool", "soru3bool"}},
-        {"SoruOkulGiris", 22, {}, {"Soru2Void", "Soru3Void"}, "Go upstairs using the key", {"soru2bool", "soru3bool"}},
-        {"SoruOkulGiris", 22, {}, {"Soru3Void", "Soru2Void"}, "Go upstairs using the key", {"soru2bool", "soru3bool"}},
-        {"SoruOkulGiris", 22, {"soru4bool"}, {"Soru3Void"}, kBuiltText, {"soru3bool", "soru4bool"}},
+    {"SoruOkulGiris",
+     22,
+     {},
+     {"Soru1Void"},
+     "Find the math classroom. Inside the Math Classroom is the key to the discipline room. Get the key to the "
+     "discipline room",
+     {}},
+    {"SoruOkulGiris", 22, {"soru2bool"}, {"Soru1Void"}, kBuiltText, {"soru2bool"}},
+    {"SoruOkulGiris", 24, {}, {"Soru1Void"}, "go to the basement", {}},
+    {"SoruOkulGiris", 27, {"soru2bool"}, {"Soru1Void"}, "get out of school", {"soru2bool"}},
+    {"SoruOkulGiris", 22, {}, {"Soru2Void"}, "Find the discipline room. Get the upstairs key.", {"soru2bool"}},
+    {"SoruOkulGiris", 22, {"soru3bool"}, {"Soru2Void"}, kBuiltText, {"soru2bool", "soru3bool"}},
+    {"SoruOkulGiris", 22, {}, {"Soru2Void", "Soru3Void"}, "Go upstairs using the key", {"soru2bool", "soru3bool"}},
+    {"SoruOkulGiris", 22, {}, {"Soru3Void", "Soru2Void"}, "Go upstairs using the key", {"soru2bool", "soru3bool"}},
+    {"SoruOkulGiris", 22, {"soru4bool"}, {"Soru3Void"}, kBuiltText, {"soru3bool", "soru4bool"}},
 
-        {"SoruOkulUstkat", 23, {}, {"Soru1Void"}, "Get the key from the library. Enter the teachers' room with that key.", {}},
-        {"SoruOkulUstkat", 23, {"soru2bool"}, {"Soru1Void"}, kBuiltText, {"soru2bool"}},
-        {"SoruOkulUstkat", 23, {}, {"Soru1Void", "Soru2Void"}, "Get  Keycard from the teacher's room.", {"soru2bool"}},
-        {"SoruOkulUstkat", 23, {"soru3bool"}, {"Soru2Void"}, kBuiltText, {"soru2bool", "soru3bool"}},
-        {"SoruOkulUstkat", 23, {}, {"Soru2Void", "Soru3Void", "Soru2Void", "Soru1Void"},
-         "Key the door lock of the Headmaster room using a keycard", {"soru2bool", "soru3bool"}},
-        {"SoruOkulUstkat", 23, {"soru4bool"}, {"Soru3Void"}, kBuiltText, {"soru3bool", "soru4bool"}},
-        {"SoruOkulUstkat", 23, {}, {"Soru2Void", "Soru3Void", "Soru4Void"}, "31805413", {"soru2bool", "soru3bool"}},
-        {"SoruOkulUstkat", 23, {"soru4bool"}, {"Soru4Void"}, kBuiltText, {"soru4bool"}},
-        {"SoruOkulUstkat", 23, {}, {"Soru4Void", "Soru5Void"},
-         "The principal's office has the key to the basement. take it and go downstairs", {}},
-        {"SoruOkulUstkat", 23, {"soru4bool"}, {"Soru5Void"},
-         "The principal's office has the key to the basement. take it and go downstairs", {"soru4bool"}},
+    {"SoruOkulUstkat",
+     23,
+     {},
+     {"Soru1Void"},
+     "Get the key from the library. Enter the teachers' room with that key.",
+     {}},
+    {"SoruOkulUstkat", 23, {"soru2bool"}, {"Soru1Void"}, kBuiltText, {"soru2bool"}},
+    {"SoruOkulUstkat", 23, {}, {"Soru1Void", "Soru2Void"}, "Get  Keycard from the teacher's room.", {"soru2bool"}},
+    {"SoruOkulUstkat", 23, {"soru3bool"}, {"Soru2Void"}, kBuiltText, {"soru2bool", "soru3bool"}},
+    {"SoruOkulUstkat",
+     23,
+     {},
+     {"Soru2Void", "Soru3Void", "Soru2Void", "Soru1Void"},
+     "Key the door lock of the Headmaster room using a keycard",
+     {"soru2bool", "soru3bool"}},
+    {"SoruOkulUstkat", 23, {"soru4bool"}, {"Soru3Void"}, kBuiltText, {"soru3bool", "soru4bool"}},
+    {"SoruOkulUstkat", 23, {}, {"Soru2Void", "Soru3Void", "Soru4Void"}, "31805413", {"soru2bool", "soru3bool"}},
+    {"SoruOkulUstkat", 23, {"soru4bool"}, {"Soru4Void"}, kBuiltText, {"soru4bool"}},
+    {"SoruOkulUstkat",
+     23,
+     {},
+     {"Soru4Void", "Soru5Void"},
+     "The principal's office has the key to the basement. take it and go downstairs",
+     {}},
+    {"SoruOkulUstkat",
+     23,
+     {"soru4bool"},
+     {"Soru5Void"},
+     "The principal's office has the key to the basement. take it and go downstairs",
+     {"soru4bool"}},
 };
 
 TEST_F(HintScripts, EachVisitEndsOnItsSentenceWithItsStageFlags) {
@@ -268,7 +343,8 @@ TEST_F(HintScripts, TheFirstStageCalledWhileThePanelIsOpenShowsTheLastSentenceTh
 
 // The ad controller's hint flag: closing the first district's panel clears it; no other script
 // touches it, and opening leaves it alone.
-const char* const kAdController = R"js(, {"name": "Ads", "components": [{"type": "AdController", "enabled": false}]})js";
+const char* const kAdController =
+    R"js(, {"name": "Ads", "components": [{"type": "AdController", "enabled": false}]})js";
 
 TEST_F(HintScripts, ClosingTheFirstDistrictsPanelClearsTheAdControllersHintFlag) {
     Component& script = open("SoruCity1", 2, R"js(, "ads": "Ads")js", kAdController);
@@ -322,7 +398,8 @@ TEST_F(HintScripts, TheSewersSecondStageSwapsThePanelsContents) {
 
 TEST_F(HintScripts, TheCorridorsPicturesFollowItsStagesAndTheThirdCanBeTakenBack) {
     const char* pictures = R"js(, {"name": "Answer1", "active": false}, {"name": "Answer2", "active": false})js";
-    Component& script = open("SoruLabCorridor", 9, R"js(, "GorselCevap1": "Answer1", "GorselCevap2": "Answer2")js", pictures);
+    Component& script =
+        open("SoruLabCorridor", 9, R"js(, "GorselCevap1": "Answer1", "GorselCevap2": "Answer2")js", pictures);
     call(script, "Soru1Void");
     call(script, "Soru2Void");
     EXPECT_TRUE(active("Answer1"));
@@ -363,13 +440,13 @@ TEST_F(HintScripts, SentencesAreWrittenInTheChosenLanguage) {
     std::vector<std::string> errors;
     ASSERT_TRUE(TextCatalogue::game().loadFolder(MC_SOURCE_ROOT "/content/locale", errors));
     const Translated cases[] = {
-            {Language::Turkish, "SoruEv", 1, "Soru2", "Evden çık"},
-            {Language::German, "SoruCity1", 6, "Soru1Void", "Finde die Tür 'A3'"},
-            {Language::Russian, "SoruBodrum", 4, "Soru2", "Выберись из подвала"},
-            {Language::Spanish, "SoruLab", 11, "Soru1", "Sal de aquí"},
-            {Language::French, "SoruHospital1", 17, "Soru1", "Quitte l'hôpital"},
-            {Language::Chinese, "SoruOkulGiris", 27, "Soru1Void", "离开学校"},
-            {Language::English, "SoruOkulGiris", 27, "Soru1Void", "get out of school"},
+        {Language::Turkish, "SoruEv", 1, "Soru2", "Evden çık"},
+        {Language::German, "SoruCity1", 6, "Soru1Void", "Finde die Tür 'A3'"},
+        {Language::Russian, "SoruBodrum", 4, "Soru2", "Выберись из подвала"},
+        {Language::Spanish, "SoruLab", 11, "Soru1", "Sal de aquí"},
+        {Language::French, "SoruHospital1", 17, "Soru1", "Quitte l'hôpital"},
+        {Language::Chinese, "SoruOkulGiris", 27, "Soru1Void", "离开学校"},
+        {Language::English, "SoruOkulGiris", 27, "Soru1Void", "get out of school"},
     };
     for (const Translated& c : cases) {
         SCOPED_TRACE(std::string(languageCode(c.language)) + " " + c.type);
