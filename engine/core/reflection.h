@@ -119,8 +119,10 @@ class Schema {
 public:
     explicit Schema(TypeInfo& info) : info_(info) {}
 
-    template <class X>
-    Schema& field(const char* name, X T::*member) {
+    // The member may belong to a base of T (shared fields of a family of components).
+    template <class X, class C>
+    Schema& field(const char* name, X C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must belong to the component or a base of it");
         info_.fields.push_back({name, &FieldTypeOf<X>::get(),
                                 [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;

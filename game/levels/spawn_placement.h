@@ -1,0 +1,47 @@
+#pragma once
+// Spawn placement: the base of every scene's spawn component. On every physics step while it is
+// switched on, it reads the story state and, if the scene has a row for it, puts the player at
+// the row's position (and facing, when the row gives one) and applies the row's adjustments. The
+// placement repeats until the level switches the component off, so the player cannot move
+// before; adjustments are therefore written to be idempotent.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+#include "game/core/StatesControl.h"
+
+namespace mc {
+
+struct SpawnRow {
+    int state;
+    Vec3 position;
+    std::optional<float> facingDegrees;  // about the vertical axis; none: as the scene set it
+    std::function<void()> adjust;        // activations, animator booleans, fields
+};
+
+class SpawnPlacement : public Component {
+public:
+    Ref<StatesControl> scs;
+    Ref<GameObject> PlayerTransform;
+
+    void start() override;
+    void fixedUpdate() override;
+    // The row that applies now, or nullptr.
+    const SpawnRow* currentRow() const;
+
+protected:
+    virtual std::vector<SpawnRow> rows() = 0;
+
+private:
+    std::vector<SpawnRow> rows_;
+};
+
+// Describes the shared fields on a concrete spawn component's schema.
+template <class T>
+void describeSpawnFields(Schema<T>& s) {
+    s.field("scs", &T::scs).field("PlayerTransform", &T::PlayerTransform);
+}
+
+}  // namespace mc

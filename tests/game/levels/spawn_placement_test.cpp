@@ -1,0 +1,73 @@
+#include "game/levels/spawn_placement.h"
+#include "support/game_fixture.h"
+
+namespace mc::test {
+namespace {
+
+// A scene's spawn component, as each scene writes one: rows by story state.
+class TestSpawn : public SpawnPlacement {
+    MC_COMPONENT(TestSpawn)
+public:
+    Ref<GameObject> Pickup;
+    int adjustments = 0;
+
+protected:
+    std::vector<SpawnRow> rows() override {
+        return {
+            {5, {-19.3f, -6.839f, 1.1f}, 0.0f, [this] { if (Pickup) Pickup->setActive(true); ++adjustments; }},
+            {7, {116.5f, 0.15f, 60.0f}, std::nullopt, nullptr},
+        };
+    }
+};
+void TestSpawn::describe(Schema<TestSpawn>& s) {
+    describeSpawnFields(s);
+    s.field("Pickup", &TestSpawn::Pickup);
+}
+
+const char* kScene = R"js({"objects": [
+  {"name": "S", "components": [{"type": "StatesControl"}, {"type": "TestSpawn", "scs": ".", "PlayerTransform": "Player", "Pickup": "Pickup"}]},
+  {"name": "Player", "position": [1, 2, 3], "rotation": [0, 45, 0]},
+  {"name": "Pickup", "active": false}]})js";
+
+struct Spawn : GameFixture {
+    void SetUp() override {
+        GameFixture::SetUp();
+        Registry::instance().add<TestSpawn>();
+    }
+    Transform& player() { return scene().find("Player")->transform; }
+};
+
+TEST_F(Spawn, TheRowOfTheStoryStatePlacesThePlayerOnEveryStepUntilSwitchedOff) {
+    store->setInt("sn", 5);
+    load("Scene", kScene);
+    frames(3);
+    EXPECT_NEAR(player().position().x, -19.3f, 1e-4f);
+    EXPECT_NEAR(player().position().y, -6.839f, 1e-4f);
+    EXPECT_NEAR(player().rotation().toEulerDegrees().y, 0.0f, 1e-3f);
+    EXPECT_TRUE(scene().find("Pickup")->activeSelf());
+    player().setPosition({0, 0, 0});  // movement input
+    frames(1);
+    EXPECT_NEAR(player().position().x, -19.3f, 1e-4f) << "undone on the next physics step";
+    component<TestSpawn>("S").setEnabled(false);
+    int before = component<TestSpawn>("S").adjustments;
+    player().setPosition({0, 0, 0});
+    frames(5);
+    EXPECT_EQ(player().position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(component<TestSpawn>("S").adjustments, before);
+}
+
+TEST_F(Spawn, WithoutAFacingOrARowThePlayerKeepsTheScenesPose) {
+    store->setInt("sn", 7);
+    load("Scene", kScene);
+    frames(2);
+    EXPECT_NEAR(player().position().z, 60.0f, 1e-4f);
+    EXPECT_NEAR(player().rotation().toEulerDegrees().y, 45.0f, 1e-3f);
+    store->setInt("sn", 1);
+    load("Scene again", kScene);
+    frames(2);
+    EXPECT_EQ(player().position(), (Vec3{1, 2, 3}));
+    EXPECT_FALSE(scene().find("Pickup")->activeSelf());
+}
+
+}  // namespace
+}  // namespace mc::test
