@@ -27,6 +27,7 @@
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
 #include "game/settings/resulation.h"
+#include "game/weapons/AmmoWhat.h"
 
 namespace mc {
 
@@ -59,6 +60,7 @@ void registerGameComponents() {
     r.add<AdController>();
     registerPlayerComponents();
     registerHintComponents();
+    registerPickupComponents();
 }
 
 }  // namespace mc
