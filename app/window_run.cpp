@@ -106,17 +106,20 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     // advances exactly 1/60 s of game time per drawn frame, so a screenshot shows the state the
     // script reached.
     auto runFrame = [&](bool fixedStep) {
+        auto begun = Clock::now();
         deliverInput(window.pollEvents(), ui, window, game.app());
         if (window.pixelWidth() != drawing->width() || window.pixelHeight() != drawing->height()) {
             drawing->resize(window.pixelWidth(), window.pixelHeight());
             ui.setViewport(window.pixelWidth(), window.pixelHeight());
         }
-        auto now = Clock::now();
-        float seconds = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
-        last = now;
+        float seconds = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(begun - last).count();
+        last = begun;
         game.frame(seconds);
-        drawing->addFrameTime(seconds * 1000.0, std::chrono::duration<double>(now - started).count());
         window.swap();
+        // The statistics count the frame's own work, not the wait that holds the frame rate.
+        auto done = Clock::now();
+        drawing->addFrameTime(std::chrono::duration<double, std::milli>(done - begun).count(),
+                              std::chrono::duration<double>(done - started).count());
         if (!fixedStep && !game.app().vsync()) pacer.wait(game.app().targetFrameRate());
     };
 

@@ -83,3 +83,43 @@ void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_li
 }
 
 }  // namespace mc
+
+namespace mc {
+
+void CinematicRig::enter() {
+    setActive(cutsceneCamera, true);
+    setSwitchedOn(playerCamera.get(), false);
+    setActive(weapons, false);
+    ownColors_.clear();
+    for (auto& image : controls) {
+        ownColors_.push_back(image ? image->color : Color{});
+        if (image) image->color = hidden;
+    }
+    for (auto& counter : counters) setActive(counter, false);
+}
+
+void CinematicRig::leave() {
+    for (size_t i = 0; i < controls.size() && i < ownColors_.size(); ++i)
+        if (controls[i]) controls[i]->color = ownColors_[i];
+    setActive(cutsceneCamera, false);
+    setSwitchedOn(playerCamera.get(), true);
+    setActive(weapons, true);
+    for (auto& counter : counters) setActive(counter, true);
+}
+
+Routine playDialogue(Ref<Text> text, Ref<UiImage> background, Ref<DilNumber> dns, std::vector<DialogueLine> lines,
+                     Color shown, Color hidden) {
+    for (const DialogueLine& line : lines) {
+        if (background) background->color = shown;
+        std::optional<std::string> speaker = localise(dns.get(), line.speaker->english());
+        std::optional<std::string> words = localise(dns.get(), line.text->english());
+        if (text && speaker && words) {
+            text->text = *speaker + "; " + *words;
+            text->color = line.color;
+        }
+        co_await wait(line.waitSeconds);
+    }
+    LevelLabel{text, background}.empty(hidden);
+}
+
+}  // namespace mc

@@ -70,6 +70,38 @@ Routine transitionSequence(Ref<StatesControl> scs, int newState, std::string sce
 // scene and is cleared by the release.
 void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements, bool& oneShot);
 
+// Cinematic mode: the cutscene camera takes over, the weapon and the counters go, and the
+// on-screen controls are painted with the hidden colour; leaving restores each control's own
+// colour. The colours are taken when the mode is entered.
+struct CinematicRig {
+    Ref<GameObject> cutsceneCamera;
+    Ref<Component> playerCamera;  // switched off while the cutscene camera draws
+    Ref<GameObject> weapons;
+    std::vector<Ref<UiImage>> controls;
+    std::vector<Ref<GameObject>> counters;  // ammunition, magazine and health counters
+    Color hidden{0.0f, 0.0f, 0.0f, 0.0f};
+
+    void enter();
+    void leave();
+
+private:
+    std::vector<Color> ownColors_;
+};
+
+// One line of a scripted conversation: shown as "SPEAKER; text" in the speaker's colour, then
+// held for its wait.
+struct DialogueLine {
+    const Message* speaker;
+    const Message* text;
+    Color color;
+    float waitSeconds;
+};
+
+// Shows the lines one after another on the message label, each on the shown background, then
+// empties the label. Cinematic mode around it is the caller's (most dialogues enter it first).
+Routine playDialogue(Ref<Text> text, Ref<UiImage> background, Ref<DilNumber> dns, std::vector<DialogueLine> lines,
+                     Color shown, Color hidden);
+
 // The message the loading screen shows when the next scene is not there to load.
 extern const Message kNextSceneNotBuilt;
 
