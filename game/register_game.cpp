@@ -16,6 +16,7 @@
 #include "game/core/WeaponPowe.h"
 #include "game/core/deleaq.h"
 #include "game/core/mainMENU.h"
+#include "game/enemies/register_enemies.h"
 #include "game/levels/FollowActive.h"
 #include "game/levels/LevelE.h"
 #include "game/levels/hints/register_hints.h"
@@ -60,6 +61,7 @@ void registerGameComponents() {
     r.add<AdController>();
     registerPlayerComponents();
     registerHintComponents();
+    registerEnemyComponents();
     registerPickupComponents();
 }
 

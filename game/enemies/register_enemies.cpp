@@ -1,0 +1,15 @@
+#include "game/enemies/register_enemies.h"
+
+#include "engine/core/reflection.h"
+#include "game/enemies/Zombie.h"
+#include "game/enemies/ZombieMotion.h"
+
+namespace mc {
+
+void registerEnemyComponents() {
+    Registry& r = Registry::instance();
+    r.add<Zombie>();
+    r.add<ZombieMotion>();
+}
+
+}  // namespace mc
