@@ -19,19 +19,6 @@
 namespace mc {
 namespace {
 
-// The frame does not touch the store; a do-nothing store is enough.
-class NullStore : public PrefStore {
-public:
-    int32_t getInt(std::string_view, int32_t d) const override { return d; }
-    float getFloat(std::string_view, float d) const override { return d; }
-    bool hasKey(std::string_view) const override { return false; }
-    void setInt(std::string_view, int32_t) override {}
-    void setFloat(std::string_view, float) override {}
-    void deleteAll() override {}
-    bool commitFrame() override { return true; }
-    void checkpoint() override {}
-    uint64_t transactionCount() const override { return 0; }
-};
 
 // A door whose hinge rests turned 30 degrees and away from the origin, so that a track which
 // ignored the rest pose, or treated its pose as absolute, shows.
@@ -90,9 +77,9 @@ struct Anim : ::testing::Test {
     Transform& hinge() { return object("Door/Hinge").transform; }
     float hingeYaw() { return hinge().localEulerDegrees().y; }
 
-    NullStore store;
+    std::unique_ptr<PrefStore> store = makeMemoryPrefStore();
     HeadlessAppServices app;
-    Runtime rt{store, app, true};
+    Runtime rt{*store, app, true};
     std::filesystem::path dir;
 };
 

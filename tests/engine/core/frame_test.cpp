@@ -12,19 +12,6 @@
 namespace mc::test {
 namespace {
 
-// The frame does not touch the store itself; a do-nothing store is enough here.
-class NullStore : public PrefStore {
-public:
-    int32_t getInt(std::string_view, int32_t d) const override { return d; }
-    float getFloat(std::string_view, float d) const override { return d; }
-    bool hasKey(std::string_view) const override { return false; }
-    void setInt(std::string_view, int32_t) override {}
-    void setFloat(std::string_view, float) override {}
-    void deleteAll() override {}
-    bool commitFrame() override { return true; }
-    void checkpoint() override {}
-    uint64_t transactionCount() const override { return 0; }
-};
 
 class Sequencer : public Component {
     MC_COMPONENT(Sequencer)
@@ -76,9 +63,9 @@ struct Frame : ::testing::Test {
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
     }
-    NullStore store;
+    std::unique_ptr<PrefStore> store = makeMemoryPrefStore();
     HeadlessAppServices app;
-    Runtime rt{store, app, true};
+    Runtime rt{*store, app, true};
     std::filesystem::path dir;
 };
 
