@@ -28,6 +28,7 @@
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
 #include "game/settings/resulation.h"
+#include "game/weapons/register_weapons.h"
 #include "game/weapons/AmmoWhat.h"
 
 namespace mc {
@@ -61,6 +62,7 @@ void registerGameComponents() {
     r.add<AdController>();
     registerPlayerComponents();
     registerHintComponents();
+    registerWeaponComponents();
     registerEnemyComponents();
     registerPickupComponents();
 }

@@ -1,0 +1,109 @@
+#include "game/weapons/FpsWeaponSelect.h"
+
+#include "game/levels/level_mechanics.h"
+
+namespace mc {
+
+const std::array<FpsWeaponSelect::Row, 8>& FpsWeaponSelect::rows() {
+    using S = FpsWeaponSelect;
+    using F = FpsPrefapSelectWeapan;
+    static const std::array<Row, 8> table{{
+        {"Deagle", &S::DeagleSelectButtonVoid, &S::FpsDeagle, &S::DeagleShotButton, &S::DeagleReloadButton, &F::Deagle, false},
+        {"Smg45", &S::Smg45SelectButtonVoid, &S::FpsSmg, &S::Smg45ShotButton, &S::Smg45ReloadButton, &F::Smg45, false},
+        {"Revolver", &S::RevolverSelectButtonVoid, &S::FpsRevolver, &S::RevolverShotButton, &S::RevolverReloadButton, &F::Revolver, false},
+        {"Sawoff", &S::SawoffSelectButtonVoid, &S::FpsSawoff, &S::SawOffShotButton, &S::SawOffReloadButton, &F::Sawoff, true},
+        {"Shotgun", &S::ShotgunSelectButtonVoid, &S::FpsShotgun, &S::ShotgunShotButton, &S::ShotgunReloadButton, &F::Shotgun, true},
+        {"Akm", &S::AkmSelectButtonVoid, &S::FpsAkm, &S::AkmShotButton, &S::AkmReloadButton, &F::Akm, false},
+        {"M4", &S::M4SelectButtonVoid, &S::FpsM1a4, &S::M4ShotButton, &S::M4ReloadButton, &F::M4, false},
+        {"Lmg", &S::LMGSelectButtonVoid, &S::FpsLMG, &S::LMGShotButton, &S::LMGReloadButton, &F::Lmg, false},
+    }};
+    return table;
+}
+
+void FpsWeaponSelect::describe(Schema<FpsWeaponSelect>& s) {
+    s.field("FpsDeagle", &FpsWeaponSelect::FpsDeagle)
+        .field("FpsSmg", &FpsWeaponSelect::FpsSmg)
+        .field("FpsRevolver", &FpsWeaponSelect::FpsRevolver)
+        .field("FpsSawoff", &FpsWeaponSelect::FpsSawoff)
+        .field("FpsShotgun", &FpsWeaponSelect::FpsShotgun)
+        .field("FpsAkm", &FpsWeaponSelect::FpsAkm)
+        .field("FpsM1a4", &FpsWeaponSelect::FpsM1a4)
+        .field("FpsLMG", &FpsWeaponSelect::FpsLMG)
+        .field("DeagleShotButton", &FpsWeaponSelect::DeagleShotButton)
+        .field("Smg45ShotButton", &FpsWeaponSelect::Smg45ShotButton)
+        .field("RevolverShotButton", &FpsWeaponSelect::RevolverShotButton)
+        .field("SawOffShotButton", &FpsWeaponSelect::SawOffShotButton)
+        .field("ShotgunShotButton", &FpsWeaponSelect::ShotgunShotButton)
+        .field("AkmShotButton", &FpsWeaponSelect::AkmShotButton)
+        .field("M4ShotButton", &FpsWeaponSelect::M4ShotButton)
+        .field("LMGShotButton", &FpsWeaponSelect::LMGShotButton)
+        .field("DeagleReloadButton", &FpsWeaponSelect::DeagleReloadButton)
+        .field("Smg45ReloadButton", &FpsWeaponSelect::Smg45ReloadButton)
+        .field("RevolverReloadButton", &FpsWeaponSelect::RevolverReloadButton)
+        .field("SawOffReloadButton", &FpsWeaponSelect::SawOffReloadButton)
+        .field("ShotgunReloadButton", &FpsWeaponSelect::ShotgunReloadButton)
+        .field("AkmReloadButton", &FpsWeaponSelect::AkmReloadButton)
+        .field("M4ReloadButton", &FpsWeaponSelect::M4ReloadButton)
+        .field("LMGReloadButton", &FpsWeaponSelect::LMGReloadButton)
+        .field("GunsSelectPanel", &FpsWeaponSelect::GunsSelectPanel)
+        .field("RiffleCrosshair", &FpsWeaponSelect::RiffleCrosshair)
+        .field("ShotCrosshair", &FpsWeaponSelect::ShotCrosshair)
+        .field("fpsw", &FpsWeaponSelect::fpsw)
+        .field("MermiReklamButton", &FpsWeaponSelect::MermiReklamButton)
+        .field("MermiReklamLoadingImage", &FpsWeaponSelect::MermiReklamLoadingImage)
+        .handler("DeagleSelectButtonVoid", &FpsWeaponSelect::DeagleSelectButtonVoid)
+        .handler("Smg45SelectButtonVoid", &FpsWeaponSelect::Smg45SelectButtonVoid)
+        .handler("RevolverSelectButtonVoid", &FpsWeaponSelect::RevolverSelectButtonVoid)
+        .handler("SawoffSelectButtonVoid", &FpsWeaponSelect::SawoffSelectButtonVoid)
+        .handler("ShotgunSelectButtonVoid", &FpsWeaponSelect::ShotgunSelectButtonVoid)
+        .handler("AkmSelectButtonVoid", &FpsWeaponSelect::AkmSelectButtonVoid)
+        .handler("M4SelectButtonVoid", &FpsWeaponSelect::M4SelectButtonVoid)
+        .handler("LMGSelectButtonVoid", &FpsWeaponSelect::LMGSelectButtonVoid)
+        .handler("SelectPrefsWeaponVoid", &FpsWeaponSelect::SelectPrefsWeaponVoid)
+        .handler("MermiReklamTrueIE", &FpsWeaponSelect::MermiReklamTrueIE)
+        .handler("FpsPrefapOffIE", &FpsWeaponSelect::FpsPrefapOffIE);
+}
+
+void FpsWeaponSelect::select(size_t index) {
+    const Row& chosen = rows()[index];
+    if (FpsPrefapSelectWeapan* f = fpsw.get())
+        for (const Row& r : rows()) f->*r.flag = &r == &chosen ? 1 : 0;
+    for (const Row& r : rows()) {
+        bool on = &r == &chosen;
+        setActive(this->*r.weapon, on);
+        setActive(this->*r.fireButton, on);
+        setActive(this->*r.reloadButton, on);
+    }
+    setActive(RiffleCrosshair, !chosen.spreadCrosshair);
+    setActive(ShotCrosshair, chosen.spreadCrosshair);
+    setActive(GunsSelectPanel, false);
+    if (MermiReklamButton) MermiReklamButton->interactable = false;
+    setActive(MermiReklamLoadingImage, true);
+    startRoutine(MermiReklamTrueIE());
+}
+
+Routine FpsWeaponSelect::MermiReklamTrueIE() {
+    co_await wait(kAdButtonLockSeconds);
+    if (MermiReklamButton) MermiReklamButton->interactable = true;
+    setActive(MermiReklamLoadingImage, false);
+}
+
+void FpsWeaponSelect::SelectPrefsWeaponVoid() {
+    size_t chosen = 0;
+    if (FpsPrefapSelectWeapan* f = fpsw.get()) {
+        for (size_t i = 0; i < rows().size(); ++i)
+            if (f->*rows()[i].flag == 1) {
+                chosen = i;
+                break;
+            }
+    }
+    (this->*rows()[chosen].handler)();
+    startRoutine(FpsPrefapOffIE());
+}
+
+Routine FpsWeaponSelect::FpsPrefapOffIE() {
+    co_await wait(kStoreOffSeconds);
+    setSwitchedOn(fpsw.get(), false);
+}
+
+}  // namespace mc
