@@ -3,6 +3,8 @@
 #include "engine/core/reflection.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieMotion.h"
+#include "game/player/MedkitBox.h"
+#include "game/player/PlayerHealth.h"
 
 namespace mc {
 
@@ -10,6 +12,8 @@ void registerEnemyComponents() {
     Registry& r = Registry::instance();
     r.add<Zombie>();
     r.add<ZombieMotion>();
+    r.add<PlayerHealth>();
+    r.add<MedkitBox>();
 }
 
 }  // namespace mc
