@@ -1,6 +1,7 @@
 #include "game/enemies/register_enemies.h"
 
 #include "engine/core/reflection.h"
+#include "game/enemies/DamageFlash.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieMotion.h"
 #include "game/player/MedkitBox.h"
@@ -13,6 +14,7 @@ void registerEnemyComponents() {
     r.add<Zombie>();
     r.add<ZombieMotion>();
     r.add<PlayerHealth>();
+    r.add<DamageFlash>();
     r.add<MedkitBox>();
 }
 
