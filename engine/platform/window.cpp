@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -138,6 +140,15 @@ WindowResult Window::create(const WindowConfig& config) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return {nullptr, std::string("no display for a window: ") + SDL_GetError()};
+    // Without a display SDL falls back to its offscreen driver: a window nobody can see. That is
+    // what tests ask for by name (SDL_VIDEODRIVER=offscreen); a player gets told instead.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") &&
+        !(requested && std::string(requested) == driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return {nullptr, "no display for a window (no X11 or Wayland display found)"};
+    }
     auto impl = std::make_unique<Impl>();
     // The game plays without gamepads; a machine without the joystick layer is no reason to stop.
     impl->padsAvailable = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
