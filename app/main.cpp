@@ -7,7 +7,7 @@
 #include "app/check.h"
 #include "app/game_app.h"
 #include "app/script.h"
-#include "app/script_steps_movement.h"
+#include "app/script_steps.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -93,7 +93,7 @@ int runHeadless(Args& args) {
     int status = 0;
     if (!args.script.empty()) {
         mc::ScriptDriver driver(game);
-        mc::addMovementSteps(driver, game);
+        mc::addGameSteps(driver, game);
         std::string message;
         status = driver.run(script.steps, message);
         if (status != 0) std::fprintf(stderr, "%s: %s\n", args.script.c_str(), message.c_str());

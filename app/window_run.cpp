@@ -6,7 +6,7 @@
 
 #include "app/game_app.h"
 #include "app/script.h"
-#include "app/script_steps_movement.h"
+#include "app/script_steps.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -126,7 +126,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     int status = 0;
     if (!script.steps.empty()) {
         ScriptDriver driver(game);
-        addMovementSteps(driver, game);
+        addGameSteps(driver, game);
         driver.runFrame = [&] { runFrame(true); };
         driver.screenshot = [&](const std::string& file, std::string& why) {
             runFrame(true);  // the image of the state reached, drawn once more before it is read

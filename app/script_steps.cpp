@@ -1,0 +1,13 @@
+#include "app/script_steps.h"
+
+#include "app/script_steps_combat.h"
+#include "app/script_steps_movement.h"
+
+namespace mc {
+
+void addGameSteps(ScriptDriver& driver, GameApp& game) {
+    addMovementSteps(driver, game);
+    addCombatSteps(driver, game);
+}
+
+}  // namespace mc
