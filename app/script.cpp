@@ -189,6 +189,36 @@ GameObject* ScriptDriver::findObject(const std::string& spec, std::string& why) 
     return o;
 }
 
+Button* ScriptDriver::findButton(const std::string& spec, std::string& why) const {
+    size_t dot = spec.find('.');
+    if (spec.find('/') == std::string::npos && dot != std::string::npos) {
+        const TypeInfo* type = Registry::instance().find(spec.substr(0, dot));
+        std::string member = spec.substr(dot + 1);
+        if (type && !type->field(member) && type->handler(member)) {
+            std::vector<Button*> bound;
+            scene().forEachObject([&](GameObject& o) {
+                Button* b = o.getComponent<Button>();
+                if (!b || !b->isLive() || !b->interactable) return;
+                for (const HandlerCall& call : b->onClick)
+                    if (call.target && type->name == call.target->typeName() && call.handler == member) {
+                        bound.push_back(b);
+                        break;
+                    }
+            });
+            if (bound.size() == 1) return bound.front();
+            why = bound.empty() ? "no active, interactable button is bound to " + spec
+                                : std::to_string(bound.size()) + " active buttons are bound to " + spec +
+                                      " (name one by its object)";
+            return nullptr;
+        }
+    }
+    GameObject* o = findObject(spec, why);
+    if (!o) return nullptr;
+    Button* b = o->getComponent<Button>();
+    if (!b) why = "object '" + o->path() + "' is not a button";
+    return b;
+}
+
 int ScriptDriver::run(const std::vector<ScriptStep>& steps, std::string& message) {
     for (const ScriptStep& s : steps) {
         std::string why;
@@ -264,37 +294,8 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "press") {
         std::string why;
-        Button* button = nullptr;
-        size_t dot = a[0].find('.');
-        bool handlerForm = false;
-        if (a[0].find('/') == std::string::npos && dot != std::string::npos) {
-            const TypeInfo* type = Registry::instance().find(a[0].substr(0, dot));
-            std::string member = a[0].substr(dot + 1);
-            handlerForm = type && !type->field(member) && type->handler(member);
-            if (handlerForm) {
-                std::vector<Button*> bound;
-                scene().forEachObject([&](GameObject& o) {
-                    Button* b = o.getComponent<Button>();
-                    if (!b || !b->isLive() || !b->interactable) return;
-                    for (const HandlerCall& call : b->onClick)
-                        if (call.target && type->name == call.target->typeName() && call.handler == member) {
-                            bound.push_back(b);
-                            break;
-                        }
-                });
-                if (bound.size() != 1)
-                    return fail(bound.empty() ? "no active, interactable button is bound to " + a[0]
-                                              : std::to_string(bound.size()) + " active buttons are bound to " + a[0] +
-                                                    " (name one by its object)");
-                button = bound.front();
-            }
-        }
-        if (!handlerForm) {
-            GameObject* o = findObject(a[0], why);
-            if (!o) return fail(why);
-            button = o->getComponent<Button>();
-            if (!button) return fail("object '" + o->path() + "' is not a button");
-        }
+        Button* button = findButton(a[0], why);
+        if (!button) return fail(why);
         if (!button->gameObject().activeInHierarchy()) return fail("button " + a[0] + " is not active");
         if (!button->enabled()) return fail("button " + a[0] + " is switched off");
         if (!button->interactable) return fail("button " + a[0] + " is not interactable");

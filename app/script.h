@@ -28,6 +28,7 @@ namespace mc {
 class GameApp;
 class Scene;
 class GameObject;
+class Button;
 
 struct ScriptStep {
     int line = 0;
@@ -62,6 +63,9 @@ public:
 
     // OBJECT lookup as the script format defines it (also for added steps).
     GameObject* findObject(const std::string& spec, std::string& why) const;
+    // BUTTON lookup as `press` does it: an OBJECT with a Button, or Component.Handler for the one
+    // live, interactable button bound to that handler.
+    Button* findButton(const std::string& spec, std::string& why) const;
 
     static bool knownVerb(const std::string& verb, size_t argCount, std::string& why);
 

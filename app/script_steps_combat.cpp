@@ -73,8 +73,7 @@ StepStatus selectWeapon(ScriptDriver& driver, GameApp& game, const ScriptStep& s
         return StepStatus::Failed;
     }
     std::string why;
-    GameObject* open = driver.findObject("PauseGAME.WeaponSelectVoid", why);
-    Button* openButton = open ? open->getComponent<Button>() : nullptr;
+    Button* openButton = driver.findButton("PauseGAME.WeaponSelectVoid", why);
     if (!openButton || !openButton->click()) {
         failure = "the weapons button cannot be pressed" + (why.empty() ? std::string() : ": " + why);
         return StepStatus::Failed;
@@ -89,8 +88,7 @@ StepStatus selectWeapon(ScriptDriver& driver, GameApp& game, const ScriptStep& s
                                             "SawoffSelectButtonVoid", "ShotgunSelectButtonVoid", "AkmSelectButtonVoid",
                                             "M4SelectButtonVoid", "LMGSelectButtonVoid"};
     std::string handler = std::string("FpsWeaponSelect.") + kHandlers[row - FpsWeaponSelect::rows().data()];
-    GameObject* pick = driver.findObject(handler, why);
-    Button* pickButton = pick ? pick->getComponent<Button>() : nullptr;
+    Button* pickButton = driver.findButton(handler, why);
     if (!pickButton || !pickButton->click()) {
         failure = "the " + step.args[0] + " button cannot be pressed" + (why.empty() ? std::string() : ": " + why);
         return StepStatus::Failed;
