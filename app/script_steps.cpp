@@ -1,6 +1,7 @@
 #include "app/script_steps.h"
 
 #include "app/script_steps_combat.h"
+#include "app/script_steps_grenade.h"
 #include "app/script_steps_movement.h"
 
 namespace mc {
@@ -8,6 +9,7 @@ namespace mc {
 void addGameSteps(ScriptDriver& driver, GameApp& game) {
     addMovementSteps(driver, game);
     addCombatSteps(driver, game);
+    addGrenadeSteps(driver, game);
 }
 
 }  // namespace mc
