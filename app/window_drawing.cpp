@@ -42,7 +42,6 @@ public:
     int width() const override { return renderer_->width(); }
     int height() const override { return renderer_->height(); }
     bool saveScreenshot(const std::string& file) override { return renderer_->saveScreenshotPng(file); }
-    void addFrameTime(double ms, double now) override { renderer_->frameStats().addFrame(ms, now); }
     void logFrameSummary(const std::string& when) override { renderer_->frameStats().logSummary(when); }
 
 private:

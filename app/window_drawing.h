@@ -23,7 +23,7 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool saveScreenshot(const std::string& file) = 0;
-    virtual void addFrameTime(double milliseconds, double nowSeconds) = 0;
+    // The renderer keeps the frame-time statistics (frame to frame); this logs them.
     virtual void logFrameSummary(const std::string& when) = 0;
 };
 

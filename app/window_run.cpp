@@ -101,7 +101,6 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     FramePacer pacer;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    auto started = last;
     // One frame: input, the game's frame (which ends by drawing), then the screen. A script run
     // advances exactly 1/60 s of game time per drawn frame, so a screenshot shows the state the
     // script reached.
@@ -116,10 +115,6 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         last = begun;
         game.frame(seconds);
         window.swap();
-        // The statistics count the frame's own work, not the wait that holds the frame rate.
-        auto done = Clock::now();
-        drawing->addFrameTime(std::chrono::duration<double, std::milli>(done - begun).count(),
-                              std::chrono::duration<double>(done - started).count());
         if (!fixedStep && !game.app().vsync()) pacer.wait(game.app().targetFrameRate());
     };
 
