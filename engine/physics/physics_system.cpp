@@ -18,6 +18,15 @@ bool samePose(Vec3 a, Quat qa, Vec3 b, Quat qb) {
            std::fabs(qa.z - qb.z) < 1e-6f && std::fabs(qa.w - qb.w) < 1e-6f;
 }
 
+// The object whose body a collider is a part of: the nearest one, itself or up its parents,
+// carrying a Rigidbody or a CharacterController. Null for a collider on no body.
+const GameObject* bodyObjectOf(const GameObject& o) {
+    for (const GameObject* at = &o; at; at = at->parent()) {
+        if (at->getComponent<Rigidbody>() || at->getComponent<CharacterController>()) return at;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct PhysicsSystem::Entry {
@@ -32,6 +41,9 @@ struct PhysicsSystem::Entry {
     bool gone = false;
     Vec3 lastPosition;
     Quat lastRotation;
+    // The parent the owner was worked out under: a new parent may put the collider on another body.
+    const GameObject* ownerParent = nullptr;
+    bool ownerKnown = false;
 };
 
 PhysicsSystem::PhysicsSystem() = default;
@@ -56,6 +68,7 @@ void PhysicsSystem::sceneLoaded(Scene& scene) {
     gravity_ = world_->gravity();
     entries_.clear();
     known_.clear();
+    ownerIds_.clear();
     gActive = this;
     scene.forEachObject([&](GameObject& o) {
         for (auto& c : o.components()) {
@@ -71,6 +84,7 @@ void PhysicsSystem::sceneLoaded(Scene& scene) {
 void PhysicsSystem::sceneUnloading(Scene&) {
     entries_.clear();
     known_.clear();
+    ownerIds_.clear();
     world_.reset();
 }
 
@@ -83,7 +97,25 @@ void PhysicsSystem::adopt(CharacterController& controller) {
 }
 
 void PhysicsSystem::adopt(Rigidbody& body) {
-    if (world_) bindBody(body);
+    if (!world_) return;
+    bindBody(body);
+    // A new body may take in colliders already known under its object.
+    for (Entry& e : entries_) e.ownerKnown = false;
+}
+
+int PhysicsSystem::ownerIdOf(const GameObject& o) {
+    const GameObject* body = bodyObjectOf(o);
+    if (!body) return 0;
+    auto [it, added] = ownerIds_.try_emplace(body, static_cast<int>(ownerIds_.size()) + 1);
+    return it->second;
+}
+
+void PhysicsSystem::refreshOwner(Entry& e) {
+    const GameObject* o = e.object.get();
+    if (!o || (e.ownerKnown && o->parent() == e.ownerParent)) return;
+    e.ownerParent = o->parent();
+    e.ownerKnown = true;
+    world_->setOwnerId(e.id, ownerIdOf(*o));
 }
 
 void PhysicsSystem::addCollider(ColliderComponent& c) {
@@ -106,12 +138,15 @@ void PhysicsSystem::addCollider(ColliderComponent& c) {
     desc.motion = ownsBody ? Motion::Dynamic : body ? Motion::Kinematic : Motion::Static;
     if (ownsBody) desc.mass = body->mass > 0.0f ? body->mass : 1.0f;
     desc.userId = static_cast<int>(entries_.size()) + 1;
+    desc.ownerId = ownerIdOf(o);
 
     Entry e;
     e.component = &c;
     e.raw = &c;
     e.object = &o;
     e.motion = desc.motion;
+    e.ownerParent = o.parent();
+    e.ownerKnown = true;
     e.lastPosition = o.transform.position();
     e.lastRotation = o.transform.rotation();
     e.id = world_->add(desc, e.lastPosition, e.lastRotation, o.transform.lossyScale());
@@ -136,12 +171,15 @@ void PhysicsSystem::addController(CharacterController& c) {
     desc.slopeLimitDeg = c.slopeLimit;
     desc.layer = c.layer;
     desc.userId = static_cast<int>(entries_.size()) + 1;
+    desc.ownerId = ownerIdOf(o);
 
     Entry e;
     e.component = &c;
     e.raw = &c;
     e.object = &o;
     e.motion = Motion::Kinematic;
+    e.ownerParent = o.parent();
+    e.ownerKnown = true;
     e.lastPosition = o.transform.position();
     e.mover = world_->addMover(desc, e.lastPosition);
     e.id = world_->moverCollider(e.mover);
@@ -168,7 +206,18 @@ void PhysicsSystem::bindBody(Rigidbody& body) {
             return;
         }
     }
+    // A kinematic body moves whatever colliders it carries, on its object or below it; only one
+    // that carries none at all has nothing to move.
+    if (body.isKinematic && carriesCollider(body)) return;
     log::warning("physics: the Rigidbody of " + body.gameObject().path() + " has no collider of its own to move");
+}
+
+bool PhysicsSystem::carriesCollider(const Rigidbody& body) const {
+    for (const Entry& e : entries_) {
+        auto* c = dynamic_cast<const ColliderComponent*>(e.component.get());
+        if (!e.gone && c && c->attachedRigidbody() == &body) return true;
+    }
+    return false;
 }
 
 void PhysicsSystem::sync() {
@@ -182,6 +231,7 @@ void PhysicsSystem::sync() {
             e.gone = true;
             continue;
         }
+        refreshOwner(e);
         bool live = c->isLive();
         if (live != e.enabled) {
             e.enabled = live;

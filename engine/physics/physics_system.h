@@ -71,6 +71,9 @@ private:
     void addCollider(ColliderComponent& c);
     void addController(CharacterController& c);
     void bindBody(Rigidbody& body);
+    bool carriesCollider(const Rigidbody& body) const;
+    int ownerIdOf(const GameObject& o);
+    void refreshOwner(Entry& e);
     void sync();
     void deliver(Scene& scene);
     void purgeDestroyed();
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<PhysicsWorld> world_;
     std::vector<Entry> entries_;                       // userId - 1 indexes this
     std::unordered_map<const Component*, int> known_;  // component -> userId
+    std::unordered_map<const GameObject*, int> ownerIds_;  // body object -> ownerId of its colliders
     Vec3 gravity_;
 };
 

@@ -43,6 +43,9 @@ struct ColliderDesc {
     float mass = 1.0f;  // Dynamic only
     int layer = 0;
     int userId = 0;  // the caller's name for what owns the collider; events and hits carry it
+    // The body the collider is a part of (0: none). A body's own parts never pair as triggers:
+    // a mutant's marker capsule always overlaps its own limbs, which tells nobody anything.
+    int ownerId = 0;
 };
 
 struct Pose {
@@ -84,6 +87,7 @@ struct MoverDesc {
     int layer = 0;                 // layer of the mover's own capsule (rays and overlaps see it)
     int collideMask = kAllLayers;  // layers the mover is blocked by
     int userId = 0;
+    int ownerId = 0;  // as for a collider: triggers of the same body do not pair with the capsule
 };
 
 struct CollisionFlags {

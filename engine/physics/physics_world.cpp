@@ -209,6 +209,7 @@ ColliderId PhysicsWorld::Impl::addCollider(const ColliderDesc& desc, Vec3 positi
     if (c->layer != desc.layer)
         log::warning("Physics: collider layer " + std::to_string(desc.layer) + " outside 0..31");
     c->userId = desc.userId;
+    c->ownerId = desc.ownerId;
     c->scaledCenter = mc::scale(desc.center, scale);
     switch (desc.shape) {
         case ColliderDesc::Shape::Box:
@@ -318,6 +319,50 @@ Vec3 PhysicsWorld::Impl::nearestPoint(const Collider& c, Vec3 point) const {
     return toVec3(t(toBt(nearest)));
 }
 
+namespace {
+
+// The shape's exact world bounds (the broadphase keeps fattened ones for moving objects).
+void exactBounds(const Collider& c, btVector3& lo, btVector3& hi) {
+    const btTransform& t = c.object->getWorldTransform();
+    const btMatrix3x3& basis = t.getBasis();
+    btVector3 half;
+    switch (c.shape) {
+        case ColliderDesc::Shape::Box:
+            half = basis.absolute() * toBt(c.halfExtents);
+            break;
+        case ColliderDesc::Shape::Sphere:
+            half = btVector3(c.radius, c.radius, c.radius);
+            break;
+        case ColliderDesc::Shape::Capsule: {
+            btVector3 axis = basis.getColumn(1).absolute() * c.halfSegment;
+            half = axis + btVector3(c.radius, c.radius, c.radius);
+            break;
+        }
+    }
+    lo = t.getOrigin() - half;
+    hi = t.getOrigin() + half;
+}
+
+// Touching bounds are not overlapping ones, as touching shapes are not.
+bool boundsOverlap(const Collider& a, const Collider& b) {
+    btVector3 loA, hiA, loB, hiB;
+    exactBounds(a, loA, hiA);
+    exactBounds(b, loB, hiB);
+    for (int i = 0; i < 3; ++i) {
+        if (!(loA[i] < hiB[i] && loB[i] < hiA[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::mayPair(const Collider& a, const Collider& b) const {
+    if (!a.isTrigger && !b.isTrigger) return false;
+    if (a.isStatic() && b.isStatic()) return false;
+    if (a.ownerId != 0 && a.ownerId == b.ownerId) return false;
+    return boundsOverlap(a, b);
+}
+
 void PhysicsWorld::Impl::findTriggerPairs() {
     btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
@@ -325,8 +370,7 @@ void PhysicsWorld::Impl::findTriggerPairs() {
         auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         Collider* ca = colliderOf(a);
         Collider* cb = colliderOf(b);
-        if (!ca->isTrigger && !cb->isTrigger) continue;
-        if (ca->isStatic() && cb->isStatic()) continue;
+        if (!mayPair(*ca, *cb)) continue;
         PenetrationTest test;
         world.contactPairTest(a, b, test);
         if (!test.overlapping) continue;
@@ -404,6 +448,15 @@ bool PhysicsWorld::isEnabled(ColliderId id) const {
 int PhysicsWorld::userId(ColliderId id) const {
     Collider* c = impl_->find(id);
     return c ? c->userId : 0;
+}
+
+void PhysicsWorld::setOwnerId(ColliderId id, int ownerId) {
+    if (Collider* c = impl_->find(id)) c->ownerId = ownerId;
+}
+
+int PhysicsWorld::ownerId(ColliderId id) const {
+    Collider* c = impl_->find(id);
+    return c ? c->ownerId : 0;
 }
 
 Vec3 PhysicsWorld::velocity(ColliderId id) const {
@@ -516,6 +569,7 @@ MoverId PhysicsWorld::addMover(const MoverDesc& desc, Vec3 position) {
     capsule.motion = Motion::Kinematic;
     capsule.layer = d.layer;
     capsule.userId = d.userId;
+    capsule.ownerId = d.ownerId;
     ColliderId collider = impl_->addCollider(capsule, position + d.center, {}, {1.0f, 1.0f, 1.0f});
 
     int slot;

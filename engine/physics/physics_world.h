@@ -38,6 +38,10 @@ public:
     void setEnabled(ColliderId id, bool enabled);
     bool isEnabled(ColliderId id) const;
     int userId(ColliderId id) const;
+    // Moves the collider to another body (an object given a new parent); pairs it now has with
+    // parts of that body end with Exit events at the next step.
+    void setOwnerId(ColliderId id, int ownerId);
+    int ownerId(ColliderId id) const;
 
     // Rigid bodies (Motion::Dynamic); other colliders ignore these. Impulses wake a sleeping body.
     Vec3 velocity(ColliderId id) const;
@@ -55,8 +59,8 @@ public:
     Vec3 gravity() const;
 
     // One fixed step: rigid bodies advance by dtSeconds, then trigger pairs are computed from true
-    // overlap (not bounding boxes). A pair needs a trigger on at least one side and something
-    // non-static on at least one side. triggerEvents() lists that step's events: all Enter, then
+    // overlap (not bounding boxes). A pair needs a trigger on at least one side, something
+    // non-static on at least one side, and two different owners (or no owner on either side). triggerEvents() lists that step's events: all Enter, then
     // one Stay per continuing pair, then all Exit, each group ordered by (trigger, other). When
     // both colliders are triggers there is one event per pair and `trigger` is the one with the
     // lower handle; whoever delivers events tells both sides, as for any pair.

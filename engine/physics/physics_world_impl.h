@@ -33,6 +33,7 @@ struct Collider {
     bool isTrigger = false;
     int layer = 0;
     int userId = 0;
+    int ownerId = 0;
     bool enabled = true;
     int mover = -1;            // slot of the mover this capsule belongs to
     Vec3 scaledCenter;         // offset of the shape from the object's origin, object frame
@@ -92,6 +93,7 @@ struct PhysicsWorld::Impl {
     ColliderId addCollider(const ColliderDesc& desc, Vec3 position, Quat rotation, Vec3 scale);
     void destroyCollider(ColliderId id);
     Vec3 nearestPoint(const Collider& c, Vec3 point) const;
+    bool mayPair(const Collider& a, const Collider& b) const;
     void findTriggerPairs();
 
     // Ray against blocking colliders on `layerMask`, skipping `ignore` (may be null).

@@ -2,6 +2,7 @@
 // object or a collider is switched off, ray casts through physics(), bodies, moved and made objects.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "scene_fixture.h"
 
@@ -206,6 +207,71 @@ TEST_F(Components, MovedMadeAndDestroyedObjectsAreWhereTheSceneSaysAtTheNextStep
     frames(2);
     EXPECT_FALSE(physics().raycast(origin, ahead, 20.0f));
     EXPECT_EQ(physicsSystem.colliderEntryCount(), before - 1);
+}
+
+bool logged(const std::string& line) {
+    return std::find(TriggerLog::log.begin(), TriggerLog::log.end(), line) != TriggerLog::log.end();
+}
+
+// Every event in these scenes is between the guard zone and a part; none is between two parts.
+bool namesTheGuard(const std::string& line) {
+    return line.rfind("Guard ", 0) == 0 || line.find(":Guard") != std::string::npos;
+}
+
+// A mutant-like body: a marker trigger on the kinematic root overlapping the torso and the attack
+// zone riding below it. Its own parts never hear of each other; a zone hears each part; the
+// kinematic body moves its colliders without a warning that it has none.
+TEST_F(Components, ABodysOwnPartsNeverTriggerEachOther) {
+    log::Capture capture;
+    load(sceneOf(R"(
+      {"name": "Guard", "position": [5, 1, 0], "components": [
+         {"type": "BoxCollider", "size": [4, 2, 4], "isTrigger": true}, {"type": "TriggerLog"}]},
+      {"name": "Mutant", "position": [5, 0, 0], "components": [
+         {"type": "CapsuleCollider", "isTrigger": true, "radius": 0.45, "height": 1.8, "center": [0, 0.9, 0]},
+         {"type": "Rigidbody", "isKinematic": true, "useGravity": false}, {"type": "TriggerLog"}],
+       "children": [
+         {"name": "Torso", "position": [0, 1.1, 0], "components": [
+            {"type": "BoxCollider", "size": [0.6, 0.7, 0.4]}, {"type": "TriggerLog"}]},
+         {"name": "Arms", "position": [0, 1.4, 0], "children": [
+            {"name": "Attack", "position": [0, 0, 0.3], "components": [
+               {"type": "BoxCollider", "isTrigger": true, "size": [0.8, 0.4, 0.6]}, {"type": "TriggerLog"}]}]}]})"));
+    frames(3);
+    EXPECT_FALSE(capture.contains("has no collider of its own")) << "a kinematic body with colliders";
+    for (const std::string& line : TriggerLog::log) EXPECT_TRUE(namesTheGuard(line)) << line;
+    for (const char* part : {"Mutant", "Torso", "Attack"}) {
+        EXPECT_TRUE(logged(std::string("Guard enter:") + part)) << part;
+        EXPECT_TRUE(logged(std::string(part) + " enter:Guard")) << part;
+    }
+
+    // The body walks out of the zone: every part leaves it, and still none hears another.
+    TriggerLog::log.clear();
+    object("Mutant").transform.setPosition({15.0f, 0.0f, 0.0f});
+    frames(3);
+    for (const char* part : {"Mutant", "Torso", "Attack"}) EXPECT_TRUE(logged(std::string("Guard exit:") + part));
+    for (const std::string& line : TriggerLog::log) EXPECT_TRUE(namesTheGuard(line)) << line;
+}
+
+// A sensor laid on the player's body once the scene runs (as a health sensor is) stops pairing
+// with the body's own capsule at the next step, and still feels a body that comes by.
+TEST_F(Components, ASensorTakenOntoABodyLeavesItsCapsule) {
+    load(sceneOf(R"(
+      {"name": "Player", "position": [0, 0, 0], "components": [{"type": "CharacterController"}]},
+      {"name": "Sensor", "position": [0, 1, 0], "components": [
+         {"type": "SphereCollider", "isTrigger": true, "radius": 0.6}, {"type": "TriggerLog"}]},
+      {"name": "Visitor", "position": [9, 0, 0], "components": [{"type": "CharacterController"}]})"));
+    frames(3);
+    EXPECT_TRUE(logged("Sensor enter:Player"));
+
+    TriggerLog::log.clear();
+    object("Sensor").setParent(&object("Player"));
+    frames(3);
+    EXPECT_EQ(TriggerLog::log, std::vector<std::string>{"Sensor exit:Player"});
+
+    TriggerLog::log.clear();
+    object("Visitor").transform.setPosition({0.5f, 0.0f, 0.0f});
+    frames(3);
+    EXPECT_TRUE(logged("Sensor enter:Visitor"));
+    EXPECT_FALSE(logged("Sensor enter:Player"));
 }
 
 }  // namespace

@@ -154,6 +154,73 @@ INSTANTIATE_TEST_SUITE_P(
         PairingCase{"KinematicTriggerKinematicTrigger", Motion::Kinematic, true, Motion::Kinematic, true, true}),
     [](const testing::TestParamInfo<PairingCase>& info) { return info.param.name; });
 
+struct OwnerCase {
+    const char* name;
+    int triggerOwner;
+    int otherOwner;
+    bool pairs;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
+
+class TriggerOwners : public testing::TestWithParam<OwnerCase> {};
+
+// A body's own parts never pair, whatever they are; parts of two bodies, or of none, still do.
+// The other side is each of a kinematic solid, a kinematic trigger and a mover's capsule.
+TEST_P(TriggerOwners, PartsOfOneBodyNeverPair) {
+    const OwnerCase& c = GetParam();
+    for (int otherKind = 0; otherKind < 3; ++otherKind) {
+        PhysicsWorld world;
+        world.setGravity({});
+        ColliderDesc marker = test::capsule(0.45f, 1.8f, 1);
+        marker.isTrigger = true;
+        marker.ownerId = c.triggerOwner;
+        world.add(marker, {0.0f, 0.9f, 0.0f});
+        if (otherKind < 2) {
+            ColliderDesc part = box({0.3f, 0.36f, 0.2f}, 2, Motion::Kinematic, otherKind == 1);
+            part.ownerId = c.otherOwner;
+            world.add(part, {0.0f, 1.12f, 0.0f});
+        } else {
+            MoverDesc body = test::playerDesc(2);
+            body.ownerId = c.otherOwner;
+            world.addMover(body, {0.2f, 0.92f, 0.0f});
+        }
+        world.step(kStep);
+        EXPECT_EQ(world.triggerEvents().size(), c.pairs ? 1u : 0u) << "other side kind " << otherKind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TriggerOwners,
+    testing::Values(OwnerCase{"NoOwners", 0, 0, true}, OwnerCase{"OnlyTriggerOwned", 7, 0, true},
+                    OwnerCase{"OnlyOtherOwned", 0, 7, true}, OwnerCase{"TwoBodies", 7, 8, true},
+                    OwnerCase{"OneBody", 7, 7, false}),
+    [](const testing::TestParamInfo<OwnerCase>& info) { return info.param.name; });
+
+// A collider taken onto the body it overlaps leaves that pair with an Exit; given back, it enters.
+TEST(TriggerEvents, ChangingOwnerEndsAndStartsPairs) {
+    PhysicsWorld world;
+    world.setGravity({});
+    ColliderDesc sensor = box({0.5f, 0.5f, 0.5f}, 1, Motion::Kinematic, true);
+    ColliderId s = world.add(sensor, {});
+    ColliderDesc part = sphere(0.3f, 2, Motion::Kinematic);
+    part.ownerId = 5;
+    world.add(part, {0.2f, 0.0f, 0.0f});
+    world.step(kStep);
+    EXPECT_EQ(kinds(world.triggerEvents()), std::vector<Kind>{Kind::Enter});
+
+    world.setOwnerId(s, 5);
+    EXPECT_EQ(world.ownerId(s), 5);
+    world.step(kStep);
+    EXPECT_EQ(kinds(world.triggerEvents()), std::vector<Kind>{Kind::Exit});
+    world.step(kStep);
+    EXPECT_TRUE(world.triggerEvents().empty());
+
+    world.setOwnerId(s, 0);
+    world.step(kStep);
+    EXPECT_EQ(kinds(world.triggerEvents()), std::vector<Kind>{Kind::Enter});
+}
+
 struct EndingCase {
     const char* name;
     bool endTrigger;  // else the other collider
