@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/physics_world_impl.h"
+#include "engine/physics/shape_overlap.h"
 #include "engine/physics/shape_ray.h"
 
 namespace mc {
@@ -47,15 +48,21 @@ void groupsFor(Collider& c) {
     }
 }
 
-// True overlap of a pair: some contact point with negative distance.
-struct PenetrationTest : btCollisionWorld::ContactResultCallback {
-    bool overlapping = false;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() < 0.0f) overlapping = true;
-        return 0.0f;
+ShapeVolume volumeOf(const Collider& c) {
+    const btTransform& t = c.object->getWorldTransform();
+    ShapeVolume v;
+    switch (c.shape) {
+        case ColliderDesc::Shape::Box: v.kind = ShapeVolume::Kind::Box; break;
+        case ColliderDesc::Shape::Sphere: v.kind = ShapeVolume::Kind::Sphere; break;
+        case ColliderDesc::Shape::Capsule: v.kind = ShapeVolume::Kind::Capsule; break;
     }
-};
+    v.centre = toVec3(t.getOrigin());
+    for (int i = 0; i < 3; ++i) v.axes[i] = toVec3(t.getBasis().getColumn(i));
+    v.halfExtents = c.halfExtents;
+    v.radius = c.radius;
+    v.halfSegment = c.halfSegment;
+    return v;
+}
 
 // Broadphase bounds cull the candidates; each candidate gets an exact test against its shape
 // (cheaper and more precise than the library's general convex ray test).
@@ -370,10 +377,9 @@ void PhysicsWorld::Impl::findTriggerPairs() {
         auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         Collider* ca = colliderOf(a);
         Collider* cb = colliderOf(b);
-        if (!mayPair(*ca, *cb)) continue;
-        PenetrationTest test;
-        world.contactPairTest(a, b, test);
-        if (!test.overlapping) continue;
+        // The library's general contact test runs its penetration solver on every overlapping
+        // pair; the exact test of our three shapes answers the one question asked far cheaper.
+        if (!mayPair(*ca, *cb) || !shapesOverlap(volumeOf(*ca), volumeOf(*cb))) continue;
         if (!ca->isTrigger || (cb->isTrigger && cb->id < ca->id)) std::swap(ca, cb);
         triggers.addOverlap({ca->id, cb->id, ca->userId, cb->userId});
     }
