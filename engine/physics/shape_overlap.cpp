@@ -74,22 +74,35 @@ float pointBoxDistanceSq(Vec3 p, const ShapeVolume& box) {
 }
 
 // The squared distance from a point moving along the segment to the box is convex in the
-// segment's parameter, so a ternary search finds its least value.
+// segment's parameter, so a golden-section search finds its least value; 24 rounds narrow a
+// 2 m segment to 0.02 mm.
 bool segmentNearBox(const Segment& s, const ShapeVolume& box, float radius) {
     float limit = radius * radius;
     auto at = [&](float t) { return pointBoxDistanceSq(s.from + (s.to - s.from) * t, box); };
-    float lo = 0.0f, hi = 1.0f;
-    if (at(lo) < limit) return true;
+    if (at(0.0f) < limit) return true;
     if (s.from == s.to) return false;
-    if (at(hi) < limit) return true;
-    for (int i = 0; i < 40; ++i) {
-        float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
-        float f1 = at(m1), f2 = at(m2);
+    if (at(1.0f) < limit) return true;
+    constexpr float kRatio = 0.618034f;
+    float lo = 0.0f, hi = 1.0f;
+    float m1 = hi - kRatio * (hi - lo), m2 = lo + kRatio * (hi - lo);
+    float f1 = at(m1), f2 = at(m2);
+    for (int i = 0; i < 24; ++i) {
         if (f1 < limit || f2 < limit) return true;
-        if (f1 < f2) hi = m2;
-        else lo = m1;
+        if (f1 < f2) {
+            hi = m2;
+            m2 = m1;
+            f2 = f1;
+            m1 = hi - kRatio * (hi - lo);
+            f1 = at(m1);
+        } else {
+            lo = m1;
+            m1 = m2;
+            f1 = f2;
+            m2 = lo + kRatio * (hi - lo);
+            f2 = at(m2);
+        }
     }
-    return at(0.5f * (lo + hi)) < limit;
+    return f1 < limit || f2 < limit;
 }
 
 // Separating axes: the six face normals, then the nine edge crossings that are not degenerate
