@@ -9,6 +9,10 @@
 // step's trigger events reach the live components of both objects of each pair (a side whose
 // object was destroyed hears nothing and is not reported to the other side).
 //
+// The colliders of one body (the nearest object, itself or up its parents, that carries a
+// Rigidbody or a CharacterController) never trigger each other. A collider whose own object is
+// given a new parent is weighed again at the next step.
+//
 // Game code asks its questions through physics(): the running scene's system.
 #include <limits>
 #include <memory>
