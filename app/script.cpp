@@ -154,12 +154,12 @@ GameObject* referencedObject(Component& c, const FieldInfo& f) {
 }
 }  // namespace
 
-GameObject* ScriptDriver::findObject(const std::string& spec, std::string& why) const {
+GameObject* ScriptDriver::findObject(const std::string& what, std::string& why) const {
     Scene& s = scene();
-    if (spec.find('/') == std::string::npos) {
-        size_t dot = spec.find('.');
-        if (dot != std::string::npos && Registry::instance().find(spec.substr(0, dot))) {
-            std::string type = spec.substr(0, dot), fieldName = spec.substr(dot + 1);
+    if (what.find('/') == std::string::npos) {
+        size_t dot = what.find('.');
+        if (dot != std::string::npos && Registry::instance().find(what.substr(0, dot))) {
+            std::string type = what.substr(0, dot), fieldName = what.substr(dot + 1);
             Component* c = onlyComponent(s, type, why);
             if (!c) return nullptr;
             const FieldInfo* f = Registry::instance().of(*c).field(fieldName);
@@ -168,32 +168,32 @@ GameObject* ScriptDriver::findObject(const std::string& spec, std::string& why) 
                 return nullptr;
             }
             GameObject* o = referencedObject(*c, *f);
-            if (!o) why = spec + " refers to nothing";
+            if (!o) why = what + " refers to nothing";
             return o;
         }
         GameObject* found = nullptr;
         int count = 0;
         s.forEachObject([&](GameObject& o) {
-            if (o.name == spec) {
+            if (o.name == what) {
                 found = &o;
                 ++count;
             }
         });
         if (count == 1) return found;
-        why = count == 0 ? "no object '" + spec + "' in scene " + quoted(s.name())
-                         : std::to_string(count) + " objects named '" + spec + "' (name one by its path)";
+        why = count == 0 ? "no object '" + what + "' in scene " + quoted(s.name())
+                         : std::to_string(count) + " objects named '" + what + "' (name one by its path)";
         return nullptr;
     }
-    GameObject* o = s.find(spec);
-    if (!o) why = "no object '" + spec + "' in scene " + quoted(s.name());
+    GameObject* o = s.find(what);
+    if (!o) why = "no object '" + what + "' in scene " + quoted(s.name());
     return o;
 }
 
-Button* ScriptDriver::findButton(const std::string& spec, std::string& why) const {
-    size_t dot = spec.find('.');
-    if (spec.find('/') == std::string::npos && dot != std::string::npos) {
-        const TypeInfo* type = Registry::instance().find(spec.substr(0, dot));
-        std::string member = spec.substr(dot + 1);
+Button* ScriptDriver::findButton(const std::string& what, std::string& why) const {
+    size_t dot = what.find('.');
+    if (what.find('/') == std::string::npos && dot != std::string::npos) {
+        const TypeInfo* type = Registry::instance().find(what.substr(0, dot));
+        std::string member = what.substr(dot + 1);
         if (type && !type->field(member) && type->handler(member)) {
             std::vector<Button*> bound;
             scene().forEachObject([&](GameObject& o) {
@@ -206,13 +206,13 @@ Button* ScriptDriver::findButton(const std::string& spec, std::string& why) cons
                     }
             });
             if (bound.size() == 1) return bound.front();
-            why = bound.empty() ? "no active, interactable button is bound to " + spec
-                                : std::to_string(bound.size()) + " active buttons are bound to " + spec +
+            why = bound.empty() ? "no active, interactable button is bound to " + what
+                                : std::to_string(bound.size()) + " active buttons are bound to " + what +
                                       " (name one by its object)";
             return nullptr;
         }
     }
-    GameObject* o = findObject(spec, why);
+    GameObject* o = findObject(what, why);
     if (!o) return nullptr;
     Button* b = o->getComponent<Button>();
     if (!b) why = "object '" + o->path() + "' is not a button";

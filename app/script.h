@@ -62,10 +62,10 @@ public:
     std::function<bool(const std::string& file, std::string& error)> screenshot;
 
     // OBJECT lookup as the script format defines it (also for added steps).
-    GameObject* findObject(const std::string& spec, std::string& why) const;
+    GameObject* findObject(const std::string& what, std::string& why) const;
     // BUTTON lookup as `press` does it: an OBJECT with a Button, or Component.Handler for the one
     // live, interactable button bound to that handler.
-    Button* findButton(const std::string& spec, std::string& why) const;
+    Button* findButton(const std::string& what, std::string& why) const;
 
     static bool knownVerb(const std::string& verb, size_t argCount, std::string& why);
 

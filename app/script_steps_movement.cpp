@@ -205,12 +205,12 @@ StepStatus walkTo(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
         failure = "expected SECONDS, found \"" + step.args[1] + "\"";
         return StepStatus::Failed;
     }
-    const std::string& spec = step.args[0];
+    const std::string& what = step.args[0];
     Vec3 feet = rig.mover->transform().position();
     ColliderComponent* zone = nullptr;
     std::string zoneName;
-    if (spec.rfind("tag:", 0) == 0) {
-        std::string tag = spec.substr(4);
+    if (what.rfind("tag:", 0) == 0) {
+        std::string tag = what.substr(4);
         float best = std::numeric_limits<float>::infinity();
         scene.forEachObject([&](GameObject& o) {
             if (o.tag != tag || !o.activeInHierarchy()) return;
@@ -230,7 +230,7 @@ StepStatus walkTo(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
         }
         zoneName = zone->gameObject().path() + " (tag " + tag + ")";
     } else {
-        GameObject* target = driver.findObject(spec, failure);
+        GameObject* target = driver.findObject(what, failure);
         if (!target) return StepStatus::Failed;
         zone = triggerOf(*target);
         if (!zone) {
