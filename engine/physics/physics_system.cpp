@@ -286,15 +286,14 @@ const PhysicsSystem::Entry* PhysicsSystem::entryOf(int userId) const {
 }
 
 void PhysicsSystem::deliver(Scene&) {
-    // Callbacks may switch objects off, make or destroy objects: work from a copy of the events
-    // and of each object's component list.
+    // Callbacks may switch objects off, make or destroy objects: work from a copy of the events.
+    // Destruction waits for the end of the frame, so an object's components stay; a callback may
+    // add one, so they are walked by index.
     std::vector<TriggerEvent> events = world_->triggerEvents();
     auto tell = [](GameObject& receiver, TriggerEvent::Kind kind, const Contact& contact) {
-        std::vector<Ref<Component>> components;
-        for (auto& c : receiver.components()) components.emplace_back(c.get());
-        for (auto& ref : components) {
-            Component* c = ref.get();
-            if (!c || !c->isLive()) continue;
+        for (size_t i = 0; i < receiver.components().size(); ++i) {
+            Component* c = receiver.components()[i].get();
+            if (!c->isLive()) continue;
             switch (kind) {
                 case TriggerEvent::Kind::Enter: c->onTriggerEnter(contact); break;
                 case TriggerEvent::Kind::Stay: c->onTriggerStay(contact); break;
