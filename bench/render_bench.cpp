@@ -4,6 +4,7 @@
 // Without X it uses SDL's offscreen driver; without any GL it skips with a message.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -111,7 +112,8 @@ void BM_CombatArenaFrame(benchmark::State& state) {
     state.counters["target_fps"] = 90;
     state.counters["meshes"] = r.lastFrame().meshes;
     state.counters["lights"] = r.lastFrame().lightsUsed;
-    state.counters["lights_per_px"] = r.lastFrame().averageTileLights;
+    state.counters["lights_per_mesh"] =
+        static_cast<double>(r.lastFrame().meshLights) / std::max(1, r.lastFrame().meshes);
     state.SetLabel("quality " + std::to_string(state.range(0)) + (state.range(1) ? ", AO on, " : ", AO off, ") +
                    std::to_string(state.range(2)) + " lights");
 }

@@ -80,41 +80,55 @@ void addArc(std::vector<ProfilePoint>& out, float r, float centreY, bool upper, 
     }
 }
 
-MeshData sphere() {
+// Slices round the axis: a multiple of four, so the shapes reach their full width on x and z.
+int slicesFor(MeshDetail detail) { return detail == MeshDetail::Full ? 24 : 12; }
+
+MeshData sphere(MeshDetail detail) {
+    const int arcSteps = detail == MeshDetail::Full ? 8 : 4;
     std::vector<ProfilePoint> p;
-    addArc(p, 0.5f, 0.0f, true, 8);
+    addArc(p, 0.5f, 0.0f, true, arcSteps);
     p.pop_back();  // the equator is shared
-    addArc(p, 0.5f, 0.0f, false, 8);
-    return lathe(p, 24);
+    addArc(p, 0.5f, 0.0f, false, arcSteps);
+    return lathe(p, slicesFor(detail));
 }
 
-MeshData capsule() {
+MeshData capsule(MeshDetail detail) {
+    const int arcSteps = detail == MeshDetail::Full ? 6 : 3;
     std::vector<ProfilePoint> p;
-    addArc(p, 0.5f, 0.5f, true, 6);
-    addArc(p, 0.5f, -0.5f, false, 6);
-    return lathe(p, 24);
+    addArc(p, 0.5f, 0.5f, true, arcSteps);
+    addArc(p, 0.5f, -0.5f, false, arcSteps);
+    return lathe(p, slicesFor(detail));
 }
 
-MeshData cylinder() {
+MeshData cylinder(MeshDetail detail) {
     const std::vector<ProfilePoint> p = {
         {0.0f, 1.0f, 0.0f, 1.0f},  {0.5f, 1.0f, 0.0f, 1.0f},  {0.5f, 1.0f, 1.0f, 0.0f},
         {0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, -1.0f, 0.0f, -1.0f}, {0.0f, -1.0f, 0.0f, -1.0f},
     };
-    return lathe(p, 24);
+    return lathe(p, slicesFor(detail));
 }
 
 }  // namespace
 
-MeshData buildPrimitiveMesh(PrimitiveKind kind) {
+MeshData buildPrimitiveMesh(PrimitiveKind kind, MeshDetail detail) {
     switch (kind) {
         case PrimitiveKind::Box: return box();
-        case PrimitiveKind::Sphere: return sphere();
-        case PrimitiveKind::Capsule: return capsule();
-        case PrimitiveKind::Cylinder: return cylinder();
+        case PrimitiveKind::Sphere: return sphere(detail);
+        case PrimitiveKind::Capsule: return capsule(detail);
+        case PrimitiveKind::Cylinder: return cylinder(detail);
         case PrimitiveKind::Plane: return plane();
         case PrimitiveKind::Count: break;
     }
     return {};
+}
+
+Vec3 primitiveHalfExtent(PrimitiveKind kind) {
+    switch (kind) {
+        case PrimitiveKind::Capsule:
+        case PrimitiveKind::Cylinder: return {0.5f, 1.0f, 0.5f};
+        case PrimitiveKind::Plane: return {0.5f, 0.0f, 0.5f};
+        default: return {0.5f, 0.5f, 0.5f};
+    }
 }
 
 }  // namespace mc

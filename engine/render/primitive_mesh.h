@@ -18,6 +18,15 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
 };
 
-MeshData buildPrimitiveMesh(PrimitiveKind kind);
+// Round shapes come in two levels of detail: the full one for what is near or large on screen,
+// a coarse one with about a quarter of the triangles for what is small. Boxes and planes are the
+// same at both.
+enum class MeshDetail : std::uint8_t { Full, Coarse };
+inline constexpr int kMeshDetailLevels = 2;
+
+MeshData buildPrimitiveMesh(PrimitiveKind kind, MeshDetail detail = MeshDetail::Full);
+
+// Half size of the box round a shape, in its own units (see PrimitiveKind).
+Vec3 primitiveHalfExtent(PrimitiveKind kind);
 
 }  // namespace mc

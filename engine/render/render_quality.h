@@ -1,18 +1,22 @@
 #pragma once
 // What the quality levels of the settings menu change in the renderer:
 //
-//   level 1 (fast):  8 lights, 3D drawn at 75 % of the window and scaled up, ambient occlusion
-//                    with 6 samples at half resolution
-//   level 2:         16 lights, full resolution, ambient occlusion 8 samples at half resolution
-//   level 3 (best):  32 lights, full resolution, ambient occlusion 16 samples at full resolution
+//   level 1 (fast):  8 lights, 4 on any one mesh, 3D drawn at 75 % of the window and scaled up,
+//                    ambient occlusion with 6 samples at half resolution
+//   level 2:         16 lights, 8 on any one mesh, full resolution, ambient occlusion 8 samples
+//                    at half resolution
+//   level 3 (best):  32 lights, 16 on any one mesh, full resolution, ambient occlusion 16 samples
+//                    at full resolution
 //
 // UI and text are always drawn at full resolution. When a frame has more lights than the level
-// allows, the ones nearest the camera (by the edge of their range) are kept.
+// allows, the ones nearest the camera (by the edge of their range) are kept; when more of them
+// reach one mesh than it may take, the strongest there are kept.
 namespace mc {
 
 struct RenderQuality {
     int level = 2;
     int maxLights = 16;
+    int maxLightsPerMesh = 8;
     float renderScale = 1.0f;
     int aoSamples = 8;
     bool aoHalfResolution = true;

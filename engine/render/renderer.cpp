@@ -31,36 +31,55 @@ layout(location = 6) in vec3 iNormal0;
 layout(location = 7) in vec3 iNormal1;
 layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
+layout(location = 10) in uvec4 iLights;     // indices of the lights that reach it, four a word
+layout(location = 11) in uint iLightCount;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 flat out vec4 vColor;
+flat out uvec4 vLights;
+flat out uint vLightCount;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
+    vLights = iLights;
+    vLightCount = iLightCount;
     gl_Position = uViewProj * world;
 }
 )";
 
-// Fog shared by the mesh and occlusion passes. Params: start, end, density.
+// Fog shared by the mesh and occlusion passes, its mode compiled in (FOG_MODE, see
+// fogModeDefine): a software rasteriser pays for every branch of an if whether taken or not.
+// Params: start, end, density.
 constexpr const char* kFogFunction = R"(
-uniform int uFogMode;
 uniform vec3 uFogParams;
 float fogAmount(float d) {
-    if (uFogMode == 1) return clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-    if (uFogMode == 2) return 1.0 - exp(-uFogParams.z * d);
-    if (uFogMode == 3) { float f = uFogParams.z * d; return 1.0 - exp(-f * f); }
+#if FOG_MODE == 1
+    return clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+    return 1.0 - exp(-uFogParams.z * d);
+#elif FOG_MODE == 3
+    float f = uFogParams.z * d;
+    return 1.0 - exp(-f * f);
+#else
     return 0.0;
+#endif
 }
 )";
+
+constexpr int kFogModes = 4;
+constexpr const char* kFogModeDefines[kFogModes] = {"#define FOG_MODE 0\n", "#define FOG_MODE 1\n",
+                                                    "#define FOG_MODE 2\n", "#define FOG_MODE 3\n"};
 
 constexpr const char* kMeshFragmentHead = R"(#version 330 core
 #define MAX_LIGHTS 32
 in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vColor;   // alpha carries the emissive flag
+flat in uvec4 vLights;
+flat in uint vLightCount;
 out vec4 fragColor;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
@@ -68,45 +87,37 @@ uniform vec3 uFogColor;
 uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, 1 / range squared
 uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cos of the inner cone
 uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cos of the outer cone
-// Per screen tile: how many lights reach it, then their indices (see buildTileLights).
-uniform usampler2D uTileLights;
-uniform int uTileSize;
 )";
 
+// The loop runs over the mesh's own light list (see pickLights), the same for every pixel of a
+// triangle. Its body has no branches: out of range, facing away and outside the cone all come to
+// zero, because a software rasteriser runs both sides of a branch anyway.
 constexpr const char* kMeshFragmentBody = R"(
 void main() {
     vec3 base = vColor.rgb;
-    vec3 color = base;
-    if (vColor.a < 0.5) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 v = normalize(uCameraPos - vWorld);
-        vec3 diffuse = uAmbient;
-        vec3 highlight = vec3(0.0);
-        ivec2 tile = ivec2(gl_FragCoord.xy) / uTileSize;
-        int column = tile.x * (MAX_LIGHTS + 1);
-        int count = int(texelFetch(uTileLights, ivec2(column, tile.y), 0).r);
-        for (int k = 0; k < count; ++k) {
-            int i = int(texelFetch(uTileLights, ivec2(column + 1 + k, tile.y), 0).r);
-            vec3 toLight = uLightPosRange[i].xyz - vWorld;
-            float d2 = dot(toLight, toLight);
-            float x2 = d2 * uLightPosRange[i].w;
-            if (x2 >= 1.0) continue;
-            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
-            float ndl = dot(n, l);
-            if (ndl <= 0.0) continue;
-            // Branch-free cone: point lights carry a cone that admits every direction.
-            float falloff = (1.0 - x2) * (1.0 - x2) *
-                            smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
-            vec3 radiance = uLightColor[i].rgb * falloff;
-            diffuse += radiance * ndl;
-            // x^32 by squaring: pow costs an exp and a log per light on a software rasteriser.
-            float s = max(dot(n, normalize(l + v)), 0.0);
-            s *= s; s *= s; s *= s; s *= s; s *= s;
-            highlight += radiance * (0.25 * s);
-        }
-        color = base * diffuse + highlight;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 diffuse = uAmbient;
+    vec3 highlight = vec3(0.0);
+    for (uint k = 0u; k < vLightCount; ++k) {
+        uint i = (vLights[k >> 2u] >> ((k & 3u) * 8u)) & 255u;
+        vec3 toLight = uLightPosRange[i].xyz - vWorld;
+        float d2 = dot(toLight, toLight);
+        float x2 = min(d2 * uLightPosRange[i].w, 1.0);
+        vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+        float ndl = dot(n, l);
+        // Point lights carry a cone that admits every direction.
+        float falloff = (1.0 - x2) * (1.0 - x2) *
+                        smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
+        vec3 radiance = uLightColor[i].rgb * (ndl > 0.0 ? falloff : 0.0);
+        diffuse += radiance * max(ndl, 0.0);
+        // x^32 by squaring: pow costs an exp and a log per light on a software rasteriser.
+        float s = max(dot(n, normalize(l + v)), 0.0);
+        s *= s; s *= s; s *= s; s *= s; s *= s;
+        highlight += radiance * (0.25 * s);
     }
+    vec3 color = vColor.a < 0.5 ? base * diffuse + highlight : base;
     float fog = fogAmount(distance(uCameraPos, vWorld));
     fragColor = vec4(mix(color, uFogColor, fog), 1.0);
 }
@@ -292,13 +303,17 @@ bool linkProgram(const char* name, const std::vector<const char*>& vertex, const
     return true;
 }
 
-// Per instance: model matrix, normal matrix (3 columns), colour with the emissive flag in alpha.
+// Per instance: model matrix, normal matrix (3 columns), colour with the emissive flag in alpha,
+// and the lights that reach it (indices a byte each, low byte first).
+constexpr int kMaxLightsPerMesh = 16;
 struct InstanceData {
     float model[16];
     float normal[9];
     float color[4];
+    std::uint32_t lights[kMaxLightsPerMesh / 4];
+    std::uint32_t lightCount;
 };
-static_assert(sizeof(InstanceData) == 29 * sizeof(float));
+static_assert(sizeof(InstanceData) == 34 * 4);
 
 struct GpuMesh {
     GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0, instanceBuffer = 0;
@@ -311,7 +326,35 @@ struct Submitted {
     Color color;
     bool emissive;
     float depth;  // squared distance to the camera, for front-to-back order
+    Vec3 centre, halfExtent;  // the box round it in the world
 };
+
+// A light as the per-mesh choice needs it.
+struct LightReach {
+    Vec3 position;
+    float rangeSquared;
+    float intensity;
+};
+
+// The world box round a shape under a model matrix: centre and half size.
+void worldBounds(PrimitiveKind kind, const Mat4& model, Vec3& centre, Vec3& half) {
+    const Vec3 local = primitiveHalfExtent(kind);
+    centre = {model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+    auto reach = [&](int row) {
+        return std::abs(model.at(row, 0)) * local.x + std::abs(model.at(row, 1)) * local.y +
+               std::abs(model.at(row, 2)) * local.z;
+    };
+    half = {reach(0), reach(1), reach(2)};
+}
+
+// One slot per shape and level of detail, each its own mesh and instanced draw.
+constexpr size_t kMeshSlots = static_cast<size_t>(PrimitiveKind::Count) * kMeshDetailLevels;
+constexpr size_t meshSlot(PrimitiveKind kind, MeshDetail detail) {
+    return static_cast<size_t>(kind) * kMeshDetailLevels + static_cast<size_t>(detail);
+}
+
+// A sphere round a shape smaller than this many pixels across takes the coarse mesh.
+constexpr float kCoarseBelowPixels = 96.0f;
 
 struct UiVertex {
     float x, y, u, v;
@@ -369,8 +412,10 @@ struct Renderer::Impl {
     RenderQuality quality;
     bool occlusionOn = true;
 
-    Program meshProgram, occlusionProgram, compositeProgram, uiProgram;
-    std::array<GpuMesh, static_cast<size_t>(PrimitiveKind::Count)> meshes;
+    // The mesh and occlusion programs come once per fog mode.
+    std::array<Program, kFogModes> meshPrograms, occlusionPrograms;
+    Program compositeProgram, uiProgram;
+    std::array<GpuMesh, kMeshSlots> meshes;
     GLuint emptyVao = 0;
 
     // The 3D image at render scale: colour and a depth texture the occlusion pass reads.
@@ -379,12 +424,7 @@ struct Renderer::Impl {
     GLuint occlusionFbo = 0, occlusionTexture = 0;
     int occlusionWidth = 0, occlusionHeight = 0;
 
-    // Lights per screen tile, so a pixel loops only over the lights that can reach it: a software
-    // rasteriser runs every iteration of a loop whatever the branches inside say.
-    static constexpr int kTileSize = 16;
-    GLuint tileTexture = 0;
-    int tileTextureWidth = 0, tileTextureHeight = 0;
-    std::vector<std::uint8_t> tileLights;
+    std::vector<LightReach> lightReach;
 
     GLuint uiVao = 0, uiBuffer = 0;
     size_t uiCapacity = 0;
@@ -395,7 +435,9 @@ struct Renderer::Impl {
 
     CameraView camera;
     bool inFrame = false;
-    std::array<std::vector<Submitted>, static_cast<size_t>(PrimitiveKind::Count)> submitted;
+    std::array<std::vector<Submitted>, kMeshSlots> submitted;
+    // The view frustum's six planes (a, b, c, d with a·x + b·y + c·z + d >= 0 inside), for culling.
+    std::array<std::array<float, 4>, 6> frustum{};
     std::vector<InstanceData> instanceScratch;
     std::vector<Light> lights;
     std::vector<UiVertex> uiVertices;
@@ -424,8 +466,10 @@ struct Renderer::Impl {
         glDeleteVertexArrays(1, &uiVao);
         glDeleteBuffers(1, &uiBuffer);
         glDeleteTextures(1, &whiteTexture);
-        glDeleteTextures(1, &tileTexture);
-        for (Program* p : {&meshProgram, &occlusionProgram, &compositeProgram, &uiProgram})
+        for (auto* group : {&meshPrograms, &occlusionPrograms})
+            for (Program& p : *group)
+                if (p.id) glDeleteProgram(p.id);
+        for (Program* p : {&compositeProgram, &uiProgram})
             if (p->id) glDeleteProgram(p->id);
     }
 
@@ -491,9 +535,9 @@ struct Renderer::Impl {
         return true;
     }
 
-    void uploadMesh(PrimitiveKind kind) {
-        MeshData data = buildPrimitiveMesh(kind);
-        GpuMesh& m = meshes[static_cast<size_t>(kind)];
+    void uploadMesh(PrimitiveKind kind, MeshDetail detail) {
+        MeshData data = buildPrimitiveMesh(kind, detail);
+        GpuMesh& m = meshes[meshSlot(kind, detail)];
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
         glGenBuffers(1, &m.vertexBuffer);
@@ -529,6 +573,13 @@ struct Renderer::Impl {
         glEnableVertexAttribArray(9);
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, color)));
         glVertexAttribDivisor(9, 1);
+        glEnableVertexAttribArray(10);
+        glVertexAttribIPointer(10, 4, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(offsetof(InstanceData, lights)));
+        glVertexAttribDivisor(10, 1);
+        glEnableVertexAttribArray(11);
+        glVertexAttribIPointer(11, 1, GL_UNSIGNED_INT, stride,
+                               reinterpret_cast<void*>(offsetof(InstanceData, lightCount)));
+        glVertexAttribDivisor(11, 1);
         glBindVertexArray(0);
     }
 
@@ -538,14 +589,21 @@ struct Renderer::Impl {
                     std::to_string(epoxy_gl_version() % 10);
             return false;
         }
-        if (!linkProgram("mesh", {kMeshVertex}, {kMeshFragmentHead, kFogFunction, kMeshFragmentBody}, meshProgram,
-                         error) ||
-            !linkProgram("occlusion", {kFullscreenVertex}, {kOcclusionFragmentHead, kFogFunction, kOcclusionFragmentBody},
-                         occlusionProgram, error) ||
-            !linkProgram("composite", {kFullscreenVertex}, {kCompositeFragment}, compositeProgram, error) ||
+        for (int mode = 0; mode < kFogModes; ++mode) {
+            const char* fog = kFogModeDefines[mode];
+            if (!linkProgram("mesh", {kMeshVertex}, {kMeshFragmentHead, fog, kFogFunction, kMeshFragmentBody},
+                             meshPrograms[mode], error) ||
+                !linkProgram("occlusion", {kFullscreenVertex},
+                             {kOcclusionFragmentHead, fog, kFogFunction, kOcclusionFragmentBody},
+                             occlusionPrograms[mode], error))
+                return false;
+        }
+        if (!linkProgram("composite", {kFullscreenVertex}, {kCompositeFragment}, compositeProgram, error) ||
             !linkProgram("ui", {kUiVertex}, {kUiFragment}, uiProgram, error))
             return false;
-        for (int k = 0; k < static_cast<int>(PrimitiveKind::Count); ++k) uploadMesh(static_cast<PrimitiveKind>(k));
+        for (int k = 0; k < static_cast<int>(PrimitiveKind::Count); ++k)
+            for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Coarse})
+                uploadMesh(static_cast<PrimitiveKind>(k), detail);
         glGenVertexArrays(1, &emptyVao);
 
         glGenVertexArrays(1, &uiVao);
@@ -623,75 +681,51 @@ struct Renderer::Impl {
         counters.lightsUsed = static_cast<int>(lights.size());
     }
 
-    // Conservative screen rectangle of each light's sphere of reach, in scene pixels; lights whose
-    // sphere is wholly behind the camera or off screen reach no tile.
-    void buildTileLights() {
-        const int tilesX = (sceneWidth + kTileSize - 1) / kTileSize;
-        const int tilesY = (sceneHeight + kTileSize - 1) / kTileSize;
-        const int stride = kMaxLightsAnyLevel + 1;
-        tileLights.assign(static_cast<size_t>(tilesX) * stride * tilesY, 0);
-        long long tileHits = 0;
-        const float nearZ = camera.projection.at(2, 3) / (camera.projection.at(2, 2) - 1.0f);
-        for (size_t li = 0; li < lights.size(); ++li) {
-            const Light& l = lights[li];
-            Vec3 c = camera.view.transformPoint(l.position);
-            float r = l.rangeMeters;
-            float x0 = 0, y0 = 0, x1 = static_cast<float>(sceneWidth), y1 = static_cast<float>(sceneHeight);
-            if (-c.z + r < nearZ) continue;  // wholly behind the near plane
-            if (-c.z - r > nearZ) {
-                // Exact bounds of the projected sphere per axis: the two tangents from the eye to
-                // the sphere's circle in that axis' plane, as slopes x/-z (or y/-z).
-                auto bounds = [&](float along, float scaleNdc, float pixels, float& lo, float& hi) {
-                    float centreAngle = std::atan2(along, -c.z);
-                    float halfAngle = std::asin(std::min(1.0f, r / std::sqrt(along * along + c.z * c.z)));
-                    float a0 = centreAngle - halfAngle, a1 = centreAngle + halfAngle;
-                    const float edge = 0.5f * kPi - 1e-3f;
-                    float n0 = a0 <= -edge ? -1.0f : scaleNdc * std::tan(a0);
-                    float n1 = a1 >= edge ? 1.0f : scaleNdc * std::tan(a1);
-                    lo = (n0 * 0.5f + 0.5f) * pixels;
-                    hi = (n1 * 0.5f + 0.5f) * pixels;
-                };
-                bounds(c.x, camera.projection.at(0, 0), static_cast<float>(sceneWidth), x0, x1);
-                bounds(c.y, camera.projection.at(1, 1), static_cast<float>(sceneHeight), y0, y1);
-            }
-            if (x1 < 0.0f || y1 < 0.0f) continue;
-            int tx0 = std::max(0, static_cast<int>(std::floor(x0)) / kTileSize);
-            int tx1 = std::min(tilesX - 1, static_cast<int>(std::floor(x1)) / kTileSize);
-            int ty0 = std::max(0, static_cast<int>(std::floor(y0)) / kTileSize);
-            int ty1 = std::min(tilesY - 1, static_cast<int>(std::floor(y1)) / kTileSize);
-            for (int ty = ty0; ty <= ty1; ++ty)
-                for (int tx = tx0; tx <= tx1; ++tx) {
-                    std::uint8_t* cell = &tileLights[(static_cast<size_t>(ty) * tilesX + tx) * stride];
-                    cell[1 + cell[0]] = static_cast<std::uint8_t>(li);
-                    ++cell[0];
-                }
-            tileHits += static_cast<long long>(std::max(0, tx1 - tx0 + 1)) * std::max(0, ty1 - ty0 + 1);
+    // The lights whose reach touches the box round a mesh, the strongest there first when more
+    // than the quality level allows per mesh. A pixel then loops over its own mesh's lights only:
+    // a software rasteriser pays for every light in the loop, lit or not.
+    void pickLights(const Submitted& mesh, InstanceData& out) {
+        const Vec3 centre = mesh.centre, half = mesh.halfExtent;
+        struct Pick {
+            float strength;
+            std::uint32_t index;
+        };
+        std::array<Pick, kMaxLightsAnyLevel> picks;
+        size_t count = 0;
+        for (size_t i = 0; i < lightReach.size(); ++i) {
+            const LightReach& l = lightReach[i];
+            Vec3 d = l.position - centre;
+            Vec3 outside{std::max(std::abs(d.x) - half.x, 0.0f), std::max(std::abs(d.y) - half.y, 0.0f),
+                         std::max(std::abs(d.z) - half.z, 0.0f)};
+            float x2 = outside.lengthSquared() / l.rangeSquared;
+            if (x2 >= 1.0f) continue;
+            picks[count++] = {l.intensity * (1.0f - x2) * (1.0f - x2), static_cast<std::uint32_t>(i)};
         }
-        counters.averageTileLights = static_cast<float>(tileHits) / static_cast<float>(tilesX * tilesY);
-        const int texWidth = tilesX * stride;
-        glActiveTexture(GL_TEXTURE2);
-        if (!tileTexture || texWidth != tileTextureWidth || tilesY != tileTextureHeight) {
-            glDeleteTextures(1, &tileTexture);
-            tileTexture = makeTexture(GL_R8UI, texWidth, tilesY, GL_RED_INTEGER, GL_UNSIGNED_BYTE, GL_NEAREST);
-            tileTextureWidth = texWidth;
-            tileTextureHeight = tilesY;
+        const auto limit = static_cast<size_t>(std::clamp(quality.maxLightsPerMesh, 0, kMaxLightsPerMesh));
+        if (count > limit) {
+            std::partial_sort(picks.begin(), picks.begin() + static_cast<std::ptrdiff_t>(limit),
+                              picks.begin() + static_cast<std::ptrdiff_t>(count),
+                              [](const Pick& a, const Pick& b) { return a.strength > b.strength; });
+            count = limit;
         }
-        glBindTexture(GL_TEXTURE_2D, tileTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texWidth, tilesY, GL_RED_INTEGER, GL_UNSIGNED_BYTE, tileLights.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glActiveTexture(GL_TEXTURE0);
+        std::memset(out.lights, 0, sizeof out.lights);
+        for (size_t k = 0; k < count; ++k) out.lights[k / 4] |= picks[k].index << (8 * (k % 4));
+        out.lightCount = static_cast<std::uint32_t>(count);
+        counters.meshLights += static_cast<int>(count);
     }
+
+    int fogMode() const { return std::clamp(static_cast<int>(camera.fog.mode), 0, kFogModes - 1); }
 
     void setFogUniforms(const Program& p) {
         const Fog& fog = camera.fog;
-        glUniform1i(p.uniform("uFogMode"), static_cast<int>(fog.mode));
         glUniform3f(p.uniform("uFogParams"), fog.startDistance, fog.endDistance, fog.density);
     }
 
-    void drawScene() {
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-        glViewport(0, 0, sceneWidth, sceneHeight);
+    // Into the offscreen target when occlusion or scaling reads it back, else straight into the
+    // window: a full-screen copy costs as much as a light on a software rasteriser.
+    void drawScene(GLuint framebuffer, int targetWidth, int targetHeight) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, targetWidth, targetHeight);
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -703,6 +737,7 @@ struct Renderer::Impl {
         glClearColor(cc.r, cc.g, cc.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+        const Program& meshProgram = meshPrograms[static_cast<size_t>(fogMode())];
         glUseProgram(meshProgram.id);
         Mat4 viewProj = camera.projection * camera.view;
         glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
@@ -712,6 +747,7 @@ struct Renderer::Impl {
         setFogUniforms(meshProgram);
 
         std::array<float, 4 * kMaxLightsAnyLevel> posRange{}, colorKind{}, spot{};
+        lightReach.clear();
         for (size_t i = 0; i < lights.size(); ++i) {
             const Light& l = lights[i];
             float intensity = std::max(0.0f, l.intensity);
@@ -727,11 +763,9 @@ struct Renderer::Impl {
             std::memcpy(&posRange[i * 4], pr, sizeof pr);
             std::memcpy(&colorKind[i * 4], ck, sizeof ck);
             std::memcpy(&spot[i * 4], sp, sizeof sp);
+            lightReach.push_back({l.position, range * range, intensity});
         }
         auto count = static_cast<GLsizei>(lights.size());
-        buildTileLights();
-        glUniform1i(meshProgram.uniform("uTileLights"), 2);
-        glUniform1i(meshProgram.uniform("uTileSize"), kTileSize);
         if (count > 0) {
             glUniform4fv(meshProgram.uniform("uLightPosRange"), count, posRange.data());
             glUniform4fv(meshProgram.uniform("uLightColor"), count, colorKind.data());
@@ -752,6 +786,12 @@ struct Renderer::Impl {
                 d.color[1] = list[i].color.g;
                 d.color[2] = list[i].color.b;
                 d.color[3] = list[i].emissive ? 1.0f : 0.0f;
+                if (list[i].emissive) {
+                    std::memset(d.lights, 0, sizeof d.lights);
+                    d.lightCount = 0;
+                } else {
+                    pickLights(list[i], d);
+                }
             }
             GpuMesh& m = meshes[k];
             glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
@@ -776,6 +816,7 @@ struct Renderer::Impl {
     void drawOcclusion() {
         glBindFramebuffer(GL_FRAMEBUFFER, occlusionFbo);
         glViewport(0, 0, occlusionWidth, occlusionHeight);
+        const Program& occlusionProgram = occlusionPrograms[static_cast<size_t>(fogMode())];
         glUseProgram(occlusionProgram.id);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, sceneDepth);
@@ -896,13 +937,42 @@ void Renderer::beginFrame(const CameraView& camera) {
     r.uiBatches.clear();
     r.counters = {};
     ++r.frameNumber;
+    // Gribb and Hartmann: each plane is the last row of the view-projection plus or minus another,
+    // normalised so the distance test can take a radius.
+    const Mat4 vp = camera.projection * camera.view;
+    for (int p = 0; p < 6; ++p) {
+        const int row = p / 2;
+        const float sign = p % 2 == 0 ? 1.0f : -1.0f;
+        std::array<float, 4> plane{};
+        for (int c = 0; c < 4; ++c) plane[static_cast<size_t>(c)] = vp.at(3, c) + sign * vp.at(row, c);
+        float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+        if (length > 0.0f)
+            for (float& v : plane) v /= length;
+        r.frustum[static_cast<size_t>(p)] = plane;
+    }
 }
 
 void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
     if (kind == PrimitiveKind::Count) return;
-    Vec3 at{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
-    impl_->submitted[static_cast<size_t>(kind)].push_back(
-        {model, color, emissive, (at - impl_->camera.position).lengthSquared()});
+    Impl& r = *impl_;
+    Vec3 centre, half;
+    worldBounds(kind, model, centre, half);
+    // The sphere round the box: wholly outside one plane of the frustum means out of sight.
+    const float radius = half.length();
+    for (const auto& plane : r.frustum) {
+        if (plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3] < -radius) {
+            ++r.counters.culledMeshes;
+            return;
+        }
+    }
+    const float distanceSquared = (centre - r.camera.position).lengthSquared();
+    // Pixels across at that distance; inside the sphere counts as large.
+    const float pixelsAcross = radius * radius >= distanceSquared
+                                   ? kCoarseBelowPixels
+                                   : radius / std::sqrt(distanceSquared) * r.camera.projection.at(1, 1) *
+                                         static_cast<float>(r.height);
+    const MeshDetail detail = pixelsAcross < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
+    r.submitted[meshSlot(kind, detail)].push_back({model, color, emissive, distanceSquared, centre, half});
 }
 
 void Renderer::submitLight(const Light& light) {
@@ -947,8 +1017,11 @@ void Renderer::endFrame() {
     }
     r.inFrame = false;
     r.chooseLights();
-    if (r.ensureTargets()) {
-        r.drawScene();
+    const bool offscreen = r.occlusionOn || r.quality.renderScale != 1.0f;
+    if (!offscreen) {
+        r.drawScene(0, r.width, r.height);
+    } else if (r.ensureTargets()) {
+        r.drawScene(r.sceneFbo, r.sceneWidth, r.sceneHeight);
         r.counters.ambientOcclusion = r.occlusionOn;
         if (r.occlusionOn) r.drawOcclusion();
         r.drawComposite(r.occlusionOn);

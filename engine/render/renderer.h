@@ -37,11 +37,12 @@ struct RendererConfig {
 // What the last endFrame drew, for tests, benchmarks and the debug overlay.
 struct RenderCounters {
     int meshes = 0;
+    int culledMeshes = 0;  // wholly outside the view, not drawn
     int drawCalls = 0;
     int lightsSubmitted = 0;
     int lightsUsed = 0;
-    // Lights a pixel loops over, on average over the screen; the main cost of a frame.
-    float averageTileLights = 0.0f;
+    // Lights the meshes' pixels loop over, summed over the meshes; the main cost of a frame.
+    int meshLights = 0;
     int uiQuads = 0;
     bool ambientOcclusion = false;
 };

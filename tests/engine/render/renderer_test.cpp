@@ -123,7 +123,7 @@ TEST_F(Lighting, SixteenLightsAddUpAndTheLimitKeepsTheNearest) {
 
 TEST_F(Lighting, SmallLightsLightTheirSpotAnywhereOnScreen) {
     // Each light reaches a small patch of floor; the pixel under it must be lit wherever it is on
-    // screen, and the pixels far from it must not, or the per-tile light lists are misplaced.
+    // screen, and the pixels far from it must not.
     renderer->setAmbientOcclusion(false);
     const Vec3 eye{0, 6, 0.001f};
     CameraView cam = camera(eye, {0, 0, 0});
@@ -153,6 +153,54 @@ TEST_F(Lighting, SmallLightsLightTheirSpotAnywhereOnScreen) {
         auto [ox, oy] = toPixel(Vec3{-spot.x, 0, -spot.z} + Vec3{spot.x == 0 ? 2.0f : 0.0f, 0, 0});
         EXPECT_EQ(pixel(lit, ox, oy).brightness(), pixel(dark, ox, oy).brightness());
     }
+}
+
+TEST_F(Lighting, EachMeshTakesTheLightsThatReachItsTurnedAndStretchedBounds) {
+    // A long wall turned a quarter round y, seen end on from the camera's side: its far end lies
+    // under a small light. Bounds taken before the turn would miss the light.
+    renderer->setAmbientOcclusion(false);
+    auto wallBrightness = [&](bool withLight) {
+        renderer->beginFrame(camera({0, 3, 3}, {0, 0, 0}));
+        Mat4 wall = Mat4::trs({0, 0, -4}, Quat::axisAngle({0, 1, 0}, 0.5f * kPi), {12, 1, 1});
+        renderer->submitMesh(PrimitiveKind::Plane, wall, {0.6f, 0.6f, 0.6f, 1});
+        if (withLight) renderer->submitLight(Light::point({0, 0.5f, 0}, {1, 1, 1, 1}, 2.0f, 1.2f));
+        renderer->endFrame();
+        return centre(renderer->readPixels()).brightness();
+    };
+    const int lit = wallBrightness(true);
+    EXPECT_EQ(renderer->lastFrame().meshLights, 1);
+    EXPECT_GT(lit, wallBrightness(false) + 60);
+}
+
+TEST_F(Lighting, AMeshWithMoreLightsThanItMayTakeKeepsTheStrongest) {
+    // Level 1 lets four lights onto one mesh: four faint ones listed first must not push out the
+    // bright red one over the middle of the floor.
+    renderer->setQualityLevel(1);
+    std::vector<Light> lights;
+    for (int i = 0; i < 4; ++i)
+        lights.push_back(Light::point({-6.0f + static_cast<float>(i), 1, -6}, {1, 1, 1, 1}, 0.3f, 6.0f));
+    lights.push_back(Light::point({0, 1.5f, 0}, {1, 0, 0, 1}, 3.0f, 6.0f));
+    floorBrightness(lights);
+    EXPECT_EQ(renderer->lastFrame().meshLights, 4);
+    Rgb red = centre(renderer->readPixels());
+    EXPECT_GT(red.r, red.g + 60);
+}
+
+TEST_F(RendererTest, MeshesWhollyOutOfSightAreCulledAndThoseAcrossTheEdgeDrawn) {
+    renderer->setAmbientOcclusion(false);
+    // 60 degrees high at 4:3, three metres out: the left edge of the view is 2.31 m to the side.
+    renderer->beginFrame(camera({0, 0, 3}, {0, 0, 0}));
+    const Color red{1, 0, 0, 1};
+    renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 0}), red, true);
+    renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 8}), red, true);             // behind the camera
+    renderer->submitMesh(PrimitiveKind::Sphere, at({-20, 0, 0}), red, true);        // far to the side
+    renderer->submitMesh(PrimitiveKind::Box, at({-2.9f, 0, 0}, {2, 2, 2}), red, true);  // centre off screen
+    renderer->endFrame();
+    EXPECT_EQ(renderer->lastFrame().meshes, 2);
+    EXPECT_EQ(renderer->lastFrame().culledMeshes, 2);
+    Image img = renderer->readPixels();
+    EXPECT_GE(pixel(img, 1, img.height / 2).r, 245) << "the box across the left edge is missing";
+    EXPECT_GE(centre(img).r, 245);
 }
 
 TEST_F(RendererTest, FogHidesDistantThingsAndSparesNearOnes) {
