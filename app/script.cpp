@@ -22,7 +22,7 @@ const std::map<std::string, VerbShape>& builtInVerbs() {
         {"press", {1, 1}},         {"expect-text", {2, 2}},     {"expect-active", {1, 1}},
         {"expect-inactive", {1, 1}}, {"expect-scene", {1, 1}}, {"expect-pref", {2, 2}},
         {"set-pref", {3, 3}},      {"expect-field", {2, 2}},    {"screenshot", {1, 1}},
-        {"quit", {0, 0}},          {"write-prefs", {2, 2}},
+        {"quit", {0, 0}},          {"write-prefs", {2, 2}},     {"measure-frames", {0, 0}},
     };
     return verbs;
 }
@@ -359,6 +359,10 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         double hn, wn;
         if (have == a[1] || (parseNumber(have, hn) && parseNumber(a[1], wn) && std::fabs(hn - wn) < 1e-4)) return StepStatus::Ok;
         return fail("expected " + a[0] + " = " + a[1] + ", found " + have);
+    }
+    if (s.verb == "measure-frames") {
+        if (measureFrames) measureFrames();  // headless: no frames are drawn to measure
+        return StepStatus::Ok;
     }
     if (s.verb == "screenshot") {
         if (!screenshot) return StepStatus::Ok;  // headless: there is nothing to take

@@ -12,6 +12,8 @@
 //   set-pref KEY int|float VALUE
 //   expect-field Component.field VALUE
 //   screenshot FILE          (window runs)
+//   measure-frames           (window runs) frame statistics start again here; the run's end logs
+//                            the frames since, so a benchmark measures play and not loading
 //   write-prefs FRAMES COUNT a stress run: each frame sets COUNT keys soak0.. to the frame's number
 //   quit
 //
@@ -60,6 +62,7 @@ public:
     // How a frame is run; the window build draws each one.
     std::function<void()> runFrame;
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    std::function<void()> measureFrames;
 
     // OBJECT lookup as the script format defines it (also for added steps).
     GameObject* findObject(const std::string& what, std::string& why) const;

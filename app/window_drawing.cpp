@@ -43,6 +43,7 @@ public:
     int height() const override { return renderer_->height(); }
     bool saveScreenshot(const std::string& file) override { return renderer_->saveScreenshotPng(file); }
     void logFrameSummary(const std::string& when) override { renderer_->frameStats().logSummary(when); }
+    void restartFrameStats() override { renderer_->frameStats().restart(); }
 
 private:
     std::unique_ptr<Renderer> renderer_;

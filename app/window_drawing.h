@@ -25,6 +25,7 @@ public:
     virtual bool saveScreenshot(const std::string& file) = 0;
     // The renderer keeps the frame-time statistics (frame to frame); this logs them.
     virtual void logFrameSummary(const std::string& when) = 0;
+    virtual void restartFrameStats() = 0;
 };
 
 }  // namespace mc

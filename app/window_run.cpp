@@ -123,6 +123,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         ScriptDriver driver(game);
         addGameSteps(driver, game);
         driver.runFrame = [&] { runFrame(true); };
+        driver.measureFrames = [&] { drawing->restartFrameStats(); };
         driver.screenshot = [&](const std::string& file, std::string& why) {
             runFrame(true);  // the image of the state reached, drawn once more before it is read
             if (drawing->saveScreenshot(file)) return true;

@@ -1,9 +1,11 @@
-// The combat arena headless: one frame with thirty mutants chasing the player while the LMG fires.
+// The combat arena: one frame headless with thirty mutants chasing the player while the LMG fires,
+// and the same played in a window under a virtual X server with Mesa's software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #include "app/game_app.h"
+#include "bench/window_bench.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -82,6 +84,23 @@ void BM_CombatArenaFrameThirtyChasersLmgFiring(benchmark::State& state) {
     state.SetLabel("target: under 1 ms a frame with 30 chasing and the LMG firing");
 }
 BENCHMARK(BM_CombatArenaFrameThirtyChasersLmgFiring)->Unit(benchmark::kMicrosecond);
+
+// The same in the window: bench/scripts/arena_lmg.play, thirty coming on while the LMG fires.
+void BM_CombatArenaInWindowUnderXvfb(benchmark::State& state) {
+    mc::bench::WindowedRun run;
+    for (auto _ : state) run = mc::bench::playScriptInWindow("arena_lmg.play");
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    state.counters["fps"] = run.fps;
+    state.counters["mean_ms"] = run.meanMilliseconds;
+    state.counters["worst_ms"] = run.worstMilliseconds;
+    state.counters["frames"] = static_cast<double>(run.frames);
+    state.counters["peak_MB"] = run.peakMegabytes;
+    state.SetLabel("target: 90 fps or more at 1280x720 (Mesa software renderer), peak memory under 300 MB");
+}
+BENCHMARK(BM_CombatArenaInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

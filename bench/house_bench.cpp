@@ -1,4 +1,4 @@
-// The house: a headless frame with the player walking, and the house drawn in a window under a
+// The house: a headless frame with the player walking, and the house played in a window under a
 // virtual X server with Mesa's software renderer at 1280x720.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "bench/window_bench.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/frame_input.h"
@@ -55,35 +56,19 @@ void BM_HouseFramePlayerWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseFramePlayerWalking)->Unit(benchmark::kMicrosecond);
 
-// The game binary draws the house for ten seconds of frames; its own frame statistics give the rate.
+// The house played in the window: the walk of bench/scripts/house_walk.play, every frame of it.
 void BM_HouseInWindowUnderXvfb(benchmark::State& state) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        state.SkipWithError("xvfb-run is not installed");
+    mc::bench::WindowedRun run;
+    for (auto _ : state) run = mc::bench::playScriptInWindow("house_walk.play");
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
         return;
     }
-    auto dir = tempDir("house_window");
-    std::string log = (dir / "run.log").string();
-    std::string command = "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(MC_BINARY_DIR) +
-                          "/app/mutantcity --scene 1Evv --frames 900 --data-dir " + dir.string() + " 2> " + log;
-    for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("the windowed run failed");
-            break;
-        }
-    }
-    // The last statistics line covers the last frames drawn, when the house has settled.
-    FILE* f = std::fopen(log.c_str(), "r");
-    char line[512];
-    double fps = 0.0, mean = 0.0;
-    while (f && std::fgets(line, sizeof line, f)) {
-        double m, r;
-        if (std::sscanf(line, "frames: mean %lf ms (%lf fps)", &m, &r) == 2) mean = m, fps = r;
-    }
-    if (f) std::fclose(f);
-    state.counters["fps"] = fps;
-    state.counters["mean_ms"] = mean;
+    state.counters["fps"] = run.fps;
+    state.counters["mean_ms"] = run.meanMilliseconds;
+    state.counters["worst_ms"] = run.worstMilliseconds;
+    state.counters["frames"] = static_cast<double>(run.frames);
     state.SetLabel("target: 120 fps or more at 1280x720 (Mesa software renderer)");
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HouseInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,9 @@ void FrameStats::addFrame(double ms, double now) {
     ring_[next_] = ms;
     next_ = (next_ + 1) % ring_.size();
     count_ = std::min(count_ + 1, ring_.size());
+    ++totalFrames_;
+    totalMilliseconds_ += ms;
+    totalWorst_ = std::max(totalWorst_, ms);
     if (lastLog_ < 0.0) {
         lastLog_ = now;
     } else if (now - lastLog_ >= logInterval_) {
@@ -44,6 +47,21 @@ std::string FrameStats::summary() const {
 
 void FrameStats::logSummary(const std::string& when) const {
     if (count_ > 0) log::info(summary() + " (" + when + ")");
+    if (totalFrames_ > 0) log::info(totalSummary() + " (" + when + ")");
+}
+
+void FrameStats::restart() {
+    std::fill(ring_.begin(), ring_.end(), 0.0);
+    next_ = count_ = totalFrames_ = 0;
+    totalMilliseconds_ = totalWorst_ = 0.0;
+}
+
+std::string FrameStats::totalSummary() const {
+    double mean = totalFrames_ ? totalMilliseconds_ / static_cast<double>(totalFrames_) : 0.0;
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "frames since the start: mean %.1f ms (%.0f fps), worst %.1f ms, %zu frames", mean,
+                  mean > 0.0 ? 1000.0 / mean : 0.0, totalWorst_, totalFrames_);
+    return buf;
 }
 
 }  // namespace mc

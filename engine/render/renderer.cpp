@@ -453,7 +453,6 @@ struct Renderer::Impl {
     int glErrorsLogged = 0;
 
     ~Impl() {
-        stats.logSummary("at exit");
         text.reset();
         for (GpuMesh& m : meshes) {
             glDeleteBuffers(1, &m.vertexBuffer);

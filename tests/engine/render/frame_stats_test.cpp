@@ -32,8 +32,25 @@ TEST(FrameStats, LogsEveryIntervalAndOnRequest) {
     EXPECT_NE(capture.lines()[0].find("worst 50.0 ms"), std::string::npos) << capture.lines()[0];
     EXPECT_NE(capture.lines()[1].find("mean 16.0 ms"), std::string::npos) << capture.lines()[1];
     stats.logSummary("at exit");
-    ASSERT_EQ(capture.lines().size(), 3u);
+    ASSERT_EQ(capture.lines().size(), 4u);
     EXPECT_NE(capture.lines()[2].find("(at exit)"), std::string::npos);
+    EXPECT_NE(capture.lines()[3].find("frames since the start"), std::string::npos);
+    EXPECT_NE(capture.lines()[3].find("720 frames (at exit)"), std::string::npos) << capture.lines()[3];
+}
+
+TEST(FrameStats, TotalsCoverEveryFrameSinceTheStartOrTheRestart) {
+    log::Capture quiet;
+    FrameStats stats(2, 1000.0);
+    for (double ms : {100.0, 10.0, 10.0, 10.0}) stats.addFrame(ms, 0.0);
+    EXPECT_EQ(stats.totalFrames(), 4u);
+    EXPECT_EQ(stats.totalSummary(), "frames since the start: mean 32.5 ms (31 fps), worst 100.0 ms, 4 frames");
+    // A loading stall before the restart is no part of what is measured after it.
+    stats.restart();
+    EXPECT_EQ(stats.totalFrames(), 0u);
+    EXPECT_EQ(stats.frameCount(), 0u);
+    for (double ms : {8.0, 12.0, 10.0}) stats.addFrame(ms, 0.0);
+    EXPECT_EQ(stats.totalSummary(), "frames since the start: mean 10.0 ms (100 fps), worst 12.0 ms, 3 frames");
+    EXPECT_DOUBLE_EQ(stats.worstMilliseconds(), 12.0);  // the window too starts afresh
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// Plays a script from bench/scripts in the game's own window under a virtual X server at
+// 1280x720, with Mesa's software renderer, and reads the frame statistics that the run logs at
+// its end (the frames after the script's measure-frames step).
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace mc::bench {
+
+struct WindowedRun {
+    std::string error;  // empty when the run passed and its statistics were read
+    double fps = 0.0, meanMilliseconds = 0.0, worstMilliseconds = 0.0;
+    long frames = 0;
+    double peakMegabytes = 0.0;  // the largest process of the run (the game or the X server)
+};
+
+inline WindowedRun playScriptInWindow(const std::string& script) {
+    WindowedRun run;
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        run.error = "xvfb-run is not installed";
+        return run;
+    }
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("mc_bench_window_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string log = (dir / "run.log").string();
+    const std::string command = "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                std::string(MC_BINARY_DIR) + "/app/mutantcity --script " + MC_SOURCE_ROOT +
+                                "/bench/scripts/" + script + " --data-dir " + dir.string() + " 2> " + log;
+    const int status = std::system(command.c_str());
+    rusage usage{};
+    if (getrusage(RUSAGE_CHILDREN, &usage) == 0) run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+
+    FILE* f = std::fopen(log.c_str(), "r");
+    char line[512];
+    std::string last;
+    while (f && std::fgets(line, sizeof line, f)) {
+        last = line;
+        std::sscanf(line, "frames since the start: mean %lf ms (%lf fps), worst %lf ms, %ld frames",
+                    &run.meanMilliseconds, &run.fps, &run.worstMilliseconds, &run.frames);
+    }
+    if (f) std::fclose(f);
+    if (status != 0) run.error = "the windowed run failed: " + last;
+    else if (run.frames == 0) run.error = "the run logged no frame statistics";
+    fs::remove_all(dir);
+    return run;
+}
+
+}  // namespace mc::bench
