@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_components.h"
 #include "game/core/AmmoPrefapScript.h"
 #include "game/enemies/Zombie.h"
 #include "game/weapons/FpsWeaponSelect.h"
@@ -23,7 +24,7 @@ void forEach(mc::Scene& scene, F&& f) {
     });
 }
 
-// The arena after its mutants have set out, the player a few metres into the yard so that every
+// The arena after play has begun and its mutants have set out, the player a few metres into the yard so that every
 // group sees them, the LMG in hand with the trigger held. Its rounds do no harm here, so the same
 // thirty stay on their feet for every measured frame.
 struct CombatArena {
@@ -43,6 +44,10 @@ struct CombatArena {
             return;
         }
         mc::Scene& s = scene();
+        // Past the loading screen as a player: the tap that begins play also lets the mutants out.
+        for (int i = 0; i < 440; ++i) game.frame(1.0f / 60.0f);
+        if (mc::GameObject* tap = s.find("Rig/Menus/LoadingPanel/TaptoPlayButton"))
+            if (mc::Button* button = tap->getComponent<mc::Button>()) button->click();
         if (mc::GameObject* body = s.find("Rig/Player/Body")) body->transform.setPosition({0.0f, 0.0f, -6.0f});
         forEach<mc::FpsWeaponSelect>(s, [](mc::FpsWeaponSelect& w) { w.LMGSelectButtonVoid(); });
         forEach<mc::AmmoPrefapScript>(s, [&](mc::AmmoPrefapScript& a) { ammo = &a; });
