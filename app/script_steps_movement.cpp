@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kMaxDragPerFrame = 12.0f;  // pixels: a brisk but human swipe
-constexpr float kLookAtToleranceDegrees = 2.0f;
+// A quarter of a degree is a hand's breadth at 30 m: far targets must be hit, not just neared.
+constexpr float kLookAtToleranceDegrees = 0.25f;
 constexpr float kLookAtSeconds = 5.0f;
 constexpr int kRepathFrames = 30;
 

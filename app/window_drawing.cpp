@@ -1,6 +1,7 @@
 #include "app/window_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/renderer.h"
 #include "engine/render/scene_render.h"
@@ -19,6 +20,7 @@ public:
         float small = std::min(rect.height, rect.width);
         if (shape == "rounded") r_.drawRoundedRect(s, small * 0.18f, color);
         else if (shape == "circle") r_.drawRoundedRect(s, small * 0.5f, color);
+        else if (shape == "frame") frame(s, std::max(2.0f, std::round(small * 0.1f)), color);
         else r_.drawRect(s, color);
     }
     void text(const Rect& rect, const std::string& utf8, float pixelSize, Color color, const std::string& alignment,
@@ -28,6 +30,15 @@ public:
     }
 
 private:
+    // An outline: four bands along the edges, the middle left clear.
+    void frame(const ScreenRect& s, float thickness, Color color) {
+        float t = std::min(thickness, std::min(s.width, s.height) * 0.5f);
+        r_.drawRect({s.x, s.y, s.width, t}, color);
+        r_.drawRect({s.x, s.y + s.height - t, s.width, t}, color);
+        r_.drawRect({s.x, s.y + t, t, s.height - 2.0f * t}, color);
+        r_.drawRect({s.x + s.width - t, s.y + t, t, s.height - 2.0f * t}, color);
+    }
+
     Renderer& r_;
 };
 
