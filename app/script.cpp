@@ -8,6 +8,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
 
 namespace mc {
 namespace {
@@ -189,6 +190,28 @@ GameObject* ScriptDriver::findObject(const std::string& what, std::string& why) 
     return o;
 }
 
+namespace {
+
+// A player reaches only what the pointer reaches: at a live button's centre the topmost receiver
+// in a 1280x720 window must be the button or something inside it. A button outside every canvas
+// has no place on screen and is left to the caller.
+bool covered(Scene& scene, Button& button, std::string& why) {
+    GameObject& own = button.gameObject();
+    if (!button.isLive() || !button.interactable) return false;
+    UiSystem ui;
+    ui.setViewport(1280, 720);
+    ui.layout(scene);
+    std::optional<Rect> rect = ui.rectOf(own);
+    if (!rect) return false;
+    GameObject* top = ui.receiverAt({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f});
+    for (GameObject* o = top; o; o = o->parent())
+        if (o == &own) return false;
+    why = "button '" + own.path() + "' is covered by " + (top ? "'" + top->path() + "'" : "nothing that takes a tap");
+    return true;
+}
+
+}  // namespace
+
 Button* ScriptDriver::findButton(const std::string& what, std::string& why) const {
     size_t dot = what.find('.');
     if (what.find('/') == std::string::npos && dot != std::string::npos) {
@@ -205,7 +228,7 @@ Button* ScriptDriver::findButton(const std::string& what, std::string& why) cons
                         break;
                     }
             });
-            if (bound.size() == 1) return bound.front();
+            if (bound.size() == 1) return covered(scene(), *bound.front(), why) ? nullptr : bound.front();
             why = bound.empty() ? "no active, interactable button is bound to " + what
                                 : std::to_string(bound.size()) + " active buttons are bound to " + what +
                                       " (name one by its object)";
@@ -216,6 +239,7 @@ Button* ScriptDriver::findButton(const std::string& what, std::string& why) cons
     if (!o) return nullptr;
     Button* b = o->getComponent<Button>();
     if (!b) why = "object '" + o->path() + "' is not a button";
+    if (b && covered(scene(), *b, why)) return nullptr;
     return b;
 }
 

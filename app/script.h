@@ -19,7 +19,8 @@
 //
 // OBJECT: a name or a path in the scene, or Component.field (the object that this field of the
 // scene's one component of that type refers to). BUTTON: an OBJECT whose object has a Button, or
-// Component.Handler (the one live, interactable button bound to that handler).
+// Component.Handler (the one live, interactable button bound to that handler). A press fails when
+// a tap at the button's centre would land on something lying over it.
 #include <functional>
 #include <map>
 #include <string>
