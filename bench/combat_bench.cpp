@@ -92,18 +92,7 @@ BENCHMARK(BM_CombatArenaFrameThirtyChasersLmgFiring)->Unit(benchmark::kMicroseco
 
 // The same in the window: bench/scripts/arena_lmg.play, thirty coming on while the LMG fires.
 void BM_CombatArenaInWindowUnderXvfb(benchmark::State& state) {
-    mc::bench::WindowedRun run;
-    for (auto _ : state) run = mc::bench::playScriptInWindow("arena_lmg.play");
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
-    }
-    state.counters["fps"] = run.fps;
-    state.counters["mean_ms"] = run.meanMilliseconds;
-    state.counters["worst_ms"] = run.worstMilliseconds;
-    state.counters["frames"] = static_cast<double>(run.frames);
-    state.counters["peak_MB"] = run.peakMegabytes;
-    state.SetLabel("target: 90 fps or more at 1280x720 (Mesa software renderer), peak memory under 300 MB");
+    mc::bench::benchmarkScriptInWindow(state, "arena_lmg.play", "target: 90 fps or more at 1280x720 (Mesa software renderer), peak memory under 300 MB");
 }
 BENCHMARK(BM_CombatArenaInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -58,17 +58,7 @@ BENCHMARK(BM_HouseFramePlayerWalking)->Unit(benchmark::kMicrosecond);
 
 // The house played in the window: the walk of bench/scripts/house_walk.play, every frame of it.
 void BM_HouseInWindowUnderXvfb(benchmark::State& state) {
-    mc::bench::WindowedRun run;
-    for (auto _ : state) run = mc::bench::playScriptInWindow("house_walk.play");
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
-    }
-    state.counters["fps"] = run.fps;
-    state.counters["mean_ms"] = run.meanMilliseconds;
-    state.counters["worst_ms"] = run.worstMilliseconds;
-    state.counters["frames"] = static_cast<double>(run.frames);
-    state.SetLabel("target: 120 fps or more at 1280x720 (Mesa software renderer)");
+    mc::bench::benchmarkScriptInWindow(state, "house_walk.play", "target: 120 fps or more at 1280x720 (Mesa software renderer)");
 }
 BENCHMARK(BM_HouseInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

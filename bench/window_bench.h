@@ -2,6 +2,7 @@
 // Plays a script from bench/scripts in the game's own window under a virtual X server at
 // 1280x720, with Mesa's software renderer, and reads the frame statistics that the run logs at
 // its end (the frames after the script's measure-frames step).
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -50,6 +51,22 @@ inline WindowedRun playScriptInWindow(const std::string& script) {
     else if (run.frames == 0) run.error = "the run logged no frame statistics";
     fs::remove_all(dir);
     return run;
+}
+
+// One iteration of the script as a benchmark, its figures as counters and its target as the label.
+inline void benchmarkScriptInWindow(benchmark::State& state, const std::string& script, const char* target) {
+    WindowedRun run;
+    for (auto _ : state) run = playScriptInWindow(script);
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    state.counters["fps"] = run.fps;
+    state.counters["mean_ms"] = run.meanMilliseconds;
+    state.counters["worst_ms"] = run.worstMilliseconds;
+    state.counters["frames"] = static_cast<double>(run.frames);
+    state.counters["peak_MB"] = run.peakMegabytes;
+    state.SetLabel(target);
 }
 
 }  // namespace mc::bench
