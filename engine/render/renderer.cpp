@@ -356,6 +356,12 @@ constexpr size_t meshSlot(PrimitiveKind kind, MeshDetail detail) {
 // A sphere round a shape smaller than this many pixels across takes the coarse mesh.
 constexpr float kCoarseBelowPixels = 96.0f;
 
+// Boxes and planes longer than this are drawn as pieces of at most this size, each with its own
+// lights: a yard's floor would otherwise share one capped light list over its whole length, and a
+// muzzle flash would push a lamp at the far end off it.
+constexpr float kPieceMeters = 8.0f;
+constexpr int kMaxPiecesPerAxis = 8;
+
 struct UiVertex {
     float x, y, u, v;
     float r, g, b, a;
@@ -953,6 +959,32 @@ void Renderer::beginFrame(const CameraView& camera) {
 
 void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
     if (kind == PrimitiveKind::Count) return;
+    if (kind == PrimitiveKind::Box || kind == PrimitiveKind::Plane) {
+        // Pieces along each of the shape's own axes; the outer faces of the pieces tile its faces.
+        int pieces[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float length = Vec3{model.at(0, axis), model.at(1, axis), model.at(2, axis)}.length();
+            pieces[axis] = std::clamp(static_cast<int>(std::ceil(length / kPieceMeters)), 1, kMaxPiecesPerAxis);
+        }
+        if (kind == PrimitiveKind::Plane) pieces[1] = 1;
+        if (pieces[0] * pieces[1] * pieces[2] > 1) {
+            const Vec3 size{1.0f / static_cast<float>(pieces[0]), 1.0f / static_cast<float>(pieces[1]),
+                            1.0f / static_cast<float>(pieces[2])};
+            for (int i = 0; i < pieces[0]; ++i)
+                for (int j = 0; j < pieces[1]; ++j)
+                    for (int k = 0; k < pieces[2]; ++k) {
+                        const Vec3 offset{(static_cast<float>(i) + 0.5f) * size.x - 0.5f,
+                                          (static_cast<float>(j) + 0.5f) * size.y - 0.5f,
+                                          (static_cast<float>(k) + 0.5f) * size.z - 0.5f};
+                        submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive);
+                    }
+            return;
+        }
+    }
+    submitPiece(kind, model, color, emissive);
+}
+
+void Renderer::submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
     Impl& r = *impl_;
     Vec3 centre, half;
     worldBounds(kind, model, centre, half);

@@ -176,14 +176,50 @@ TEST_F(Lighting, AMeshWithMoreLightsThanItMayTakeKeepsTheStrongest) {
     // Level 1 lets four lights onto one mesh: four faint ones listed first must not push out the
     // bright red one over the middle of the floor.
     renderer->setQualityLevel(1);
-    std::vector<Light> lights;
+    renderer->setAmbientOcclusion(false);
+    renderer->beginFrame(camera({0, 3, 3}, {0, 0, 0}));
+    renderer->submitMesh(PrimitiveKind::Plane, at({0, 0, 0}, {6, 1, 6}), {0.6f, 0.6f, 0.6f, 1});
     for (int i = 0; i < 4; ++i)
-        lights.push_back(Light::point({-6.0f + static_cast<float>(i), 1, -6}, {1, 1, 1, 1}, 0.3f, 6.0f));
-    lights.push_back(Light::point({0, 1.5f, 0}, {1, 0, 0, 1}, 3.0f, 6.0f));
-    floorBrightness(lights);
+        renderer->submitLight(Light::point({-3.0f + static_cast<float>(i), 1, -3}, {1, 1, 1, 1}, 0.3f, 6.0f));
+    renderer->submitLight(Light::point({0, 1.5f, 0}, {1, 0, 0, 1}, 3.0f, 6.0f));
+    renderer->endFrame();
+    EXPECT_EQ(renderer->lastFrame().meshes, 1);
     EXPECT_EQ(renderer->lastFrame().meshLights, 4);
     Rgb red = centre(renderer->readPixels());
     EXPECT_GT(red.r, red.g + 60);
+}
+
+TEST_F(Lighting, ALargeFloorTakesItsLightsPieceByPiece) {
+    // Six small lamps over a 40 m floor at level 1, which lets four onto one mesh: each lamp must
+    // still light the floor under it, so the floor cannot share one list over its whole length.
+    renderer->setQualityLevel(1);
+    renderer->setAmbientOcclusion(false);
+    CameraView cam = camera({0, 25, 0.001f}, {0, 0, 0});  // the floor fills the view from side to side
+    const Mat4 viewProj = cam.projection * cam.view;
+    auto pixelUnder = [&](const Image& img, Vec3 p) {
+        Vec3 clip = viewProj.transformPoint(p);
+        float w = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
+        return pixel(img, static_cast<int>((clip.x / w * 0.5f + 0.5f) * img.width),
+                     static_cast<int>((0.5f - clip.y / w * 0.5f) * img.height)).brightness();
+    };
+    const Vec3 spots[] = {{-15, 0, -10}, {0, 0, -10}, {15, 0, -10}, {-15, 0, 10}, {0, 0, 10}, {15, 0, 10}};
+    auto render = [&](bool lit) {
+        renderer->beginFrame(cam);
+        renderer->submitMesh(PrimitiveKind::Box, at({0, -0.5f, 0}, {40, 1, 40}), {0.6f, 0.6f, 0.6f, 1});
+        if (lit)
+            for (Vec3 spot : spots) renderer->submitLight(Light::point(spot + Vec3{0, 1, 0}, {1, 1, 1, 1}, 2.0f, 3.0f));
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    const Image dark = render(false);
+    const Image lit = render(true);
+    EXPECT_GT(renderer->lastFrame().meshes, 1);
+    for (Vec3 spot : spots) {
+        SCOPED_TRACE(testing::Message() << "lamp over " << spot.x << "," << spot.z);
+        EXPECT_GT(pixelUnder(lit, spot), pixelUnder(dark, spot) + 60);
+    }
+    // Pieces tile the floor: no seam of the clear colour between them.
+    for (int x = 0; x < lit.width; ++x) EXPECT_NE(pixel(lit, x, lit.height / 2).b, 64) << "column " << x;
 }
 
 TEST_F(RendererTest, MeshesWhollyOutOfSightAreCulledAndThoseAcrossTheEdgeDrawn) {
