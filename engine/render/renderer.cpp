@@ -51,7 +51,7 @@ void main() {
 )";
 
 // Fog shared by the mesh and occlusion passes, its mode compiled in (FOG_MODE, see
-// fogModeDefine): a software rasteriser pays for every branch of an if whether taken or not.
+// kFogModeDefines): a software rasteriser pays for every branch of an if whether taken or not.
 // Params: start, end, density.
 constexpr const char* kFogFunction = R"(
 uniform vec3 uFogParams;
@@ -688,7 +688,8 @@ struct Renderer::Impl {
 
     // The lights whose reach touches the box round a mesh, the strongest there first when more
     // than the quality level allows per mesh. A pixel then loops over its own mesh's lights only:
-    // a software rasteriser pays for every light in the loop, lit or not.
+    // a software rasteriser pays for every light in the loop, lit or not. Emissive meshes are
+    // unlit and take none.
     void pickLights(const Submitted& mesh, InstanceData& out) {
         const Vec3 centre = mesh.centre, half = mesh.halfExtent;
         struct Pick {
@@ -697,7 +698,8 @@ struct Renderer::Impl {
         };
         std::array<Pick, kMaxLightsAnyLevel> picks;
         size_t count = 0;
-        for (size_t i = 0; i < lightReach.size(); ++i) {
+        const size_t candidates = mesh.emissive ? 0 : lightReach.size();
+        for (size_t i = 0; i < candidates; ++i) {
             const LightReach& l = lightReach[i];
             Vec3 d = l.position - centre;
             Vec3 outside{std::max(std::abs(d.x) - half.x, 0.0f), std::max(std::abs(d.y) - half.y, 0.0f),
@@ -717,6 +719,28 @@ struct Renderer::Impl {
         for (size_t k = 0; k < count; ++k) out.lights[k / 4] |= picks[k].index << (8 * (k % 4));
         out.lightCount = static_cast<std::uint32_t>(count);
         counters.meshLights += static_cast<int>(count);
+    }
+
+    // One mesh as drawn: culled, its level of detail chosen, queued for its instanced draw.
+    void submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
+        Vec3 centre, half;
+        worldBounds(kind, model, centre, half);
+        // The sphere round the box: wholly outside one plane of the frustum means out of sight.
+        const float radius = half.length();
+        for (const auto& plane : frustum) {
+            if (plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3] < -radius) {
+                ++counters.culledMeshes;
+                return;
+            }
+        }
+        const float distanceSquared = (centre - camera.position).lengthSquared();
+        // Pixels across at that distance; inside the sphere counts as large.
+        const float pixelsAcross = radius * radius >= distanceSquared
+                                       ? kCoarseBelowPixels
+                                       : radius / std::sqrt(distanceSquared) * camera.projection.at(1, 1) *
+                                             static_cast<float>(height);
+        const MeshDetail detail = pixelsAcross < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
+        submitted[meshSlot(kind, detail)].push_back({model, color, emissive, distanceSquared, centre, half});
     }
 
     int fogMode() const { return std::clamp(static_cast<int>(camera.fog.mode), 0, kFogModes - 1); }
@@ -791,12 +815,7 @@ struct Renderer::Impl {
                 d.color[1] = list[i].color.g;
                 d.color[2] = list[i].color.b;
                 d.color[3] = list[i].emissive ? 1.0f : 0.0f;
-                if (list[i].emissive) {
-                    std::memset(d.lights, 0, sizeof d.lights);
-                    d.lightCount = 0;
-                } else {
-                    pickLights(list[i], d);
-                }
+                pickLights(list[i], d);
             }
             GpuMesh& m = meshes[k];
             glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
@@ -976,34 +995,12 @@ void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bo
                         const Vec3 offset{(static_cast<float>(i) + 0.5f) * size.x - 0.5f,
                                           (static_cast<float>(j) + 0.5f) * size.y - 0.5f,
                                           (static_cast<float>(k) + 0.5f) * size.z - 0.5f};
-                        submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive);
+                        impl_->submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive);
                     }
             return;
         }
     }
-    submitPiece(kind, model, color, emissive);
-}
-
-void Renderer::submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
-    Impl& r = *impl_;
-    Vec3 centre, half;
-    worldBounds(kind, model, centre, half);
-    // The sphere round the box: wholly outside one plane of the frustum means out of sight.
-    const float radius = half.length();
-    for (const auto& plane : r.frustum) {
-        if (plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3] < -radius) {
-            ++r.counters.culledMeshes;
-            return;
-        }
-    }
-    const float distanceSquared = (centre - r.camera.position).lengthSquared();
-    // Pixels across at that distance; inside the sphere counts as large.
-    const float pixelsAcross = radius * radius >= distanceSquared
-                                   ? kCoarseBelowPixels
-                                   : radius / std::sqrt(distanceSquared) * r.camera.projection.at(1, 1) *
-                                         static_cast<float>(r.height);
-    const MeshDetail detail = pixelsAcross < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
-    r.submitted[meshSlot(kind, detail)].push_back({model, color, emissive, distanceSquared, centre, half});
+    impl_->submitPiece(kind, model, color, emissive);
 }
 
 void Renderer::submitLight(const Light& light) {

@@ -103,8 +103,6 @@ public:
 
 private:
     explicit Renderer(std::unique_ptr<Impl> impl);
-    // One mesh as drawn: culled, its level of detail chosen, queued for its instanced draw.
-    void submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive);
     std::unique_ptr<Impl> impl_;
 };
 
