@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "bench/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/core/GoldMoney.h"
@@ -22,16 +23,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::filesystem::path tempDir(const char* tag) {
-    auto d = std::filesystem::temp_directory_path() / (std::string("mc_bench_") + tag + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d);
-    std::filesystem::create_directories(d);
-    return d;
-}
+using mc::bench::freshTempDir;
 
 // The game with its real on-disk store, in a scene that holds every owner of a stored value.
 struct EveryOwner {
-    std::filesystem::path dir = tempDir("owners");
+    std::filesystem::path dir = freshTempDir("owners");
     mc::GameApp game;
     EveryOwner() {
         mc::log::setEchoToStderr(false);
@@ -116,7 +112,7 @@ mc::GameOptions menuOptions(const std::filesystem::path& data) {
 
 void BM_LoadMenuFromItsFile(benchmark::State& state) {
     mc::log::setEchoToStderr(false);
-    auto dir = tempDir("menu_load");
+    auto dir = freshTempDir("menu_load");
     mc::GameApp game;
     std::string error;
     game.init(menuOptions(dir), error);
@@ -130,7 +126,7 @@ BENCHMARK(BM_LoadMenuFromItsFile)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyMenuFrame(benchmark::State& state) {
     mc::log::setEchoToStderr(false);
-    auto dir = tempDir("menu_frame");
+    auto dir = freshTempDir("menu_frame");
     mc::GameApp game;
     std::string error;
     game.init(menuOptions(dir), error);
@@ -144,7 +140,7 @@ BENCHMARK(BM_EmptyMenuFrame)->Unit(benchmark::kMicrosecond);
 
 // The game binary itself, headless in the menu for ten seconds of frames; its peak resident set.
 void BM_HeadlessMenuPeakMemory(benchmark::State& state) {
-    auto dir = tempDir("menu_memory");
+    auto dir = freshTempDir("menu_memory");
     std::string binary = std::string(MC_BINARY_DIR) + "/app/mutantcity";
     for (auto _ : state) {
         pid_t pid = fork();

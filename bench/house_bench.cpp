@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "bench/temp_dir.h"
 #include "bench/window_bench.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -16,16 +17,11 @@
 
 namespace {
 
-std::filesystem::path tempDir(const char* tag) {
-    auto d = std::filesystem::temp_directory_path() / (std::string("mc_bench_") + tag + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d);
-    std::filesystem::create_directories(d);
-    return d;
-}
+using mc::bench::freshTempDir;
 
 void BM_HouseFramePlayerWalking(benchmark::State& state) {
     mc::log::setEchoToStderr(false);
-    auto dir = tempDir("house");
+    auto dir = freshTempDir("house");
     mc::GameApp game;
     mc::GameOptions o;
     o.headless = true;

@@ -4,12 +4,13 @@
 // its end (the frames after the script's measure-frames step).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "bench/temp_dir.h"
 
 namespace mc::bench {
 
@@ -26,10 +27,7 @@ inline WindowedRun playScriptInWindow(const std::string& script) {
         run.error = "xvfb-run is not installed";
         return run;
     }
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("mc_bench_window_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const std::filesystem::path dir = freshTempDir("window");
     const std::string log = (dir / "run.log").string();
     const std::string command = "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
                                 std::string(MC_BINARY_DIR) + "/app/mutantcity --script " + MC_SOURCE_ROOT +
@@ -49,7 +47,7 @@ inline WindowedRun playScriptInWindow(const std::string& script) {
     if (f) std::fclose(f);
     if (status != 0) run.error = "the windowed run failed: " + last;
     else if (run.frames == 0) run.error = "the run logged no frame statistics";
-    fs::remove_all(dir);
+    std::filesystem::remove_all(dir);
     return run;
 }
 
