@@ -5,6 +5,7 @@
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/levels/level_mechanics.h"
 #include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
@@ -13,13 +14,6 @@ namespace {
 const Message kStoryFinished{"You have finished the story. Start a new game to play it again."};
 const Message kNotAStoryState{"The saved progress is not a story state. Start a new game."};
 const Message kSceneMissing{"This part of the city is not open yet."};
-
-void setActive(const Ref<GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-void setOn(Component* c, bool on) {
-    if (c) c->setEnabled(on);
-}
 }  // namespace
 
 void mainMENU::describe(Schema<mainMENU>& s) {
@@ -67,9 +61,9 @@ void mainMENU::start() { startRoutine(startUpIE()); }
 // and graphics mode without writing them every frame.
 Routine mainMENU::startUpIE() {
     co_await wait(0.01f);
-    setOn(scs.get(), false);
-    setOn(gps.get(), false);
-    setOn(das.get(), false);
+    setSwitchedOn(scs.get(), false);
+    setSwitchedOn(gps.get(), false);
+    setSwitchedOn(das.get(), false);
     setFixedTexts(false, 20);
 }
 
@@ -79,7 +73,7 @@ void mainMENU::click() {
 
 void mainMENU::setFixedTexts(bool on, int count) {
     int n = std::min<int>(count, static_cast<int>(dags.size()));
-    for (int i = 0; i < n; ++i) setOn(dags[i].get(), on);
+    for (int i = 0; i < n; ++i) setSwitchedOn(dags[i].get(), on);
 }
 
 void mainMENU::showNotice(const Message& message) {
@@ -143,8 +137,8 @@ void mainMENU::WeaponAndArmoryPaneOfflVoid() {
 void mainMENU::SettingPanelVoid() {
     setActive(SettingPanel, true);
     click();
-    setOn(gps.get(), true);
-    setOn(das.get(), true);
+    setSwitchedOn(gps.get(), true);
+    setSwitchedOn(das.get(), true);
     setActive(WeaponandArmoryButton, false);
     setActive(YoutubeButton, false);
     setActive(InstagramButton, false);
@@ -155,8 +149,8 @@ void mainMENU::SettingPaneOfflVoid() {
     click();
     setActive(GraphicPanel, true);
     setActive(LauangePanel, false);
-    setOn(gps.get(), false);
-    setOn(das.get(), false);
+    setSwitchedOn(gps.get(), false);
+    setSwitchedOn(das.get(), false);
     setFixedTexts(false, 21);
     setActive(WeaponandArmoryButton, true);
     setActive(YoutubeButton, true);
@@ -167,8 +161,8 @@ void mainMENU::LanguagePanelVoid() {
     setActive(LauangePanel, true);
     setActive(GraphicPanel, false);
     click();
-    setOn(das.get(), true);
-    setOn(gps.get(), false);
+    setSwitchedOn(das.get(), true);
+    setSwitchedOn(gps.get(), false);
     setFixedTexts(true, 21);
 }
 
@@ -176,8 +170,8 @@ void mainMENU::GraphicPanelVoid() {
     setActive(LauangePanel, false);
     setActive(GraphicPanel, true);
     click();
-    setOn(das.get(), false);
-    setOn(gps.get(), true);
+    setSwitchedOn(das.get(), false);
+    setSwitchedOn(gps.get(), true);
     setFixedTexts(false, 21);
 }
 
