@@ -1,6 +1,7 @@
 #include "game/levels/keypad.h"
 
 #include <array>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "game/levels/level_mechanics.h"
@@ -38,41 +39,37 @@ void Keypad::clear() {
 }
 
 namespace {
-// How often each digit occurs; false when the text holds anything but digits.
-bool countDigits(const std::string& code, std::array<int, 10>& counts) {
-    counts.fill(0);
-    for (char c : code) {
-        if (c < '0' || c > '9') return false;
-        ++counts[c - '0'];
+// How often each digit occurs in the code. A code that is not a row of digits opens nothing,
+// rather than everything: it is reported and gives no counts.
+std::optional<std::array<int, 10>> digitCounts(const std::string& code) {
+    if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) {
+        log::error("keypad code \"" + code + "\" is not a row of digits");
+        return std::nullopt;
     }
-    return true;
+    std::array<int, 10> counts{};
+    for (char c : code) ++counts[c - '0'];
+    return counts;
 }
+
+bool opensNothing(const std::vector<int>&) { return false; }
 }  // namespace
 
 Keypad::Rule pressedAsInCode(std::string code) {
-    std::array<int, 10> inCode{};
-    if (!countDigits(code, inCode) || code.empty()) {
-        // A code that is not a row of digits opens nothing, rather than everything.
-        log::error("keypad code \"" + code + "\" is not a row of digits");
-        return [](const std::vector<int>&) { return false; };
-    }
-    return [inCode](const std::vector<int>& presses) {
+    std::optional<std::array<int, 10>> inCode = digitCounts(code);
+    if (!inCode) return opensNothing;
+    return [counts = *inCode](const std::vector<int>& presses) {
         std::array<int, 10> pressed{};
         for (int d : presses) ++pressed[d];
         for (int d = 0; d < 10; ++d) {
-            if (inCode[d] == 1 && pressed[d] < 1) return false;
-            if (inCode[d] > 1 && pressed[d] != inCode[d]) return false;
+            if (counts[d] == 1 && pressed[d] < 1) return false;
+            if (counts[d] > 1 && pressed[d] != counts[d]) return false;
         }
         return true;
     };
 }
 
 Keypad::Rule enteredInOrder(std::string code) {
-    std::array<int, 10> unused{};
-    if (!countDigits(code, unused) || code.empty()) {
-        log::error("keypad code \"" + code + "\" is not a row of digits");
-        return [](const std::vector<int>&) { return false; };
-    }
+    if (!digitCounts(code)) return opensNothing;
     return [code](const std::vector<int>& presses) {
         if (presses.size() != code.size()) return false;
         for (size_t i = 0; i < code.size(); ++i)
