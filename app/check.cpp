@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/game_app.h"
@@ -9,11 +10,34 @@
 #include "engine/content/text_catalogue.h"
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
 
 namespace mc {
+namespace {
+
+// Every row of the story table names the handler that leaves its state: once the level script is
+// registered the handler must be one of its own, and once the row's scene is built the level
+// script must be registered.
+void checkStoryHandlers(const std::set<std::string>& builtScenes, const std::function<void(const std::string&)>& report) {
+    int resolved = 0;
+    for (const StoryTransition& row : storyTransitions()) {
+        const TypeInfo* type = Registry::instance().find(row.component);
+        std::string where = "story state " + std::to_string(row.from) + " (\"" + row.scene + "\"): ";
+        if (!type) {
+            if (builtScenes.count(row.scene)) report(where + "no component '" + row.component + "' is registered");
+            continue;
+        }
+        if (!type->handler(row.handler)) report(where + "'" + row.binding() + "' is no handler of " + row.component);
+        else ++resolved;
+    }
+    std::printf("%d of %zu story transition(s) resolved in the registry\n", resolved, storyTransitions().size());
+}
+
+}  // namespace
 
 int runContentCheck(const std::string& contentRoot) {
     registerAllComponents();
@@ -31,6 +55,7 @@ int runContentCheck(const std::string& contentRoot) {
     }
     ContentPaths paths{contentRoot + "/prefabs"};
     int checked = 0, notBuilt = 0;
+    std::set<std::string> builtScenes;
     for (auto& [name, file] : scenes.catalogue()) {
         if (!std::filesystem::exists(file)) {
             ++notBuilt;
@@ -43,7 +68,9 @@ int runContentCheck(const std::string& contentRoot) {
         if (!scene) report(why);
         else std::printf("ok: \"%s\" (%s, %zu objects)\n", name.c_str(), file.c_str(), scene->objectCount());
         ++checked;
+        builtScenes.insert(name);
     }
+    checkStoryHandlers(builtScenes, report);
 
     TextCatalogue texts;
     std::vector<std::string> textErrors;

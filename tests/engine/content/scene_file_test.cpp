@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "engine/content/scene_file.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
+#include "tests/support/scene_text.h"
 
 namespace mc {
 namespace {
@@ -39,18 +38,13 @@ void Probe::describe(Schema<Probe>& s) {
 struct SceneFile : ::testing::Test {
     void SetUp() override {
         Registry::instance().add<Probe>();
-        dir = std::filesystem::temp_directory_path() / ("mc_content_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         paths.prefabFolder = std::string(MC_SOURCE_ROOT) + "/tests/engine/content/data/prefabs";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::unique_ptr<Scene> load(const std::string& text, std::string& error) {
-        std::string file = (dir / "scene.json").string();
-        std::ofstream(file) << text;
-        return loadSceneFile("Test", file, paths, error);
+        return loadSceneFile("Test", sceneText.write(text, "scene.json"), paths, error);
     }
-    std::filesystem::path dir;
+    test::SceneText sceneText{"content_test"};
     ContentPaths paths;
 };
 
