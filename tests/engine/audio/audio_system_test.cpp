@@ -10,13 +10,14 @@
 
 #include "engine/audio/recording_backend.h"
 #include "engine/core/log.h"
+#include "tests/engine/audio/test_clips.h"
 
 namespace mc {
 namespace {
 
 class HeadlessAudio : public ::testing::Test {
 protected:
-    AudioSystem audio = AudioSystem::createHeadless();
+    AudioSystem audio = AudioSystem::createHeadless(test::testClips());
     RecordingBackend& recorder = *audio.recording();
 
     std::vector<std::string> recorded() const {
@@ -29,14 +30,14 @@ protected:
 
 TEST_F(HeadlessAudio, NeverOpensADevice) {
     log::Capture capture;
-    AudioSystem other = AudioSystem::createHeadless();
+    AudioSystem other = AudioSystem::createHeadless(test::testClips());
     EXPECT_EQ(other.backendName(), "recording");
     EXPECT_NE(other.recording(), nullptr);
     EXPECT_FALSE(capture.contains("device"));
 }
 
 TEST_F(HeadlessAudio, RecordsPlaysLoopsAndStopsInOrder) {
-    EXPECT_TRUE(audio.playOnce(1, "shot_pistol", 0.8f));
+    EXPECT_TRUE(audio.playOnce(1, "shot", 0.8f));
     audio.update(0.5);
     EXPECT_TRUE(audio.startLoop(2, "hum", 0.4f));
     audio.update(1.0);
@@ -44,7 +45,7 @@ TEST_F(HeadlessAudio, RecordsPlaysLoopsAndStopsInOrder) {
     EXPECT_TRUE(audio.playOnce(3, "click"));
     audio.playOnce(3, "click");  // one-shots of a source overlap
     EXPECT_EQ(recorded(), (std::vector<std::string>{
-                              "0.000 play shot_pistol source 1 volume 0.80 gain 0.80",
+                              "0.000 play shot source 1 volume 0.80 gain 0.80",
                               "0.500 play hum source 2 volume 0.40 gain 0.40 loop",
                               "1.000 stop hum source 2 volume 0.40 gain 0.40 loop",
                               "1.000 play click source 3 volume 1.00 gain 1.00",
@@ -161,7 +162,7 @@ TEST_F(HeadlessAudio, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
 }
 
 TEST_F(HeadlessAudio, StopAllEndsEveryVoiceAndStopSourceOnlyThatSourcesOnes) {
-    audio.startLoop(1, "music_tension");
+    audio.startLoop(1, "music");
     audio.playOnce(1, "explosion");
     audio.startLoop(2, "hum");
     audio.playOnce(3, "scream");
@@ -178,7 +179,7 @@ TEST_F(HeadlessAudio, StopAllEndsEveryVoiceAndStopSourceOnlyThatSourcesOnes) {
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()),
               (std::vector<std::string>{
-                  "0.500 stop music_tension source 1 volume 1.00 gain 1.00 loop",
+                  "0.500 stop music source 1 volume 1.00 gain 1.00 loop",
                   "0.500 stop explosion source 1 volume 1.00 gain 1.00",
                   "0.500 stop hum source 2 volume 1.00 gain 1.00 loop",
                   "0.500 stop scream source 3 volume 1.00 gain 1.00",

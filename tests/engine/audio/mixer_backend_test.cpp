@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/core/log.h"
+#include "tests/engine/audio/test_clips.h"
 
 namespace mc {
 namespace {
@@ -26,7 +27,7 @@ int linesContaining(const log::Capture& capture, std::string_view text) {
 }
 
 TEST(MixerBackend, PlaysLoopsAndStopsOnADevice) {
-    AudioSystem audio = AudioSystem::createWithDevice(dummyDevice());
+    AudioSystem audio = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
     ASSERT_EQ(audio.backendName(), "sdl_mixer");
     EXPECT_EQ(audio.recording(), nullptr);
 
@@ -66,7 +67,7 @@ TEST(MixerBackend, ADeviceThatWillNotOpenIsLoggedOnceAndTheSystemRecords) {
     log::Capture capture;
     AudioDeviceSettings settings;
     settings.driver = "no_such_driver";
-    AudioSystem audio = AudioSystem::createWithDevice(settings);
+    AudioSystem audio = AudioSystem::createWithDevice(settings, test::testClips());
     EXPECT_EQ(audio.backendName(), "recording");
     ASSERT_NE(audio.recording(), nullptr);
     EXPECT_EQ(linesContaining(capture, "no audio device"), 1);
@@ -80,17 +81,17 @@ TEST(MixerBackend, ADeviceThatWillNotOpenIsLoggedOnceAndTheSystemRecords) {
 }
 
 TEST(MixerBackend, OnlyOneSystemHoldsTheDevice) {
-    AudioSystem first = AudioSystem::createWithDevice(dummyDevice());
+    AudioSystem first = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
     ASSERT_EQ(first.backendName(), "sdl_mixer");
     {
         log::Capture capture;
-        AudioSystem second = AudioSystem::createWithDevice(dummyDevice());
+        AudioSystem second = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
         EXPECT_EQ(second.backendName(), "recording");
         EXPECT_EQ(linesContaining(capture, "already open"), 1);
     }
     // Once the first lets go, the device can be opened again.
-    first = AudioSystem::createHeadless();
-    AudioSystem third = AudioSystem::createWithDevice(dummyDevice());
+    first = AudioSystem::createHeadless(test::testClips());
+    AudioSystem third = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
     EXPECT_EQ(third.backendName(), "sdl_mixer");
 }
 
