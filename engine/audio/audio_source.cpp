@@ -17,6 +17,9 @@ void AudioSource::describe(Schema<AudioSource>& s) {
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("spatial", &AudioSource::spatial)
+        .field("minDistance", &AudioSource::minDistance)
+        .field("maxDistance", &AudioSource::maxDistance)
         .handler("Play", &AudioSource::Play)
         .handler("Stop", &AudioSource::Stop);
 }
