@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "game/ads/AdController.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/enemies/Zombie.h"
 #include "game/player/PlayerHealth.h"
@@ -29,6 +30,7 @@ protected:
         options.memoryStore = true;
         options.contentRoot = std::string(MC_SOURCE_ROOT) + "/content";
         options.firstScene = "CombatArena";
+        options.ads.videoSeconds = 2.0f;
         std::string error;
         ASSERT_TRUE(game.init(options, error) && game.loadFirstScene(error)) << error;
         driver = std::make_unique<ScriptDriver>(game);
@@ -168,6 +170,45 @@ TEST_F(DeathScreen, ARevivedPlayerRisesWithTheMutantsAroundPushedOutOfReach) {
     // The protected second passes with nobody in reach: the player is still standing after it.
     frames(75);
     EXPECT_FALSE(health().dead());
+}
+
+}  // namespace
+}  // namespace mc
+
+namespace mc {
+namespace {
+
+TEST_F(DeathScreen, ReviveRevivesOnlyOnceItsVideoWasWatchedToTheEnd) {
+    // The arena's video has loaded by now; the first death finds it spent and the next still loading.
+    game.ads().service().settings().loadDelaySeconds = 30.0f;
+    AdController* ads = scene().find("Rig/Ads")->getComponent<AdController>();
+    ASSERT_TRUE(ads && ads->rewardedAd);
+    ads->ShowRewardedAd();
+    frames(130);
+    run("press RewardedVideo/Panel/Close\n");
+    ASSERT_FALSE(ads->rewardedAd);
+
+    die();
+    frames(1);  // the game-over buttons follow the panel
+    run("press Rig/HealthHud/Canvas/GameOver/Revive\n");
+    frames(60);
+    EXPECT_TRUE(health().dead()) << "no video, no revival";
+    EXPECT_EQ(scene().find("Rig/Systems")->getComponent<PlayerPrefHealt>()->PlayerHealt, 0);
+}
+
+TEST_F(DeathScreen, ReviveWaitsForTheWholeVideoAndThePlayerRisesAsItCloses) {
+    die();
+    frames(1);  // the game-over buttons follow the panel
+    run("press Rig/HealthHud/Canvas/GameOver/Revive\n");
+    frames(60);
+    EXPECT_TRUE(health().dead()) << "half the video";
+    frames(70);
+    EXPECT_TRUE(health().dead()) << "watched, not yet closed";
+    run("press RewardedVideo/Panel/Close\n");
+    frames(1);
+    EXPECT_FALSE(health().dead());
+    EXPECT_EQ(scene().find("Rig/Systems")->getComponent<PlayerPrefHealt>()->PlayerHealt, 50);
+    EXPECT_TRUE(health().resurectBool) << "the protected second starts as the player rises";
 }
 
 }  // namespace
