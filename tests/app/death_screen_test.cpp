@@ -1,59 +1,20 @@
 // The death screen of the combat arena as a desktop player meets it: the mouse comes back, Esc
 // does not pause under the game-over panel, Enter plays again, and playing again or a revival
 // always goes on at normal speed.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "app/game_app.h"
-#include "app/script.h"
-#include "engine/core/log.h"
-#include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/input/frame_input.h"
+#include "arena_fixture.h"
 #include "game/ads/AdController.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/enemies/Zombie.h"
 #include "game/player/PlayerHealth.h"
-#include "game/player/window_hooks.h"
 
 namespace mc {
 namespace {
 
-class DeathScreen : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameOptions options;
-        options.headless = true;
-        options.memoryStore = true;
-        options.contentRoot = std::string(MC_SOURCE_ROOT) + "/content";
-        options.firstScene = "CombatArena";
-        options.ads.videoSeconds = 2.0f;
-        std::string error;
-        ASSERT_TRUE(game.init(options, error) && game.loadFirstScene(error)) << error;
-        driver = std::make_unique<ScriptDriver>(game);
-        // A window whose pointer is locked for mouse look.
-        installWindowHooks({[this](bool on) { locked = on; }, [this] { return locked; }, {}});
-        play();
-    }
-    void TearDown() override {
-        installWindowHooks({});
-        frameInput() = InputState{};
-        Time::timeScale = 1.0f;
-    }
-    void run(const std::string& script) {
-        ScriptParse parsed = parseScript(script);
-        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-        std::string message;
-        EXPECT_EQ(driver->run(parsed.steps, message), 0) << message;
-    }
-    void play() { run("wait 7.3\npress PauseGAME.LoadPanelOffVoid\n"); }
-    Scene& scene() { return *game.runtime().scenes().current(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) game.frame(1.0f / 60.0f);
-    }
+struct DeathScreen : ArenaFixture {
     PlayerHealth& health() {
         PlayerHealth* found = nullptr;
         scene().forEachObject([&](GameObject& o) {
@@ -65,7 +26,6 @@ protected:
     int count(const log::Capture& log, const std::string& line) {
         return static_cast<int>(std::count(log.lines().begin(), log.lines().end(), line));
     }
-    bool active(const char* path) { return scene().find(path)->activeInHierarchy(); }
     // Bitten until dead, as the mutant's arm would.
     void die() {
         GameObject* arm = scene().find("Mutants/Left/Mutant2/UpperBody");
@@ -74,17 +34,6 @@ protected:
         health().onTriggerEnter({arm});
         ASSERT_TRUE(active("Rig/Menus/GameOverPanel"));
     }
-    // One frame with these device events.
-    void press(std::vector<InputEvent> events) {
-        frameInput().update(events);
-        frames(1);
-        frameInput().update({});
-    }
-
-    log::Capture quiet;
-    GameApp game;
-    std::unique_ptr<ScriptDriver> driver;
-    bool locked = true;
 };
 
 TEST_F(DeathScreen, DyingFreesTheMouseAndIsLoggedOncePerDeath) {
