@@ -4,7 +4,13 @@
 // choice is written to the weapon-in-hand mirror and the selection panel closes. Each selection
 // greys out the ammunition-by-video button for 12 s. When play begins, SelectPrefsWeaponVoid
 // selects the stored weapon and 0.1 s later stops storing the choice for the rest of the visit.
+//
+// A level that starts unarmed (the house) runs HolsterVoid after that: no weapon, no fire or
+// reload button, no crosshair, and the `ArmedOnly` objects (the weapon panel's button, the
+// grenades) hidden; no selection arms the player until ArmVoid, which the pickup of the first gun
+// runs before selecting it.
 #include <array>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
@@ -29,6 +35,7 @@ public:
     Ref<FpsPrefapSelectWeapan> fpsw;
     Ref<Button> MermiReklamButton;
     Ref<GameObject> MermiReklamLoadingImage;
+    std::vector<Ref<GameObject>> ArmedOnly;
 
     void DeagleSelectButtonVoid() { select(0); }
     void Smg45SelectButtonVoid() { select(1); }
@@ -39,6 +46,9 @@ public:
     void M4SelectButtonVoid() { select(6); }
     void LMGSelectButtonVoid() { select(7); }
     void SelectPrefsWeaponVoid();
+    void HolsterVoid();
+    void ArmVoid();
+    bool armed() const { return !holstered_; }
 
     Routine MermiReklamTrueIE();
     Routine FpsPrefapOffIE();
@@ -57,6 +67,7 @@ public:
 
 private:
     void select(size_t index);
+    bool holstered_ = false;
 };
 
 }  // namespace mc
