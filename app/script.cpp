@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 
@@ -193,19 +194,19 @@ GameObject* ScriptDriver::findObject(const std::string& what, std::string& why) 
 namespace {
 
 // A player reaches only what the pointer reaches: at a live button's centre the topmost receiver
-// in a 1280x720 window must be the button or something inside it. A button outside every canvas
-// has no place on screen and is left to the caller.
-bool covered(Scene& scene, Button& button, std::string& why) {
+// must be the button or something inside it. A button outside every canvas has no place on screen
+// and no tap reaches it.
+bool covered(UiSystem& ui, Scene& scene, Button& button, std::string& why) {
     GameObject& own = button.gameObject();
     if (!button.isLive() || !button.interactable) return false;
-    UiSystem ui;
-    ui.setViewport(1280, 720);
     ui.layout(scene);
     std::optional<Rect> rect = ui.rectOf(own);
-    if (!rect) return false;
+    if (!rect) {
+        why = "button '" + own.path() + "' is on no canvas, so no tap reaches it";
+        return true;
+    }
+    if (ui.reachable(button)) return false;
     GameObject* top = ui.receiverAt({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f});
-    for (GameObject* o = top; o; o = o->parent())
-        if (o == &own) return false;
     why = "button '" + own.path() + "' is covered by " + (top ? "'" + top->path() + "'" : "nothing that takes a tap");
     return true;
 }
@@ -228,7 +229,7 @@ Button* ScriptDriver::findButton(const std::string& what, std::string& why) cons
                         break;
                     }
             });
-            if (bound.size() == 1) return covered(scene(), *bound.front(), why) ? nullptr : bound.front();
+            if (bound.size() == 1) return covered(app_.ui(), scene(), *bound.front(), why) ? nullptr : bound.front();
             why = bound.empty() ? "no active, interactable button is bound to " + what
                                 : std::to_string(bound.size()) + " active buttons are bound to " + what +
                                       " (name one by its object)";
@@ -239,8 +240,34 @@ Button* ScriptDriver::findButton(const std::string& what, std::string& why) cons
     if (!o) return nullptr;
     Button* b = o->getComponent<Button>();
     if (!b) why = "object '" + o->path() + "' is not a button";
-    if (b && covered(scene(), *b, why)) return nullptr;
+    if (b && covered(app_.ui(), scene(), *b, why)) return nullptr;
     return b;
+}
+
+void ScriptDriver::queue(const InputEvent& e) { app_.input().push(e); }
+
+std::optional<Vec2> ScriptDriver::screenCentre(const GameObject& object) const {
+    app_.ui().layout(scene());
+    std::optional<Rect> rect = app_.ui().rectOf(object);
+    if (!rect) return std::nullopt;
+    return Vec2{rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
+}
+
+StepStatus ScriptDriver::tap(Button& button, std::string& failure) {
+    std::string where = button.gameObject().path();
+    std::optional<Vec2> at = screenCentre(button.gameObject());
+    if (!at) {
+        failure = "button '" + where + "' is on no canvas, so no tap reaches it";
+        return StepStatus::Failed;
+    }
+    Ref<Button> tapped(&button);
+    queue(InputEvent::fingerDown(kTapFinger, *at));
+    queue(InputEvent::fingerUp(kTapFinger, *at));
+    frames(1);
+    // A click that loads another scene takes the button with the old one.
+    if (!tapped || app_.ui().clickedLastFrame(*tapped)) return StepStatus::Ok;
+    failure = "a tap at the centre of button '" + where + "' did not press it";
+    return StepStatus::Failed;
 }
 
 int ScriptDriver::run(const std::vector<ScriptStep>& steps, std::string& message) {
@@ -323,8 +350,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         if (!button->gameObject().activeInHierarchy()) return fail("button " + a[0] + " is not active");
         if (!button->enabled()) return fail("button " + a[0] + " is switched off");
         if (!button->interactable) return fail("button " + a[0] + " is not interactable");
-        button->click();
-        return StepStatus::Ok;
+        return tap(*button, failure);
     }
     if (s.verb == "set-pref") {
         double v;

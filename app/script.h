@@ -4,7 +4,8 @@
 //   scene NAME               load a scene and run its first frame
 //   frames N                 run N frames
 //   wait SECONDS             run frames for that many seconds (1/60 s each)
-//   press BUTTON             click a button; fails unless it is live and interactable
+//   press BUTTON             tap a button at its centre (one frame); fails unless it is live,
+//                            interactable and nothing lies over it
 //   expect-text OBJECT "TEXT"
 //   expect-active OBJECT | expect-inactive OBJECT
 //   expect-scene NAME
@@ -23,8 +24,12 @@
 // a tap at the button's centre would land on something lying over it.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/input_event.h"
 
 namespace mc {
 
@@ -70,6 +75,18 @@ public:
     // BUTTON lookup as `press` does it: an OBJECT with a Button, or Component.Handler for the one
     // live, interactable button bound to that handler.
     Button* findButton(const std::string& what, std::string& why) const;
+
+    // Steps act only through the game's input queue, as a player's devices do: events pushed
+    // here reach the game at the start of the next frame run.
+    void queue(const InputEvent& e);
+    void runFrames(long n) { frames(n); }
+    // The centre of an object on screen (under a canvas, after laying the UI out), if it has one.
+    std::optional<Vec2> screenCentre(const GameObject& object) const;
+    // Taps the button at its centre with the script's finger and runs the frame that takes the
+    // tap; fails when the tap did not click it.
+    StepStatus tap(Button& button, std::string& failure);
+    // The script's fingers: ids far above those a touch screen gives, so they never meet.
+    static constexpr int kTapFinger = 1000;
 
     static bool knownVerb(const std::string& verb, size_t argCount, std::string& why);
 

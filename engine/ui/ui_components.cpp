@@ -53,7 +53,8 @@ void Button::describe(Schema<Button>& s) {
     s.field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)
         .field("normalColor", &Button::normalColor)
-        .field("disabledColor", &Button::disabledColor);
+        .field("disabledColor", &Button::disabledColor)
+        .field("keys", &Button::keys);
 }
 
 bool Button::click() {
