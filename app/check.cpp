@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/game_app.h"
@@ -9,11 +10,21 @@
 #include "engine/content/text_catalogue.h"
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
 
 namespace mc {
+namespace {
+
+// Two types under one name would make scenes mean whichever registered last.
+void checkRegistry(const std::function<void(const std::string&)>& report) {
+    for (const std::string& name : Registry::instance().conflicts())
+        report("component type '" + name + "' is registered by two different types");
+}
+
+}  // namespace
 
 int runContentCheck(const std::string& contentRoot) {
     registerAllComponents();
@@ -22,17 +33,19 @@ int runContentCheck(const std::string& contentRoot) {
         std::fprintf(stderr, "%s\n", line.c_str());
         ++problems;
     };
+    checkRegistry(report);
 
     SceneManager scenes;
     std::string error;
     if (!scenes.loadCatalogue(contentRoot + "/scenes/catalogue.json", error)) {
         report(error);
-        return 1;
+        return 2;
     }
     ContentPaths paths{contentRoot + "/prefabs"};
     int checked = 0, notBuilt = 0;
     for (auto& [name, file] : scenes.catalogue()) {
-        if (!std::filesystem::exists(file)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
             ++notBuilt;
             std::printf("not built yet: \"%s\" (%s)\n", name.c_str(), file.c_str());
             continue;
@@ -57,7 +70,7 @@ int runContentCheck(const std::string& contentRoot) {
     }
     std::printf("%d scene(s) checked, %d not built yet, %zu message(s) in %d languages, %d problem(s)\n", checked,
                 notBuilt, Message::all().size(), kLanguageCount, problems);
-    return problems == 0 ? 0 : 1;
+    return problems == 0 ? 0 : 2;  // bad content, as the game answers it
 }
 
 }  // namespace mc
