@@ -15,13 +15,15 @@ constexpr float kArrivedProgress = 1e-5f;
 
 void PoseTrack::describe(Schema<PoseTrack>& s) {
     s.field("animator", &PoseTrack::animator)
+        .required()
         .field("parameter", &PoseTrack::parameter)
-        .field("kind", &PoseTrack::kind)
+        .required()
+        .field("kind", &PoseTrack::kind).oneOf({"bool", "float", "trigger"})
         .field("position", &PoseTrack::position)
         .field("rotation", &PoseTrack::rotation)
         .field("seconds", &PoseTrack::seconds)
         .field("holdSeconds", &PoseTrack::holdSeconds)
-        .field("easing", &PoseTrack::easing);
+        .field("easing", &PoseTrack::easing).oneOf({"linear", "smooth"});
 }
 
 void PoseTrack::reportContent(const std::string& what) const {
