@@ -1,17 +1,13 @@
 #include "engine/audio/audio_source.h"
 
-#include <algorithm>
-
-#include "engine/audio/clip_recipes.h"
+#include "engine/audio/clip_library.h"
 
 namespace mc {
 namespace {
 // A scene names its clips; a misspelt one would play nothing, so it is refused at load.
 std::string clipNameCheck(const std::string& name) {
     if (name.empty()) return {};
-    const auto& recipes = synth::builtInRecipes();
-    bool known = std::any_of(recipes.begin(), recipes.end(), [&](const synth::Recipe& r) { return name == r.name; });
-    return known ? std::string() : "no sound clip named \"" + name + "\"";
+    return ClipLibrary::isRegistered(name) ? std::string() : "no sound clip named \"" + name + "\"";
 }
 }  // namespace
 
