@@ -2,9 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -16,7 +16,7 @@
 namespace mc {
 namespace {
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 struct VerbShape {
     int minArgs, maxArgs;
@@ -85,9 +85,9 @@ constexpr NumberArgument kNumberArguments[] = {
 };
 
 std::string rangeText(double max) {
-    std::ostringstream out;
-    out << "0 to " << std::fixed << std::setprecision(0) << max;
-    return out.str();
+    char text[48];
+    std::snprintf(text, sizeof text, "0 to %.0f", max);
+    return text;
 }
 
 // Why the step's numbers are refused, or "" when they are fine (or it has none).
@@ -98,20 +98,20 @@ std::string checkNumbers(const ScriptStep& s) {
         if (s.verb != n.verb || a.size() <= n.index) continue;
         const std::string& text = a[n.index];
         if (!parseNumber(text, v) || v < 0 || v > n.max || (n.whole && v != std::floor(v)))
-            return "'" + s.verb + "' takes " + n.what + " from " + rangeText(n.max) + ", not " + quoted(text);
+            return "'" + s.verb + "' takes " + n.what + " from " + rangeText(n.max) + ", not " + inQuotes(text);
     }
     if (s.verb == "set-pref" && a.size() == 3) {
         if (a[1] == "int") {
             if (!parseNumber(a[2], v) || v < INT32_MIN || v > INT32_MAX || v != std::floor(v))
-                return "'set-pref' int takes a whole number from -2147483648 to 2147483647, not " + quoted(a[2]);
+                return "'set-pref' int takes a whole number from -2147483648 to 2147483647, not " + inQuotes(a[2]);
         } else if (a[1] == "float") {
-            if (!parseNumber(a[2], v) || std::fabs(v) > FLT_MAX) return "'set-pref' float takes a number, not " + quoted(a[2]);
+            if (!parseNumber(a[2], v) || std::fabs(v) > FLT_MAX) return "'set-pref' float takes a number, not " + inQuotes(a[2]);
         } else {
-            return "'set-pref' takes int or float, not " + quoted(a[1]);
+            return "'set-pref' takes int or float, not " + inQuotes(a[1]);
         }
     }
     if (s.verb == "expect-pref" && a.size() == 2 && !parseNumber(a[1], v))
-        return "'expect-pref' takes a number, not " + quoted(a[1]);
+        return "'expect-pref' takes a number, not " + inQuotes(a[1]);
     return {};
 }
 
@@ -248,12 +248,12 @@ GameObject* ScriptDriver::findObject(const std::string& what, std::string& why) 
             }
         });
         if (count == 1) return found;
-        why = count == 0 ? "no object '" + what + "' in scene " + quoted(s.name())
+        why = count == 0 ? "no object '" + what + "' in scene " + inQuotes(s.name())
                          : std::to_string(count) + " objects named '" + what + "' (name one by its path)";
         return nullptr;
     }
     GameObject* o = s.find(what);
-    if (!o) why = "no object '" + what + "' in scene " + quoted(s.name());
+    if (!o) why = "no object '" + what + "' in scene " + inQuotes(s.name());
     return o;
 }
 
@@ -345,7 +345,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     if (auto extra = extra_.find(s.verb); extra != extra_.end()) return extra->second.handler(s, failure);
     if (s.verb == "frames" || s.verb == "wait") {
         double n;
-        if (!parseNumber(a[0], n) || n < 0) return fail("expected a number, found " + quoted(a[0]));
+        if (!parseNumber(a[0], n) || n < 0) return fail("expected a number, found " + inQuotes(a[0]));
         frames(s.verb == "frames" ? static_cast<long>(n) : static_cast<long>(std::ceil(n * 60.0 - 1e-9)));
         return StepStatus::Ok;
     }
@@ -358,7 +358,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         }
         frames(1);
         if (scene().name() != a[0]) {
-            failure = scenes.lastError().empty() ? "scene " + quoted(a[0]) + " did not load" : scenes.lastError();
+            failure = scenes.lastError().empty() ? "scene " + inQuotes(a[0]) + " did not load" : scenes.lastError();
             return StepStatus::LoadRefused;
         }
         frames(1);  // the new scene's first frame: its components have started, as a player finds them
@@ -366,7 +366,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "expect-scene") {
         if (scene().name() == a[0]) return StepStatus::Ok;
-        return fail("expected scene " + quoted(a[0]) + ", found " + quoted(scene().name()));
+        return fail("expected scene " + inQuotes(a[0]) + ", found " + inQuotes(scene().name()));
     }
     if (s.verb == "expect-text" || s.verb == "expect-active" || s.verb == "expect-inactive") {
         std::string why;
@@ -381,7 +381,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         Text* t = o->getComponent<Text>();
         if (!t) return fail("object '" + o->path() + "' has no Text");
         if (t->text == a[1]) return StepStatus::Ok;
-        return fail("expected text " + quoted(a[1]) + " on " + a[0] + ", found " + quoted(t->text));
+        return fail("expected text " + inQuotes(a[1]) + " on " + a[0] + ", found " + inQuotes(t->text));
     }
     if (s.verb == "press") {
         std::string why;
@@ -395,16 +395,16 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "set-pref") {
         double v;
-        if (!parseNumber(a[2], v)) return fail("expected a number, found " + quoted(a[2]));
+        if (!parseNumber(a[2], v)) return fail("expected a number, found " + inQuotes(a[2]));
         if (a[1] == "int") app_.store().setInt(a[0], static_cast<int32_t>(v));
         else if (a[1] == "float") app_.store().setFloat(a[0], static_cast<float>(v));
-        else return fail("expected int or float, found " + quoted(a[1]));
+        else return fail("expected int or float, found " + inQuotes(a[1]));
         app_.store().commitFrame();
         return StepStatus::Ok;
     }
     if (s.verb == "expect-pref") {
         double want;
-        if (!parseNumber(a[1], want)) return fail("expected a number, found " + quoted(a[1]));
+        if (!parseNumber(a[1], want)) return fail("expected a number, found " + inQuotes(a[1]));
         // Read what reached the disk, through a connection of its own.
         std::unique_ptr<PrefStore> own;
         PrefStore* disk = &app_.store();
@@ -424,7 +424,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "expect-field") {
         size_t dot = a[0].find('.');
-        if (dot == std::string::npos) return fail("expected Component.field, found " + quoted(a[0]));
+        if (dot == std::string::npos) return fail("expected Component.field, found " + inQuotes(a[0]));
         std::string why;
         Component* c = onlyComponent(scene(), a[0].substr(0, dot), why);
         if (!c) return fail(why);
