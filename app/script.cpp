@@ -2,9 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -86,9 +86,9 @@ constexpr NumberArgument kNumberArguments[] = {
 };
 
 std::string rangeText(double max) {
-    std::ostringstream out;
-    out << "0 to " << std::fixed << std::setprecision(0) << max;
-    return out.str();
+    char text[48];
+    std::snprintf(text, sizeof text, "0 to %.0f", max);
+    return text;
 }
 
 // Why the step's numbers are refused, or "" when they are fine (or it has none).

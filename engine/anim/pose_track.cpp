@@ -15,15 +15,13 @@ constexpr float kArrivedProgress = 1e-5f;
 
 void PoseTrack::describe(Schema<PoseTrack>& s) {
     s.field("animator", &PoseTrack::animator)
-        .required()
         .field("parameter", &PoseTrack::parameter)
-        .required()
-        .field("kind", &PoseTrack::kind).oneOf({"bool", "float", "trigger"})
+        .field("kind", &PoseTrack::kind)
         .field("position", &PoseTrack::position)
         .field("rotation", &PoseTrack::rotation)
         .field("seconds", &PoseTrack::seconds)
         .field("holdSeconds", &PoseTrack::holdSeconds)
-        .field("easing", &PoseTrack::easing).oneOf({"linear", "smooth"});
+        .field("easing", &PoseTrack::easing);
 }
 
 void PoseTrack::reportContent(const std::string& what) const {

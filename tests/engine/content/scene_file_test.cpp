@@ -297,6 +297,14 @@ TEST_F(SceneFile, EachPrefabFileIsReadOncePerLoad) {
     EXPECT_EQ(scene->find("m29")->getComponent<Probe>()->number, 7);
 }
 
+TEST_F(SceneFile, AFileNameTooLongForTheFileSystemIsAnErrorNotAnAbort) {
+    SceneManager scenes;
+    scenes.setPreparer([&](const std::string& name, const std::string& file) { return prepareSceneFile(name, file, paths); });
+    scenes.addToCatalogue("Long", (dir / (std::string(5000, 'x') + ".json")).string());
+    EXPECT_FALSE(scenes.loadNow("Long"));
+    EXPECT_NE(scenes.lastError().find("scene 'Long' is not built yet"), std::string::npos) << scenes.lastError();
+}
+
 class Impostor : public Component {
     MC_COMPONENT_AS(Impostor, "Probe")
 };
