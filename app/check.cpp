@@ -37,6 +37,12 @@ void checkStoryHandlers(const std::set<std::string>& builtScenes, const std::fun
     std::printf("%d of %zu story transition(s) resolved in the registry\n", resolved, storyTransitions().size());
 }
 
+// Two types under one name would make scenes mean whichever registered last.
+void checkRegistry(const std::function<void(const std::string&)>& report) {
+    for (const std::string& name : Registry::instance().conflicts())
+        report("component type '" + name + "' is registered by two different types");
+}
+
 }  // namespace
 
 int runContentCheck(const std::string& contentRoot) {
@@ -46,18 +52,20 @@ int runContentCheck(const std::string& contentRoot) {
         std::fprintf(stderr, "%s\n", line.c_str());
         ++problems;
     };
+    checkRegistry(report);
 
     SceneManager scenes;
     std::string error;
     if (!scenes.loadCatalogue(contentRoot + "/scenes/catalogue.json", error)) {
         report(error);
-        return 1;
+        return 2;
     }
     ContentPaths paths{contentRoot + "/prefabs"};
     int checked = 0, notBuilt = 0;
     std::set<std::string> builtScenes;
     for (auto& [name, file] : scenes.catalogue()) {
-        if (!std::filesystem::exists(file)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
             ++notBuilt;
             std::printf("not built yet: \"%s\" (%s)\n", name.c_str(), file.c_str());
             continue;
@@ -84,7 +92,7 @@ int runContentCheck(const std::string& contentRoot) {
     }
     std::printf("%d scene(s) checked, %d not built yet, %zu message(s) in %d languages, %d problem(s)\n", checked,
                 notBuilt, Message::all().size(), kLanguageCount, problems);
-    return problems == 0 ? 0 : 1;
+    return problems == 0 ? 0 : 2;  // bad content, as the game answers it
 }
 
 }  // namespace mc

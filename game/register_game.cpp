@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection.h"
 #include "game/ads/AdController.h"
+#include "game/audio/game_sounds.h"
 #include "game/core/AmmoPrefapScript.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/GoldMoney.h"
@@ -22,6 +23,7 @@
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
 #include "game/player/register_player.h"
+#include "game/settings/FpsMeter.h"
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
 #include "game/settings/resulation.h"
@@ -30,6 +32,7 @@
 namespace mc {
 
 void registerGameComponents() {
+    registerGameSounds();
     Registry& r = Registry::instance();
     r.add<StatesControl>();
     r.add<PlayerPrefHealt>();
