@@ -86,7 +86,8 @@ void mainMENU::NewGamePanelOffVoid() { setActive(NewGamePanel, false); }
 
 void mainMENU::NewGameVoid() {
     setActive(LoadingPanel, true);
-    if (!scenes().loadAsync("1Evv")) {
+    // A new game starts where the story table has its first state.
+    if (!scenes().loadAsync(continueSceneFor(kFirstStoryState))) {
         setActive(LoadingPanel, false);
         showNotice(kSceneMissing);
         return;
@@ -94,7 +95,7 @@ void mainMENU::NewGameVoid() {
     // The menu's story mirror was switched off at start-up: switch it on for the frames left so
     // that state 1 is stored before the house starts.
     if (StatesControl* states = scs.get()) {
-        states->StateNumber = 1;
+        states->StateNumber = kFirstStoryState;
         states->setEnabled(true);
     }
 }
