@@ -27,6 +27,7 @@ constexpr int kMaxObjectDepth = 100;          // objects inside objects, prefab 
 constexpr int kMaxPrefabIncludes = 8;         // prefabs inside prefabs
 constexpr size_t kMaxObjects = 200000;        // objects one load may create, prefab copies included
 constexpr size_t kMaxErrors = 1000;           // kept per load; the rest are only counted
+constexpr size_t kMaxListElements = 65536;    // in one field's list
 
 struct ComponentDesc {
     const TypeInfo* info = nullptr;
@@ -164,6 +165,10 @@ bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::
         case FieldKind::Handler: return expect(v.is_string());
         case FieldKind::Array:
             if (!expect(v.is_array())) return false;
+            if (v.size() > kMaxListElements) {
+                why = "the list has " + std::to_string(v.size()) + " elements, more than " + std::to_string(kMaxListElements);
+                return false;
+            }
             for (size_t i = 0; i < v.size(); ++i)
                 if (!checkValue(field, *t.element, v[i], why)) {
                     why = "element " + std::to_string(i) + ": " + why;
@@ -317,8 +322,37 @@ int nestingDepth(const std::string& text, int limit) {
     return deepest;
 }
 
-// Reads one scene or prefab file. Nothing the file system or the JSON library throws gets past
-// here: every failure is an error naming the file.
+// Parses the text of one scene or prefab file. Nothing the JSON library throws gets past here:
+// every failure is an error naming the file.
+bool parseJsonText(const std::string& file, const std::string& text, json& out, Errors& errors) {
+    if (text.size() > kMaxFileBytes) {
+        errors.add(file, "", "", "", "is " + std::to_string(text.size()) + " bytes, more than the " +
+                                         std::to_string(kMaxFileBytes) + " a content file may hold");
+        return false;
+    }
+    if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        errors.add(file, "", "", "", "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        return false;
+    }
+    try {
+        out = json::parse(text, nullptr, true, true);
+    } catch (const json::parse_error& e) {
+        size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
+        std::string what = e.what();
+        size_t colon = what.find("] ");
+        errors.add(file, "", "", "", "line " + std::to_string(line) + ": " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+        return false;
+    } catch (const json::exception& e) {
+        // A number beyond a double (1e400) and the like.
+        std::string what = e.what();
+        size_t colon = what.find("] ");
+        errors.add(file, "", "", "", colon == std::string::npos ? what : what.substr(colon + 2));
+        return false;
+    }
+    return true;
+}
+
+// Reads one scene or prefab file; nothing the file system throws gets past here either.
 bool readJsonFile(const std::string& file, json& out, Errors& errors) {
     std::error_code ec;
     auto status = std::filesystem::status(file, ec);
@@ -340,27 +374,7 @@ bool readJsonFile(const std::string& file, json& out, Errors& errors) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    std::string text = ss.str();
-    if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        errors.add(file, "", "", "", "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
-        return false;
-    }
-    try {
-        out = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
-        std::string what = e.what();
-        size_t colon = what.find("] ");
-        errors.add(file, "", "", "", "line " + std::to_string(line) + ": " + (colon == std::string::npos ? what : what.substr(colon + 2)));
-        return false;
-    } catch (const json::exception& e) {
-        // A number beyond a double (1e400) and the like.
-        std::string what = e.what();
-        size_t colon = what.find("] ");
-        errors.add(file, "", "", "", colon == std::string::npos ? what : what.substr(colon + 2));
-        return false;
-    }
-    return true;
+    return parseJsonText(file, ss.str(), out, errors);
 }
 
 // An object's name: not empty, no '/', which separates the names of a path.
@@ -728,12 +742,8 @@ private:
     std::vector<ObjectDesc> roots_;
 };
 
-}  // namespace
-
-PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths) {
-    Errors errors;
-    json doc;
-    if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+PrepareResult prepareDocument(const std::string& sceneName, const std::string& file, const json& doc,
+                              const ContentPaths& paths, Errors& errors) {
     if (!doc.is_object() || !doc.contains("objects")) {
         errors.add(file, "", "", "objects", "a scene file holds a list \"objects\"");
         return {nullptr, errors.joined()};
@@ -746,6 +756,23 @@ PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& 
     if (errors.list.empty()) parser.checkRequired(roots, "");
     if (!errors.list.empty()) return {nullptr, errors.joined()};
     return {std::make_unique<PreparedSceneFile>(sceneName, file, std::move(roots)), {}};
+}
+
+}  // namespace
+
+PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths) {
+    Errors errors;
+    json doc;
+    if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+    return prepareDocument(sceneName, file, doc, paths, errors);
+}
+
+PrepareResult prepareSceneText(const std::string& sceneName, const std::string& file, const std::string& text,
+                               const ContentPaths& paths) {
+    Errors errors;
+    json doc;
+    if (!parseJsonText(file, text, doc, errors)) return {nullptr, errors.joined()};
+    return prepareDocument(sceneName, file, doc, paths, errors);
 }
 
 std::unique_ptr<Scene> loadSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths,
