@@ -43,6 +43,18 @@ void checkRegistry(const std::function<void(const std::string&)>& report) {
         report("component type '" + name + "' is registered by two different types");
 }
 
+// The commented samples of content/samples are scenes too: one that no longer loads teaches wrong.
+void checkSamples(const std::string& contentRoot, const ContentPaths& paths,
+                  const std::function<void(const std::string&)>& report) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(contentRoot + "/samples", ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        std::string why;
+        if (!loadSceneFile(it->path().stem().string(), it->path().string(), paths, why)) report(why);
+        else std::printf("ok: sample %s\n", it->path().filename().string().c_str());
+    }
+}
+
 }  // namespace
 
 int runContentCheck(const std::string& contentRoot) {
@@ -79,6 +91,7 @@ int runContentCheck(const std::string& contentRoot) {
         builtScenes.insert(name);
     }
     checkStoryHandlers(builtScenes, report);
+    checkSamples(contentRoot, paths, report);
 
     TextCatalogue texts;
     std::vector<std::string> textErrors;

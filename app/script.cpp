@@ -129,7 +129,7 @@ ScriptParse parseScript(const std::string& text) {
         std::string why;
         if (!tokenize(line, tokens, why)) {
             result.error = "line " + std::to_string(number) + ": " + why;
-            result.steps.clear();
+            result.steps.clear();  // a refused script has no steps, not the ones before the fault
             return result;
         }
         if (tokens.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace mc {
 namespace {
@@ -40,6 +41,17 @@ bool TextCatalogue::loadFile(const std::string& code, const std::string& file, s
         errors.push_back(file + ": cannot be read");
         return false;
     }
+    return loadStream(code, file, in, errors);
+}
+
+bool TextCatalogue::loadText(const std::string& code, const std::string& file, const std::string& text,
+                             std::vector<std::string>& errors) {
+    std::istringstream in(text);
+    return loadStream(code, file, in, errors);
+}
+
+bool TextCatalogue::loadStream(const std::string& code, const std::string& file, std::istream& in,
+                               std::vector<std::string>& errors) {
     auto& table = byLanguage_[code];
     std::string line, id, str;
     enum { None, InId, InStr } state = None;
