@@ -204,9 +204,11 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
     EXPECT_EQ(stick.seen, (std::vector<std::string>{"down -1", "up -1"}));
     EXPECT_FALSE(mouseCapture().captured()) << "a touch control takes the click";
 
-    // On the look surface, on press: captured, and the game never sees the button go down.
-    frame({InputEvent::mouseDown(MouseButton::Left, {1024, 360})});
+    // On the look surface, on press: captured, and the game never sees the button go down, nor
+    // the way the pointer came to the click as a turn of the view.
+    frame({InputEvent::mouseMove({1024, 360}, {300, -40}), InputEvent::mouseDown(MouseButton::Left, {1024, 360})});
     EXPECT_TRUE(mouseCapture().captured());
+    EXPECT_EQ(frameInput().mouseDelta(), Vec2{});
     EXPECT_TRUE(view.seen.empty());
     EXPECT_FALSE(frameInput().isDown(MouseButton::Left));
     EXPECT_FALSE(frameInput().pressedThisFrame(MouseButton::Left));
