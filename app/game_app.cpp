@@ -59,7 +59,7 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     if (options_.memoryStore) {
         store_ = makeMemoryPrefStore();
     } else {
-        std::string dir = options_.dataDir.empty() ? defaultDataDirectory() : options_.dataDir;
+        std::string dir = options_.dataDir.empty() ? defaultDataDirectory(kDataFolderName) : options_.dataDir;
         storePath_ = (std::filesystem::path(dir) / "preferences.db").string();
         StoreOpenResult opened = openPrefStore(storePath_);
         store_ = std::move(opened.store);
@@ -82,9 +82,12 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
         return prepareSceneFile(name, file, paths);
     });
     storeSystem_ = std::make_unique<StoreSystem>(*store_);
-    // Headless runs never open a sound device; they record what played.
-    audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioSystem::createHeadless()
-                                                             : AudioSystem::createWithDevice());
+    // Headless runs never open a sound device unless asked for a driver; they record what played.
+    AudioDeviceSettings device;
+    device.driver = options_.audioDriver;
+    audio_ = std::make_unique<AudioSystem>(options_.headless && device.driver.empty()
+                                               ? AudioSystem::createHeadless()
+                                               : AudioSystem::createWithDevice(device));
     soundSystem_ = std::make_unique<SoundSystem>(*audio_);
     physicsSystem_ = std::make_unique<PhysicsSystem>();
     navSystem_ = std::make_unique<NavSystem>();

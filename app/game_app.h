@@ -19,6 +19,10 @@
 
 namespace mc {
 
+// The names the game goes by outside itself: its window's title and its folder of player data.
+inline constexpr const char* kGameTitle = "Mutant City";
+inline constexpr const char* kDataFolderName = "mutantcity";
+
 struct GameOptions {
     bool headless = false;
     std::string dataDir;       // empty: the user's data folder
@@ -26,6 +30,9 @@ struct GameOptions {
     std::string contentRoot;   // the folder that holds content/
     std::string firstScene = "0Menu";
     AdSettings ads;            // the local stand-in for rewarded videos
+    // Headless runs record their sound unless this names an SDL audio driver ("disk" writes the
+    // mixed output to the file SDL_DISKAUDIOFILE names; benchmarks measure the mix that way).
+    std::string audioDriver;
 };
 
 // Ends each frame with the store's one transaction; folds the log into the database at calm

@@ -15,7 +15,6 @@
 //   screenshot FILE          (window runs)
 //   measure-frames           (window runs) frame statistics start again here; the run's end logs
 //                            the frames since, so a benchmark measures play and not loading
-//   write-prefs FRAMES COUNT a stress run: each frame sets COUNT keys soak0.. to the frame's number
 //   quit
 //
 // OBJECT: a name or a path in the scene, or Component.field (the object that this field of the
@@ -49,6 +48,8 @@ struct ScriptParse {
     std::string error;  // "line L: ..." when the script does not parse
 };
 
+// Numbers are checked here: frames and seconds from 0 to their limits, set-pref values within
+// their type. A value out of range is a parse error, before anything runs.
 ScriptParse parseScript(const std::string& text);
 bool loadScriptFile(const std::string& file, ScriptParse& out);
 

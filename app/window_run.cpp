@@ -47,6 +47,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         return 2;
     }
     WindowConfig config;
+    config.title = kGameTitle;
     WindowResult created = Window::create(config);
     if (!created.window) {
         std::fprintf(stderr, "mutantcity: cannot open a window (%s); run with --headless to play without one\n",

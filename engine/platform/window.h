@@ -10,7 +10,7 @@
 namespace mc {
 
 struct WindowConfig {
-    std::string title = "Mutant City";
+    std::string title;  // the application names itself
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;

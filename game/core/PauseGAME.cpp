@@ -60,6 +60,10 @@ void PauseGAME::start() {
 }
 
 void PauseGAME::update() {
+    if (gameOver()) {
+        closePanelsForGameOver();
+        return;
+    }
     // Desktop and gamepad players open and close the pause menu as they expect to.
     InputState& in = frameInput();
     if (!playing_ || !(in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) return;
@@ -68,11 +72,26 @@ void PauseGAME::update() {
     else PauseMenuVoid();
 }
 
+// The dead player only chooses between playing again and a revival: nothing pauses or slows the
+// game under the game-over panel, so either choice goes on at normal speed.
+bool PauseGAME::gameOver() const { return playing_ && GameOverPanel && GameOverPanel->activeInHierarchy(); }
+
+void PauseGAME::closePanelsForGameOver() {
+    if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
+    if (GunsSelectPanel && GunsSelectPanel->activeSelf()) WeaponSelectOffVoid();
+}
+
 void PauseGAME::click() {
     if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
 }
 
 void PauseGAME::PauseMenuVoid() {
+    if (gameOver()) return;
+    // One panel at a time: the weapon panel gives way to the pause menu.
+    if (GunsSelectPanel && GunsSelectPanel->activeSelf()) {
+        setActive(GunsSelectPanel, false);
+        setActive(HeartSound, false);
+    }
     mouseCapture().suspend();  // the menu needs the cursor; resuming gives mouse look back
     setActive(PauseMenu, true);
     click();
@@ -101,6 +120,7 @@ void PauseGAME::GraphicSettingVoid() {
 }
 
 void PauseGAME::WeaponSelectVoid() {
+    if (gameOver() || (PauseMenu && PauseMenu->activeSelf())) return;
     setActive(GunsSelectPanel, true);
     if (SesKaynak) SesKaynak->PlayOneShot(WeaponsOnSound);
     Time::timeScale = 0.3f;

@@ -60,6 +60,7 @@ void FpsWeaponSelect::describe(Schema<FpsWeaponSelect>& s) {
         .field("fpsw", &FpsWeaponSelect::fpsw)
         .field("MermiReklamButton", &FpsWeaponSelect::MermiReklamButton)
         .field("MermiReklamLoadingImage", &FpsWeaponSelect::MermiReklamLoadingImage)
+        .field("ArmedOnly", &FpsWeaponSelect::ArmedOnly)
         .handler("DeagleSelectButtonVoid", &FpsWeaponSelect::DeagleSelectButtonVoid)
         .handler("Smg45SelectButtonVoid", &FpsWeaponSelect::Smg45SelectButtonVoid)
         .handler("RevolverSelectButtonVoid", &FpsWeaponSelect::RevolverSelectButtonVoid)
@@ -69,11 +70,14 @@ void FpsWeaponSelect::describe(Schema<FpsWeaponSelect>& s) {
         .handler("M4SelectButtonVoid", &FpsWeaponSelect::M4SelectButtonVoid)
         .handler("LMGSelectButtonVoid", &FpsWeaponSelect::LMGSelectButtonVoid)
         .handler("SelectPrefsWeaponVoid", &FpsWeaponSelect::SelectPrefsWeaponVoid)
+        .handler("HolsterVoid", &FpsWeaponSelect::HolsterVoid)
+        .handler("ArmVoid", &FpsWeaponSelect::ArmVoid)
         .handler("MermiReklamTrueIE", &FpsWeaponSelect::MermiReklamTrueIE)
         .handler("FpsPrefapOffIE", &FpsWeaponSelect::FpsPrefapOffIE);
 }
 
 void FpsWeaponSelect::select(size_t index) {
+    if (holstered_) return;
     const Row& chosen = rows()[index];
     if (inHand_ != static_cast<int>(index)) last_ = inHand_;
     inHand_ = static_cast<int>(index);
@@ -110,6 +114,24 @@ void FpsWeaponSelect::SelectPrefsWeaponVoid() {
     }
     (this->*rows()[chosen].handler)();
     startRoutine(FpsPrefapOffIE());
+}
+
+void FpsWeaponSelect::HolsterVoid() {
+    for (const Row& r : rows()) {
+        setActive(this->*r.weapon, false);
+        setActive(this->*r.fireButton, false);
+        setActive(this->*r.reloadButton, false);
+    }
+    setActive(RiffleCrosshair, false);
+    setActive(ShotCrosshair, false);
+    setActive(GunsSelectPanel, false);
+    for (const Ref<GameObject>& o : ArmedOnly) setActive(o, false);
+    holstered_ = true;
+}
+
+void FpsWeaponSelect::ArmVoid() {
+    holstered_ = false;
+    for (const Ref<GameObject>& o : ArmedOnly) setActive(o, true);
 }
 
 Routine FpsWeaponSelect::FpsPrefapOffIE() {
