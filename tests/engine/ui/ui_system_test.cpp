@@ -248,5 +248,14 @@ TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
     }
 }
 
+// What the scene loader asks of each name in a button's `keys`.
+TEST(UiKeyHint, AMisspeltKeyIsRefusedWhenTheSceneIsRead) {
+    registerUiComponents();
+    const FieldInfo* keys = Registry::instance().find("Button")->field("keys");
+    ASSERT_NE(keys, nullptr);
+    for (const char* good : {"E", "Tab", "Space", "Digit8", "PadSouth", "PadStart"}) EXPECT_EQ(keys->refuses(good), "") << good;
+    for (const char* bad : {"Spcae", "e", "PadA", "Pad", ""}) EXPECT_NE(keys->refuses(bad), "") << bad;
+}
+
 }  // namespace
 }  // namespace mc
