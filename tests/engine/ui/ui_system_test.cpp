@@ -232,6 +232,14 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
 
     click({20, 20});
     EXPECT_TRUE(mouseCapture().captured()) << "bare 3D view, outside every control";
+
+    // A quick click, down and up within one frame, captures as well, and the next press fires.
+    mouseCapture().release();
+    frame({InputEvent::mouseDown(MouseButton::Left, {20, 20}), InputEvent::mouseUp(MouseButton::Left, {20, 20})});
+    EXPECT_TRUE(mouseCapture().captured());
+    EXPECT_FALSE(frameInput().releasedThisFrame(MouseButton::Left));
+    frame({InputEvent::mouseDown(MouseButton::Left, {20, 20})});
+    EXPECT_TRUE(frameInput().pressedThisFrame(MouseButton::Left));
 }
 
 TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
