@@ -242,6 +242,31 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
     EXPECT_TRUE(frameInput().pressedThisFrame(MouseButton::Left));
 }
 
+struct TextRecorder : UiPainter {
+    std::vector<std::string> texts;
+    void fill(const Rect&, Color, const std::string&) override {}
+    void text(const Rect&, const std::string& utf8, float, Color, const std::string&, const std::string&, bool) override {
+        texts.push_back(utf8);
+    }
+};
+
+// The hint is put before the label only when drawn: a translated label keeps it, and the label's
+// own text stays what the translation wrote.
+TEST_F(Ui, AButtonsLabelIsDrawnWithItsKeyInFront) {
+    GameObject& logic = scene.createObject("Logic");
+    auto& counter = logic.addComponent<Counter>();
+    GameObject& door = box("Door", nullptr, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    button(door, counter).keys = {"E", "PadSouth"};
+    GameObject& label = box("Label", &door, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    Text& text = label.addComponent<Text>();
+    text.text = "\u00d6FFNEN";
+    scene.runStarts();
+    TextRecorder painter;
+    ui.draw(scene, painter);
+    EXPECT_EQ(painter.texts, (std::vector<std::string>{"E  \u00d6FFNEN"}));
+    EXPECT_EQ(text.text, "\u00d6FFNEN");
+}
+
 TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
     Button b;
     struct Case {
