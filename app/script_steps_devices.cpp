@@ -18,10 +18,12 @@ bool number(const std::string& s, double& out) {
 }
 
 bool axisFromName(const std::string& name, GamepadAxis& out) {
-    static const std::pair<const char*, GamepadAxis> axes[] = {
-        {"LeftX", GamepadAxis::LeftX},         {"LeftY", GamepadAxis::LeftY},
-        {"RightX", GamepadAxis::RightX},       {"RightY", GamepadAxis::RightY},
-        {"LeftTrigger", GamepadAxis::LeftTrigger}, {"RightTrigger", GamepadAxis::RightTrigger}};
+    static const std::pair<const char*, GamepadAxis> axes[] = {{"LeftX", GamepadAxis::LeftX},
+                                                               {"LeftY", GamepadAxis::LeftY},
+                                                               {"RightX", GamepadAxis::RightX},
+                                                               {"RightY", GamepadAxis::RightY},
+                                                               {"LeftTrigger", GamepadAxis::LeftTrigger},
+                                                               {"RightTrigger", GamepadAxis::RightTrigger}};
     for (auto& [n, a] : axes)
         if (name == n) {
             out = a;
@@ -55,8 +57,9 @@ void addDeviceSteps(ScriptDriver& driver, Window& window) {
         GamepadAxis axis;
         double value;
         if (!axisFromName(s.args[0], axis) || !number(s.args[1], value)) {
-            failure = "expected an axis (LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger) and a value, found \"" +
-                      s.args[0] + "\" \"" + s.args[1] + "\"";
+            failure =
+                "expected an axis (LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger) and a value, found \"" +
+                s.args[0] + "\" \"" + s.args[1] + "\"";
             return StepStatus::Failed;
         }
         if (devices->pad->setAxis(axis, static_cast<float>(value))) return StepStatus::Ok;
@@ -77,7 +80,7 @@ void addDeviceSteps(ScriptDriver& driver, Window& window) {
     });
     driver.addStep("touch", 4, 4, [devices](const ScriptStep& s, std::string& failure) {
         const std::string& phase = s.args[0];
-        InputEventType type = phase == "down" ? InputEventType::FingerDown
+        InputEventType type = phase == "down"   ? InputEventType::FingerDown
                               : phase == "move" ? InputEventType::FingerMove
                                                 : InputEventType::FingerUp;
         double id, x, y;

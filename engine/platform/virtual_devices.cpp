@@ -54,34 +54,57 @@ VirtualGamepad::~VirtualGamepad() {
 namespace {
 SDL_GameControllerAxis sdlAxis(GamepadAxis a) {
     switch (a) {
-        case GamepadAxis::LeftX: return SDL_CONTROLLER_AXIS_LEFTX;
-        case GamepadAxis::LeftY: return SDL_CONTROLLER_AXIS_LEFTY;
-        case GamepadAxis::RightX: return SDL_CONTROLLER_AXIS_RIGHTX;
-        case GamepadAxis::RightY: return SDL_CONTROLLER_AXIS_RIGHTY;
-        case GamepadAxis::LeftTrigger: return SDL_CONTROLLER_AXIS_TRIGGERLEFT;
-        case GamepadAxis::RightTrigger: return SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-        default: return SDL_CONTROLLER_AXIS_INVALID;
+        case GamepadAxis::LeftX:
+            return SDL_CONTROLLER_AXIS_LEFTX;
+        case GamepadAxis::LeftY:
+            return SDL_CONTROLLER_AXIS_LEFTY;
+        case GamepadAxis::RightX:
+            return SDL_CONTROLLER_AXIS_RIGHTX;
+        case GamepadAxis::RightY:
+            return SDL_CONTROLLER_AXIS_RIGHTY;
+        case GamepadAxis::LeftTrigger:
+            return SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        case GamepadAxis::RightTrigger:
+            return SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        default:
+            return SDL_CONTROLLER_AXIS_INVALID;
     }
 }
 
 SDL_GameControllerButton sdlButton(GamepadButton b) {
     switch (b) {
-        case GamepadButton::South: return SDL_CONTROLLER_BUTTON_A;
-        case GamepadButton::East: return SDL_CONTROLLER_BUTTON_B;
-        case GamepadButton::West: return SDL_CONTROLLER_BUTTON_X;
-        case GamepadButton::North: return SDL_CONTROLLER_BUTTON_Y;
-        case GamepadButton::Back: return SDL_CONTROLLER_BUTTON_BACK;
-        case GamepadButton::Start: return SDL_CONTROLLER_BUTTON_START;
-        case GamepadButton::Guide: return SDL_CONTROLLER_BUTTON_GUIDE;
-        case GamepadButton::LeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
-        case GamepadButton::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
-        case GamepadButton::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
-        case GamepadButton::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
-        case GamepadButton::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
-        case GamepadButton::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-        case GamepadButton::DpadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-        case GamepadButton::DpadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-        default: return SDL_CONTROLLER_BUTTON_INVALID;
+        case GamepadButton::South:
+            return SDL_CONTROLLER_BUTTON_A;
+        case GamepadButton::East:
+            return SDL_CONTROLLER_BUTTON_B;
+        case GamepadButton::West:
+            return SDL_CONTROLLER_BUTTON_X;
+        case GamepadButton::North:
+            return SDL_CONTROLLER_BUTTON_Y;
+        case GamepadButton::Back:
+            return SDL_CONTROLLER_BUTTON_BACK;
+        case GamepadButton::Start:
+            return SDL_CONTROLLER_BUTTON_START;
+        case GamepadButton::Guide:
+            return SDL_CONTROLLER_BUTTON_GUIDE;
+        case GamepadButton::LeftStick:
+            return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+        case GamepadButton::RightStick:
+            return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
+        case GamepadButton::LeftShoulder:
+            return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+        case GamepadButton::RightShoulder:
+            return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+        case GamepadButton::DpadUp:
+            return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        case GamepadButton::DpadDown:
+            return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        case GamepadButton::DpadLeft:
+            return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        case GamepadButton::DpadRight:
+            return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        default:
+            return SDL_CONTROLLER_BUTTON_INVALID;
     }
 }
 }  // namespace
@@ -89,7 +112,8 @@ SDL_GameControllerButton sdlButton(GamepadButton b) {
 bool VirtualGamepad::setAxis(GamepadAxis axis, float value) {
     bool trigger = axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger;
     // A virtual trigger's raw axis spans the whole range: -32768 released, 32767 pulled.
-    float raw = trigger ? std::clamp(value, 0.0f, 1.0f) * 65535.0f - 32768.0f : std::clamp(value, -1.0f, 1.0f) * 32767.0f;
+    float raw =
+        trigger ? std::clamp(value, 0.0f, 1.0f) * 65535.0f - 32768.0f : std::clamp(value, -1.0f, 1.0f) * 32767.0f;
     return SDL_JoystickSetVirtualAxis(impl_->joystick, sdlAxis(axis), static_cast<Sint16>(raw)) == 0;
 }
 
@@ -101,9 +125,9 @@ bool pushTouchScreenFinger(const Window& window, InputEventType type, std::int64
                            std::string& error) {
     SDL_Event e;
     SDL_zero(e);
-    e.type = type == InputEventType::FingerDown ? SDL_FINGERDOWN
+    e.type = type == InputEventType::FingerDown   ? SDL_FINGERDOWN
              : type == InputEventType::FingerMove ? SDL_FINGERMOTION
-                                                 : SDL_FINGERUP;
+                                                  : SDL_FINGERUP;
     e.tfinger.touchId = 1;
     e.tfinger.fingerId = deviceFingerId;
     e.tfinger.x = pixels.x / static_cast<float>(std::max(1, window.pixelWidth()));
