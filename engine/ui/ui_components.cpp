@@ -1,5 +1,7 @@
 #include "engine/ui/ui_components.h"
 
+#include "engine/input/input_event.h"
+
 namespace mc {
 
 void Canvas::describe(Schema<Canvas>& s) {
@@ -54,7 +56,13 @@ void Button::describe(Schema<Button>& s) {
         .field("onClick", &Button::onClick)
         .field("normalColor", &Button::normalColor)
         .field("disabledColor", &Button::disabledColor)
-        .field("keys", &Button::keys);
+        .field("keys", &Button::keys)
+        .checkedBy([](const std::string& name) -> std::string {
+            GamepadButton pad;
+            if (keyFromName(name) != Key::Unknown) return "";
+            if (name.rfind("Pad", 0) == 0 && gamepadButtonFromName(name.substr(3), pad)) return "";
+            return "\"" + name + "\" is no key (E, Tab, Space, Digit1, ...) nor gamepad button (PadSouth, PadStart, ...)";
+        });
 }
 
 bool Button::click() {

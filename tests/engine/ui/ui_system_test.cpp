@@ -204,9 +204,11 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
     EXPECT_EQ(stick.seen, (std::vector<std::string>{"down -1", "up -1"}));
     EXPECT_FALSE(mouseCapture().captured()) << "a touch control takes the click";
 
-    // On the look surface, on press: captured, and the game never sees the button go down.
-    frame({InputEvent::mouseDown(MouseButton::Left, {1024, 360})});
+    // On the look surface, on press: captured, and the game never sees the button go down, nor
+    // the way the pointer came to the click as a turn of the view.
+    frame({InputEvent::mouseMove({1024, 360}, {300, -40}), InputEvent::mouseDown(MouseButton::Left, {1024, 360})});
     EXPECT_TRUE(mouseCapture().captured());
+    EXPECT_EQ(frameInput().mouseDelta(), Vec2{});
     EXPECT_TRUE(view.seen.empty());
     EXPECT_FALSE(frameInput().isDown(MouseButton::Left));
     EXPECT_FALSE(frameInput().pressedThisFrame(MouseButton::Left));
@@ -230,6 +232,39 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
 
     click({20, 20});
     EXPECT_TRUE(mouseCapture().captured()) << "bare 3D view, outside every control";
+
+    // A quick click, down and up within one frame, captures as well, and the next press fires.
+    mouseCapture().release();
+    frame({InputEvent::mouseDown(MouseButton::Left, {20, 20}), InputEvent::mouseUp(MouseButton::Left, {20, 20})});
+    EXPECT_TRUE(mouseCapture().captured());
+    EXPECT_FALSE(frameInput().releasedThisFrame(MouseButton::Left));
+    frame({InputEvent::mouseDown(MouseButton::Left, {20, 20})});
+    EXPECT_TRUE(frameInput().pressedThisFrame(MouseButton::Left));
+}
+
+struct TextRecorder : UiPainter {
+    std::vector<std::string> texts;
+    void fill(const Rect&, Color, const std::string&) override {}
+    void text(const Rect&, const std::string& utf8, float, Color, const std::string&, const std::string&, bool) override {
+        texts.push_back(utf8);
+    }
+};
+
+// The hint is put before the label only when drawn: a translated label keeps it, and the label's
+// own text stays what the translation wrote.
+TEST_F(Ui, AButtonsLabelIsDrawnWithItsKeyInFront) {
+    GameObject& logic = scene.createObject("Logic");
+    auto& counter = logic.addComponent<Counter>();
+    GameObject& door = box("Door", nullptr, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    button(door, counter).keys = {"E", "PadSouth"};
+    GameObject& label = box("Label", &door, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    Text& text = label.addComponent<Text>();
+    text.text = "\u00d6FFNEN";
+    scene.runStarts();
+    TextRecorder painter;
+    ui.draw(scene, painter);
+    EXPECT_EQ(painter.texts, (std::vector<std::string>{"E  \u00d6FFNEN"}));
+    EXPECT_EQ(text.text, "\u00d6FFNEN");
 }
 
 TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
@@ -244,6 +279,15 @@ TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
         b.keys = c.keys;
         EXPECT_EQ(UiSystem::labelWithKeyHint(b, c.text), c.shown);
     }
+}
+
+// What the scene loader asks of each name in a button's `keys`.
+TEST(UiKeyHint, AMisspeltKeyIsRefusedWhenTheSceneIsRead) {
+    registerUiComponents();
+    const FieldInfo* keys = Registry::instance().find("Button")->field("keys");
+    ASSERT_NE(keys, nullptr);
+    for (const char* good : {"E", "Tab", "Space", "Digit8", "PadSouth", "PadStart"}) EXPECT_EQ(keys->refuses(good), "") << good;
+    for (const char* bad : {"Spcae", "e", "PadA", "Pad", ""}) EXPECT_NE(keys->refuses(bad), "") << bad;
 }
 
 }  // namespace
