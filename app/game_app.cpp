@@ -39,6 +39,8 @@ std::string defaultContentRoot() {
 GameApp::~GameApp() {
     // The scene goes first, while the store, sound and services it uses still exist.
     runtime_.reset();
+    ui_.reset();
+    input_.reset();
     soundSystem_.reset();
     audio_.reset();
 }
@@ -65,6 +67,11 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     if (!app_) app_ = std::make_unique<HeadlessAppServices>();
 
     runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless);
+    // Input first: the frame's state and the UI's dispatch come before anything else of the frame.
+    input_ = std::make_unique<InputSystem>();
+    ui_ = std::make_unique<UiSystem>();
+    runtime_->addSystem(*input_);
+    runtime_->addSystem(*ui_);
     std::string catalogueError;
     if (!runtime_->scenes().loadCatalogue(options_.contentRoot + "/scenes/catalogue.json", catalogueError)) {
         error = catalogueError;

@@ -18,10 +18,7 @@
 #include "game/core/deleaq.h"
 #include "game/core/mainMENU.h"
 #include "game/enemies/register_enemies.h"
-#include "game/levels/FollowActive.h"
-#include "game/levels/LevelE.h"
-#include "game/levels/hints/register_hints.h"
-#include "game/levels/house/LevelEv.h"
+#include "game/levels/register_levels.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
@@ -31,7 +28,6 @@
 #include "game/settings/GraphicSetting.h"
 #include "game/settings/resulation.h"
 #include "game/weapons/register_weapons.h"
-#include "game/weapons/AmmoWhat.h"
 
 namespace mc {
 
@@ -59,15 +55,11 @@ void registerGameComponents() {
     r.add<mainMENU>();
     r.add<LevelManager>();
     r.add<PauseGAME>();
-    r.add<LevelE>();
-    r.add<FollowActive>();
-    r.add<LevelEv>();
     r.add<AdController>();
     registerPlayerComponents();
-    registerHintComponents();
+    registerLevelComponents();
     registerWeaponComponents();
     registerEnemyComponents();
-    registerPickupComponents();
 }
 
 }  // namespace mc

@@ -93,6 +93,13 @@ std::shared_ptr<const ClipLibrary> ClipLibrary::builtIn() {
     return r.library;
 }
 
+bool ClipLibrary::isRegistered(std::string_view name) {
+    Registered& r = registered();
+    std::lock_guard lock(r.mutex);
+    return std::any_of(r.recipes.begin(), r.recipes.end(),
+                       [&](const synth::Recipe& recipe) { return name == recipe.name; });
+}
+
 ClipLibrary::Synthesised ClipLibrary::synthesise(const synth::Recipe& recipe) {
     return Synthesised{finish(recipe), recipe.loopable()};
 }

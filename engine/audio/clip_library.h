@@ -26,6 +26,8 @@ public:
     // The registered clips, made once and shared by every AudioSystem (made again if recipes
     // were registered since).
     static std::shared_ptr<const ClipLibrary> builtIn();
+    // Whether a recipe of this name is registered; asks nothing to be synthesised.
+    static bool isRegistered(std::string_view name);
 
     struct Synthesised {
         std::vector<float> samples;  // at kSampleRate, before quantisation to 16 bits

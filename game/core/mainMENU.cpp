@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/store/pref_store.h"
-#include "game/core/story_scenes.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
 namespace mc {
