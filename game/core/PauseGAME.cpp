@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/input/mouse_capture.h"
 #include "game/levels/level_mechanics.h"
 
 namespace mc {
@@ -64,8 +65,9 @@ void PauseGAME::update() {
         return;
     }
     // Desktop and gamepad players open and close the pause menu as they expect to.
-    const InputState& in = frameInput();
+    InputState& in = frameInput();
     if (!playing_ || !(in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) return;
+    in.consumePress(Key::Escape);  // handled here: the rig's own Esc (free the mouse) stays out of it
     if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
     else PauseMenuVoid();
 }
@@ -90,6 +92,7 @@ void PauseGAME::PauseMenuVoid() {
         setActive(GunsSelectPanel, false);
         setActive(HeartSound, false);
     }
+    mouseCapture().suspend();  // the menu needs the cursor; resuming gives mouse look back
     setActive(PauseMenu, true);
     click();
     setSwitchedOn(gps.get(), true);
@@ -97,6 +100,7 @@ void PauseGAME::PauseMenuVoid() {
 }
 
 void PauseGAME::RusumeGameVoid() {
+    mouseCapture().resume();
     setActive(PauseMenu, false);
     setSwitchedOn(gps.get(), false);
     click();

@@ -1,6 +1,6 @@
 #pragma once
 // The combat arena played headless through the game's own start-up, past its tap-to-play, in a
-// "window" whose pointer starts locked for mouse look.
+// "window" whose mouse starts captured for mouse look.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
-#include "game/player/window_hooks.h"
+#include "engine/input/mouse_capture.h"
 
 namespace mc {
 
@@ -29,11 +29,11 @@ protected:
         std::string error;
         ASSERT_TRUE(game.init(options, error) && game.loadFirstScene(error)) << error;
         driver = std::make_unique<ScriptDriver>(game);
-        installWindowHooks({[this](bool on) { locked = on; }, [this] { return locked; }, {}});
         play();
+        mouseCapture().capture();
     }
     void TearDown() override {
-        installWindowHooks({});
+        mouseCapture().reset();
         frameInput() = InputState{};
         Time::timeScale = 1.0f;
     }
@@ -49,17 +49,15 @@ protected:
         for (int i = 0; i < n; ++i) game.frame(1.0f / 60.0f);
     }
     bool active(const char* path) { return scene().find(path)->activeInHierarchy(); }
-    // One frame with these device events.
+    // One frame with these device events, then one with none.
     void press(std::vector<InputEvent> events) {
-        frameInput().update(events);
-        frames(1);
-        frameInput().update({});
+        game.input().push(events);
+        frames(2);
     }
 
     log::Capture quiet;
     GameApp game;
     std::unique_ptr<ScriptDriver> driver;
-    bool locked = true;
 };
 
 }  // namespace mc

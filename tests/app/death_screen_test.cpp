@@ -39,7 +39,7 @@ struct DeathScreen : ArenaFixture {
 TEST_F(DeathScreen, DyingFreesTheMouseAndIsLoggedOncePerDeath) {
     log::Capture logged;
     die();
-    EXPECT_FALSE(locked) << "the game-over buttons need the pointer";
+    EXPECT_FALSE(mouseCapture().captured()) << "the game-over buttons need the pointer";
     for (int i = 0; i < 3; ++i) {
         health().onTriggerEnter({scene().find("Mutants/Left/Mutant2/UpperBody")});
         frames(1);
