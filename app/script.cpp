@@ -129,6 +129,7 @@ ScriptParse parseScript(const std::string& text) {
         std::string why;
         if (!tokenize(line, tokens, why)) {
             result.error = "line " + std::to_string(number) + ": " + why;
+            result.steps.clear();
             return result;
         }
         if (tokens.empty()) continue;

@@ -186,8 +186,8 @@ int LocalAdService::addAppStateListener(std::function<void(AppState)> listener) 
 void LocalAdService::removeAppStateListener(int id) { stateListeners_.erase(id); }
 
 void LocalAdService::notifyAppState(AppState state) {
-    for (auto& [id, listener] : stateListeners_)
-        queue_.post([listener, state] {
+    for (auto& entry : stateListeners_)
+        queue_.post([listener = entry.second, state] {
             if (listener) listener(state);
         });
 }

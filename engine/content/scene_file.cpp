@@ -381,9 +381,11 @@ bool checkName(const json& entry, const std::string& file, const std::string& pa
 template <size_t N>
 void refuseUnknownKeys(const json& entry, const char* const (&known)[N], const char* what, const std::string& file,
                        const std::string& path, Errors& errors) {
-    for (auto& [key, value] : entry.items())
+    for (auto& item : entry.items()) {
+        const std::string& key = item.key();
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
             errors.add(file, path, "", key, std::string("unknown ") + what);
+    }
 }
 
 // Reads the objects of one load. Each prefab file is read and checked once per load and copied
