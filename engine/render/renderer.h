@@ -75,7 +75,9 @@ public:
     bool ambientOcclusion() const;
 
     void beginFrame(const CameraView& camera);
-    void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false);
+    // `rim` (0 to kMaxRim) lights the mesh's edges faintly, whatever the lights around it.
+    static constexpr float kMaxRim = 0.45f;
+    void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false, float rim = 0.0f);
     void submitLight(const Light& light);
 
     void drawRect(ScreenRect rect, Color color);
