@@ -272,9 +272,12 @@ public:
             errors_.add(file, parentPath, "", "", "\"objects\"/\"children\" must be a list");
             return false;
         }
+        size_t done = 0;
         for (auto& entry : list) {
             ObjectDesc o;
             if (readObject(entry, file, parentPath, o, depth)) out.push_back(std::move(o));
+            // The loading bar counts a scene's top-level objects (with their prefabs) after the parse.
+            if (depth == 0 && parentPath.empty()) reportLoadProgress(0.3f + 0.7f * ++done / list.size());
         }
         return true;
     }
@@ -532,6 +535,7 @@ PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& 
     Errors errors;
     json doc;
     if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+    reportLoadProgress(0.3f);
     if (!doc.is_object() || !doc.contains("objects")) {
         errors.add(file, "", "", "objects", "a scene file holds a list \"objects\"");
         return {nullptr, errors.joined()};

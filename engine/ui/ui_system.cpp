@@ -124,7 +124,8 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
         if (UiImage* image = o.getComponent<UiImage>(); live(image)) {
             Color c = image->color;
             if (Button* b = o.getComponent<Button>(); live(b)) {
-                c = times(c, b->interactable ? b->normalColor : b->disabledColor);
+                if (!b->interactable && b->showsChoice) c = b->chosenColor;
+                else c = times(c, b->interactable ? b->normalColor : b->disabledColor);
                 for (auto& [id, pressed] : pressed_)
                     if (pressed.get() == &o && b->interactable) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
             }
@@ -134,9 +135,9 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
             Color c = text->color;
             // A label inside a greyed-out button greys out with it.
             if (GameObject* p = o.parent())
-                if (Button* b = p->getComponent<Button>(); live(b) && !b->interactable) c.a *= 0.45f;
-            painter.text(n.rect, text->text, text->fontSize * n.scale, c, text->alignment, text->verticalAlignment,
-                         text->wrap);
+                if (Button* b = p->getComponent<Button>(); live(b) && !b->interactable && !b->showsChoice) c.a *= 0.45f;
+            painter.text(n.rect, text->text, text->drawSize(n.rect, n.scale, painter), c, text->alignment,
+                         text->verticalAlignment, text->wrap);
         }
     }
 }

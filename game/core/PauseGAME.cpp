@@ -7,8 +7,13 @@
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
 #include "game/levels/level_mechanics.h"
+#include "game/localisation/localised_text.h"
 
 namespace mc {
+namespace {
+const Message kSoundOn{"SOUND: ON"};
+const Message kSoundOff{"SOUND: OFF"};
+}  // namespace
 
 void PauseGAME::describe(Schema<PauseGAME>& s) {
     s.field("PauseMenu", &PauseGAME::PauseMenu)
@@ -30,6 +35,7 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
         .field("SoundIamge", &PauseGAME::SoundIamge)
         .field("SoundOnSprite", &PauseGAME::SoundOnSprite)
         .field("SoundOffSprite", &PauseGAME::SoundOffSprite)
+        .field("SoundLabel", &PauseGAME::SoundLabel)
         .field("DAS", &PauseGAME::DAS)
         .field("DAGS", &PauseGAME::DAGS)
         .field("gps", &PauseGAME::gps)
@@ -37,6 +43,7 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
         .field("pphs", &PauseGAME::pphs)
         .field("scs", &PauseGAME::scs)
         .field("ads", &PauseGAME::ads)
+        .field("HudCanvases", &PauseGAME::HudCanvases)
         .handler("PauseMenuVoid", &PauseGAME::PauseMenuVoid)
         .handler("RusumeGameVoid", &PauseGAME::RusumeGameVoid)
         .handler("MainVoid", &PauseGAME::MainVoid)
@@ -54,6 +61,7 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
 }
 
 void PauseGAME::start() {
+    showSoundState();
     startRoutine(ScriptFalseIE());
     startRoutine(taptostarie());
 }
@@ -61,9 +69,18 @@ void PauseGAME::start() {
 void PauseGAME::update() {
     // Desktop and gamepad players open and close the pause menu as they expect to.
     const InputState& in = frameInput();
-    if (!playing_ || !(in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) return;
-    if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
-    else PauseMenuVoid();
+    if (playing_ && (in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) {
+        if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
+        else PauseMenuVoid();
+    }
+}
+
+// Late in the frame, after its handlers and routines: the HUD is never drawn over a panel opened
+// in this frame.
+void PauseGAME::lateUpdate() {
+    bool covered = (LoadingPanel && LoadingPanel->activeInHierarchy()) || (PauseMenu && PauseMenu->activeInHierarchy());
+    for (auto& canvas : HudCanvases)
+        if (canvas && canvas->enabled() == covered) canvas->setEnabled(!covered);
 }
 
 void PauseGAME::click() {
@@ -125,7 +142,12 @@ void PauseGAME::SoundOnVoid() {
     SoundBool = !SoundBool;
     for (auto& listener : Sound) setSwitchedOn(listener.get(), SoundBool);
     if (SoundIamge) SoundIamge->color = SoundBool ? SoundOnSprite : SoundOffSprite;
+    showSoundState();
     if (SoundBool) click();
+}
+
+void PauseGAME::showSoundState() {
+    writeMessage(SoundLabel.get(), DAS ? DAS->DilnScript.get() : nullptr, SoundBool ? kSoundOn : kSoundOff);
 }
 
 void PauseGAME::LoadPanelOffVoid() {
@@ -144,8 +166,7 @@ void PauseGAME::LoadPanelOffVoid() {
 void PauseGAME::ScriptFalseVoid() {
     setSwitchedOn(DAS.get(), false);
     setSwitchedOn(gps.get(), false);
-    int n = std::min<int>(33, static_cast<int>(DAGS.size()));
-    for (int i = 0; i < n; ++i) setSwitchedOn(DAGS[i].get(), false);
+    switchFixedTexts(DAGS, 33, false);
     setSwitchedOn(aps.get(), false);
     setSwitchedOn(pphs.get(), false);
     setSwitchedOn(scs.get(), false);
