@@ -32,9 +32,10 @@ struct Screens : RealScenes {
 
 TEST_F(Screens, TheHudIsDrawnOnlyInPlayNeverUnderTheLoadingPanelOrThePauseMenu) {
     start("1Evv");
-    frames(2);
     const char* hud[] = {"Rig/HealthHud/Canvas/HealtTextGO", "Rig/HUD/MermiTextGO", "Rig/HUD/PauseButton",
                          "Rig/Player/HUD", "HouseUI/AciklamaText"};
+    for (const char* path : hud) EXPECT_FALSE(drawn(path)) << path << " as the level is first drawn";
+    frames(2);
     for (const char* path : hud) EXPECT_FALSE(drawn(path)) << path << " under the loading panel";
     EXPECT_TRUE(drawn("Rig/Menus/LoadingPanel/LoadingText"));
     frames(7 * 60);
