@@ -80,6 +80,9 @@ int checkFixedTexts(const Scene& scene, const std::string& file, const std::func
     });
     scene.forEachObject([&](GameObject& o) {
         Text* text = o.getComponent<Text>();
+        if (text && text->text.size() > kMaxTextBytes)
+            problem(o, "text of " + std::to_string(text->text.size()) + " bytes; at most " + std::to_string(kMaxTextBytes) +
+                           " are allowed");
         if (!text || localised.count(text) || written.count(text) || !hasWords(text->text)) return;
         problem(o, "fixed text \"" + text->text.substr(0, utf8PrefixLength(text->text, 60)) +
                        "\" has no translation: give it a DilAyarGame");

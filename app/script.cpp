@@ -202,7 +202,15 @@ bool covered(Scene& scene, Button& button, std::string& why) {
     ui.setViewport(1280, 720);
     ui.layout(scene);
     std::optional<Rect> rect = ui.rectOf(own);
-    if (!rect) return false;
+    if (!rect) {
+        // Under a canvas that is switched off nothing is drawn and nothing takes a tap.
+        for (GameObject* o = &own; o; o = o->parent())
+            if (o->getComponent<Canvas>()) {
+                why = "button '" + own.path() + "' is not on screen: its canvas is switched off";
+                return true;
+            }
+        return false;
+    }
     GameObject* top = ui.receiverAt({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f});
     for (GameObject* o = top; o; o = o->parent())
         if (o == &own) return false;

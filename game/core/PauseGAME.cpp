@@ -75,9 +75,11 @@ void PauseGAME::update() {
     }
 }
 
-// Late in the frame, after its handlers and routines: the HUD is never drawn over a panel opened
-// in this frame.
-void PauseGAME::lateUpdate() {
+// Late in every frame, after its handlers and routines, the HUD is never drawn over a panel
+// opened in it; the handlers here that open or close those panels apply it at once.
+void PauseGAME::lateUpdate() { coverHud(); }
+
+void PauseGAME::coverHud() {
     bool covered = (LoadingPanel && LoadingPanel->activeInHierarchy()) || (PauseMenu && PauseMenu->activeInHierarchy());
     for (auto& canvas : HudCanvases)
         if (canvas && canvas->enabled() == covered) canvas->setEnabled(!covered);
@@ -92,6 +94,7 @@ void PauseGAME::PauseMenuVoid() {
     click();
     setSwitchedOn(gps.get(), true);
     Time::timeScale = 0.0f;
+    coverHud();
 }
 
 void PauseGAME::RusumeGameVoid() {
@@ -99,6 +102,7 @@ void PauseGAME::RusumeGameVoid() {
     setSwitchedOn(gps.get(), false);
     click();
     Time::timeScale = 1.0f;
+    coverHud();
 }
 
 void PauseGAME::MainVoid() {
@@ -159,6 +163,7 @@ void PauseGAME::LoadPanelOffVoid() {
     setActive(GameOverPanel, false);
     setActive(SoruPanel, false);
     playing_ = true;
+    coverHud();
 }
 
 // Until now the owners have loaded their stored values and the fixed texts were written in the

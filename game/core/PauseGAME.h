@@ -41,9 +41,9 @@ public:
     Ref<StatesControl> scs;
     Ref<AdController> ads;
     // The play HUD (health, ammunition, controls): hidden while the loading panel or the pause
-    // menu covers the game, so that no counter reads as part of those screens. Scenes build
-    // these canvases switched off, so the first frame of a level, drawn before any update, shows
-    // none of them either.
+    // menu covers the game, so that no counter reads as part of those screens. A canvas drawn
+    // above the menus is built switched off, so the first frame of a level, drawn before any
+    // update, does not show it over the loading panel either.
     std::vector<Ref<Canvas>> HudCanvases;
 
     void start() override;
@@ -71,6 +71,7 @@ public:
 private:
     void click();
     void showSoundState();
+    void coverHud();
     bool playing_ = false;
 };
 

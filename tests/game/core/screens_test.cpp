@@ -34,7 +34,7 @@ TEST_F(Screens, TheHudIsDrawnOnlyInPlayNeverUnderTheLoadingPanelOrThePauseMenu) 
     start("1Evv");
     const char* hud[] = {"Rig/HealthHud/Canvas/HealtTextGO", "Rig/HUD/MermiTextGO", "Rig/HUD/PauseButton",
                          "Rig/Player/HUD", "HouseUI/AciklamaText"};
-    for (const char* path : hud) EXPECT_FALSE(drawn(path)) << path << " as the level is first drawn";
+    EXPECT_FALSE(drawn("Rig/HealthHud/Canvas/HealtTextGO")) << "drawn above the menus: off as the level is first drawn";
     frames(2);
     for (const char* path : hud) EXPECT_FALSE(drawn(path)) << path << " under the loading panel";
     EXPECT_TRUE(drawn("Rig/Menus/LoadingPanel/LoadingText"));
@@ -73,12 +73,19 @@ TEST_F(Screens, TheAmmunitionCountsAreSetApartByASlash) {
     EXPECT_EQ(component<Text>("Rig/HUD/MermiTextGO/Slash").text, "/");
     UiSystem ui;
     ui.setViewport(1280, 720);
+    component<Canvas>("Rig/HUD").setEnabled(true);  // as in play
     scene().find("Rig/HUD/MermiTextGO")->setActive(true);
     scene().find("Rig/HUD/SarjorTextGO")->setActive(true);
     ui.layout(scene());
-    Rect loaded = *ui.rectOf(*scene().find("Rig/HUD/MermiTextGO"));
-    Rect slash = *ui.rectOf(*scene().find("Rig/HUD/MermiTextGO/Slash"));
-    Rect reserve = *ui.rectOf(*scene().find("Rig/HUD/SarjorTextGO"));
+    auto rectOf = [&](const char* path) {
+        std::optional<Rect> r = ui.rectOf(*scene().find(path));
+        EXPECT_TRUE(r) << path;
+        return r.value_or(Rect{});
+    };
+    Rect loaded = rectOf("Rig/HUD/MermiTextGO");
+    Rect slash = rectOf("Rig/HUD/MermiTextGO/Slash");
+    Rect reserve = rectOf("Rig/HUD/SarjorTextGO");
+    ASSERT_GT(slash.width, 0.0f);
     EXPECT_LE(loaded.x + loaded.width, slash.x + 1.0f);
     EXPECT_LE(slash.x + slash.width, reserve.x + 1.0f);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/check.h"
+#include "engine/core/utf8.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/render/text_cache.h"
 #include "game/core/mainMENU.h"
@@ -72,14 +73,17 @@ const char* kLabels = R"js({"objects": [
 
 TEST_F(RealScenes, TheContentCheckNamesEveryFixedTextThatCannotFollowTheLanguage) {
     std::string file = (dir / "labels.json").string();
-    std::ofstream(file) << kLabels;
+    std::string labels = kLabels;
+    // A label far longer than any screen shows: written by code or not, it is refused.
+    labels.replace(labels.find("SOUND: ON"), 9, std::string(kMaxTextBytes + 1, 'o'));
+    std::ofstream(file) << labels;
     std::string error;
     std::unique_ptr<Scene> built = loadSceneFile("Labels", file, ContentPaths{}, error);
     ASSERT_TRUE(built) << "error: " << error;
     std::vector<std::string> reported;
     int problems = checkFixedTexts(*built, file, [&](const std::string& line) { reported.push_back(line); });
-    ASSERT_EQ(problems, 3);
-    ASSERT_EQ(reported.size(), 3u);
+    ASSERT_EQ(problems, 4);
+    ASSERT_EQ(reported.size(), 4u);
     auto said = [&](const std::string& what) {
         for (auto& line : reported)
             if (line.find(what) != std::string::npos) return true;
@@ -88,8 +92,9 @@ TEST_F(RealScenes, TheContentCheckNamesEveryFixedTextThatCannotFollowTheLanguage
     EXPECT_TRUE(said("Ui/Fire: fixed text \"FIRE\" has no translation"));
     EXPECT_TRUE(said("Ui/Half: fixed text has no zh version"));
     EXPECT_TRUE(said("Ui/Loose: DilAyarGame has no DilnScript"));
-    EXPECT_FALSE(said("Count") || said("Key") || said("Sound") || said("Done")) << "numbers, key letters and "
-                                                                                   "texts written by code pass";
+    EXPECT_TRUE(said("Ui/Sound: text of 4001 bytes"));
+    EXPECT_FALSE(said("Count") || said("Key") || said("Done") || said("Sound: fixed")) << "numbers, key letters and "
+                                                                                         "texts written by code pass";
 }
 
 // Sizes from the game's own font, through the painter interface the UI fits text with.
