@@ -414,10 +414,13 @@ public:
             errors_.add(file, parentPath, "", "", "\"objects\"/\"children\" must be a list");
             return false;
         }
+        size_t done = 0;
         for (auto& entry : list) {
             if (overBudget_) return false;
             ObjectDesc o;
             if (readObject(entry, file, parentPath, o, includes, level)) out.push_back(std::move(o));
+            // The loading bar counts a scene's top-level objects (with their prefabs) after the parse.
+            if (includes == 0 && level == 0 && parentPath.empty()) reportLoadProgress(0.3f + 0.7f * ++done / list.size());
         }
         return true;
     }
@@ -764,6 +767,7 @@ PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& 
     Errors errors;
     json doc;
     if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+    reportLoadProgress(0.3f);
     return prepareDocument(sceneName, file, doc, paths, errors);
 }
 

@@ -92,10 +92,7 @@ void mainMENU::click() {
     if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
 }
 
-void mainMENU::setFixedTexts(bool on, int count) {
-    int n = std::min<int>(count, static_cast<int>(dags.size()));
-    for (int i = 0; i < n; ++i) setSwitchedOn(dags[i].get(), on);
-}
+void mainMENU::setFixedTexts(bool on, int count) { switchFixedTexts(dags, count, on); }
 
 void mainMENU::showNotice(const Message& message) {
     if (!writeMessage(NoticeText.get(), DNS.get(), message)) log::info(message.english());
