@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/prefab_parameters.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
@@ -388,7 +389,7 @@ private:
             errors_.add(file, parentPath, "", "prefab", "prefab '" + prefabName + "' includes itself too deeply");
             return false;
         }
-        if (prefabName.find("..") != std::string::npos || prefabName.find('/') != std::string::npos) {
+        if (!isPrefabName(prefabName)) {
             errors_.add(file, parentPath, "", "prefab", "'" + prefabName + "' is not a prefab name");
             return false;
         }
@@ -403,6 +404,7 @@ private:
             errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
             return false;
         }
+        if (!fillParameters(doc, entry, file, parentPath, prefabFile)) return false;
         std::vector<ObjectDesc> roots;
         readObjects(json::array({doc["root"]}), prefabFile, "", roots, depth + 1);
         if (roots.empty()) return false;
@@ -421,6 +423,28 @@ private:
                 for (auto& [target, changes] : ov.items()) applyOverride(o, target, changes, file, path);
         }
         return true;
+    }
+
+    // A prefab is named by its file under the prefab folder, at most one sub-folder deep ("kit/door").
+    static bool isPrefabName(const std::string& name) {
+        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/' || name.back() == '/') return false;
+        return std::count(name.begin(), name.end(), '/') <= 1;
+    }
+
+    // The instance's "with" values, over the prefab's declared "parameters", filled into its root.
+    bool fillParameters(json& doc, const json& entry, const std::string& file, const std::string& parentPath,
+                        const std::string& prefabFile) {
+        const json none;
+        const json& declared = doc.contains("parameters") ? doc["parameters"] : none;
+        const json& given = entry.contains("with") ? entry["with"] : none;
+        if (declared.is_null() && !given.is_null()) {
+            errors_.add(file, parentPath, "", "with", "the prefab '" + entry["prefab"].get<std::string>() + "' has no parameters");
+            return false;
+        }
+        std::string why;
+        if (applyPrefabParameters(doc["root"], declared, given, why)) return true;
+        errors_.add(given.is_null() ? prefabFile : file, parentPath, "", "with", why);
+        return false;
     }
 
     void applyOverride(ObjectDesc& root, const std::string& target, const json& changes, const std::string& file,
