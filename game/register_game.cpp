@@ -19,12 +19,14 @@
 #include "game/enemies/register_enemies.h"
 #include "game/levels/FollowActive.h"
 #include "game/levels/LevelE.h"
+#include "game/levels/city/register_city.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
 #include "game/player/register_player.h"
+#include "game/progression/register_progression.h"
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
 #include "game/settings/resulation.h"
@@ -65,6 +67,8 @@ void registerGameComponents() {
     registerWeaponComponents();
     registerEnemyComponents();
     registerPickupComponents();
+    registerProgressionComponents();
+    registerCityComponents();
 }
 
 }  // namespace mc
