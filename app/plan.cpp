@@ -122,6 +122,10 @@ PlanContent readPlan(Scene& scene, const std::string& sceneName, int state) {
                     plan.solids.push_back({footprint(o, center, half), 2.0f * half.y * std::fabs(o.transform.lossyScale().y)});
                 continue;
             }
+            // A mutant's own zones (its body, its attack) are drawn as the mutant; the player's and a
+            // blast's are not part of the level.
+            static const char* notLevel[] = {"Finish", "ZombieAttack", "zombie", "zombiealt", "ZombieHead", "Player", "resurrect"};
+            if (std::any_of(std::begin(notLevel), std::end(notLevel), [&](const char* t) { return o.tag == t; })) continue;
             std::vector<Vec3> corners = footprint(o, center, half);
             Vec3 lo = corners[0], hi = corners[0];
             for (Vec3 p : corners) {

@@ -2,6 +2,10 @@
 // spawn point, every zone the story needs can be walked to on the navigation mesh.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "app/game_app.h"
 #include "app/plan.h"
 #include "engine/content/scene_file.h"
@@ -23,12 +27,56 @@ std::unique_ptr<Scene> loadShipped(const std::string& name) {
 }
 
 TEST(FloorPlan, EveryStoryZoneIsReachableFromEachStatesSpawnPoint) {
-    for (const char* name : {"1Evv"}) {
+    for (const char* name : {"1Evv", "2Sehir1"}) {
         auto scene = loadShipped(name);
         ASSERT_TRUE(scene) << name;
         std::vector<Unreachable> bad = checkReachability(*scene, name);
         for (const Unreachable& u : bad) ADD_FAILURE() << name << " state " << u.state << ": " << u.zone << ": " << u.why;
     }
+}
+
+TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
+    auto scene = loadShipped("2Sehir1");
+    ASSERT_TRUE(scene);
+    PlanContent all = readPlan(*scene, "2Sehir1", 0);
+    ASSERT_EQ(all.spawns.size(), 3u);  // states 2, 6 and 20
+    EXPECT_EQ(all.spawns[0].state, 2);
+    EXPECT_NEAR(all.spawns[0].position.z, 26.65987f, 1e-3);
+    EXPECT_EQ(all.spawns[2].state, 20);
+    EXPECT_FALSE(all.navTriangles.empty());
+    int ambushZones = 0;
+    for (const PlanZone& z : all.zones) ambushZones += z.tag.size() == 2 && z.tag[0] == 'Z';
+    EXPECT_EQ(ambushZones, 5);
+    EXPECT_GE(all.mutants.size(), 14u + 16u);
+
+    // In state 6 the officer's zone is gone.
+    auto state6 = loadShipped("2Sehir1");
+    PlanContent six = readPlan(*state6, "2Sehir1", 6);
+    ASSERT_EQ(six.spawns.size(), 1u);
+    for (const PlanZone& z : six.zones)
+        if (z.tag == "DoorC") EXPECT_FALSE(z.active) << z.path;
+}
+
+// A fixture played in state 1: the player on one floor, a door zone on it and another across a
+// gap too wide to cross; only the second is reported.
+TEST(FloorPlan, ReportsAZoneAcrossAGapAndNotOneOnTheSameFloor) {
+    registerAllComponents();
+    std::string file = (std::filesystem::temp_directory_path() / ("mc_plan_" + std::to_string(::getpid()) + ".json")).string();
+    std::ofstream(file) << R"({"objects": [
+      {"name": "Near", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+      {"name": "Far", "position": [20, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+      {"name": "Body", "position": [0, 0, 0], "components": [{"type": "CharacterController"}]},
+      {"name": "Reachable", "tag": "Door1", "position": [3, 1, 3], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]},
+      {"name": "Cut off", "tag": "Door2", "position": [20, 1, 0], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]},
+      {"name": "Pickup", "tag": "deaglebox", "position": [20, 1, 3], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]}]})";
+    std::string error;
+    auto scene = loadSceneFile("1Evv", file, ContentPaths{}, error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(scene) << error;
+    std::vector<Unreachable> bad = checkReachability(*scene, "1Evv");
+    ASSERT_EQ(bad.size(), 1u);
+    EXPECT_EQ(bad[0].state, 1);
+    EXPECT_EQ(bad[0].zone, "Door2 (Cut off)");
 }
 
 }  // namespace
