@@ -37,6 +37,7 @@ void LevelSehir1Sublitles::describe(Schema<LevelSehir1Sublitles>& s) {
         .field("les", &LevelSehir1Sublitles::les)
         .field("DNS", &LevelSehir1Sublitles::DNS)
         .field("ConversationEnd", &LevelSehir1Sublitles::ConversationEnd)
+        .field("CinematicHidden", &LevelSehir1Sublitles::CinematicHidden)
         .handler("PoliceSublitles", &LevelSehir1Sublitles::PoliceSublitles)
         .handler("PoliceSublilesIE", &LevelSehir1Sublitles::PoliceSublilesIE)
         .handler("SublitleTextFalseIE", &LevelSehir1Sublitles::SublitleTextFalseIE);
@@ -79,6 +80,12 @@ Routine LevelSehir1Sublitles::PoliceSublilesIE() {
 
     paint(4, 24, UiColorFalse);
     for (Ref<GameObject>* counter : {&MermiTextGO, &SarjorTextGO, &HealtTextGO}) setActive(*counter, false);
+    hiddenByConversation_.clear();
+    for (const Ref<GameObject>& o : CinematicHidden)
+        if (o && o->activeSelf()) {
+            hiddenByConversation_.push_back(o);
+            o->setActive(false);
+        }
     co_await wait(4.0f);
     line(kPolice, kWater, PoliceColorText);
     setActive(PoliceCollider, false);
@@ -103,6 +110,7 @@ Routine LevelSehir1Sublitles::PoliceSublilesIE() {
     setSwitchedOn(PlayerCam.get(), true);
     setActive(Guns, true);
     setActive(CutSceneCam, false);
+    for (const Ref<GameObject>& o : hiddenByConversation_) setActive(o, true);
     for (const HandlerCall& call : ConversationEnd) call.invoke();
 }
 

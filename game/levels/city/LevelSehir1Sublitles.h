@@ -36,6 +36,10 @@ public:
     Ref<DilNumber> DNS;
     // Called when the conversation has ended (the scene binds the hint's next stage here).
     std::vector<HandlerCall> ConversationEnd;
+    // Controls whose labels would float over the cinematic camera once their images are painted
+    // hidden (button captions, the grenade and hint buttons): off for the conversation, and back
+    // afterwards only if they were on before.
+    std::vector<Ref<GameObject>> CinematicHidden;
 
     void PoliceSublitles();
     Routine PoliceSublilesIE();
@@ -44,6 +48,7 @@ public:
 private:
     void line(const Message& speaker, const Message& text, Color color);
     void paint(size_t from, size_t to, const Color& color);
+    std::vector<Ref<GameObject>> hiddenByConversation_;
 };
 
 }  // namespace mc
