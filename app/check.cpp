@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/game_app.h"
@@ -9,11 +10,40 @@
 #include "engine/content/text_catalogue.h"
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
 
 namespace mc {
+namespace {
+
+// Every row of the story table names the handler that leaves its state: once the level script is
+// registered the handler must be one of its own, and once the row's scene is built the level
+// script must be registered.
+void checkStoryHandlers(const std::set<std::string>& builtScenes, const std::function<void(const std::string&)>& report) {
+    int resolved = 0;
+    for (const StoryTransition& row : storyTransitions()) {
+        const TypeInfo* type = Registry::instance().find(row.component);
+        std::string where = "story state " + std::to_string(row.from) + " (\"" + row.scene + "\"): ";
+        if (!type) {
+            if (builtScenes.count(row.scene)) report(where + "no component '" + row.component + "' is registered");
+            continue;
+        }
+        if (!type->handler(row.handler)) report(where + "'" + row.binding() + "' is no handler of " + row.component);
+        else ++resolved;
+    }
+    std::printf("%d of %zu story transition(s) resolved in the registry\n", resolved, storyTransitions().size());
+}
+
+// Two types under one name would make scenes mean whichever registered last.
+void checkRegistry(const std::function<void(const std::string&)>& report) {
+    for (const std::string& name : Registry::instance().conflicts())
+        report("component type '" + name + "' is registered by two different types");
+}
+
+}  // namespace
 
 int runContentCheck(const std::string& contentRoot) {
     registerAllComponents();
@@ -22,17 +52,20 @@ int runContentCheck(const std::string& contentRoot) {
         std::fprintf(stderr, "%s\n", line.c_str());
         ++problems;
     };
+    checkRegistry(report);
 
     SceneManager scenes;
     std::string error;
     if (!scenes.loadCatalogue(contentRoot + "/scenes/catalogue.json", error)) {
         report(error);
-        return 1;
+        return 2;
     }
     ContentPaths paths{contentRoot + "/prefabs"};
     int checked = 0, notBuilt = 0;
+    std::set<std::string> builtScenes;
     for (auto& [name, file] : scenes.catalogue()) {
-        if (!std::filesystem::exists(file)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
             ++notBuilt;
             std::printf("not built yet: \"%s\" (%s)\n", name.c_str(), file.c_str());
             continue;
@@ -43,7 +76,9 @@ int runContentCheck(const std::string& contentRoot) {
         if (!scene) report(why);
         else std::printf("ok: \"%s\" (%s, %zu objects)\n", name.c_str(), file.c_str(), scene->objectCount());
         ++checked;
+        builtScenes.insert(name);
     }
+    checkStoryHandlers(builtScenes, report);
 
     TextCatalogue texts;
     std::vector<std::string> textErrors;
@@ -57,7 +92,7 @@ int runContentCheck(const std::string& contentRoot) {
     }
     std::printf("%d scene(s) checked, %d not built yet, %zu message(s) in %d languages, %d problem(s)\n", checked,
                 notBuilt, Message::all().size(), kLanguageCount, problems);
-    return problems == 0 ? 0 : 1;
+    return problems == 0 ? 0 : 2;  // bad content, as the game answers it
 }
 
 }  // namespace mc

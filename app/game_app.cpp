@@ -39,6 +39,8 @@ std::string defaultContentRoot() {
 GameApp::~GameApp() {
     // The scene goes first, while the store, sound and services it uses still exist.
     runtime_.reset();
+    ui_.reset();
+    input_.reset();
     soundSystem_.reset();
     audio_.reset();
 }
@@ -57,7 +59,7 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     if (options_.memoryStore) {
         store_ = makeMemoryPrefStore();
     } else {
-        std::string dir = options_.dataDir.empty() ? defaultDataDirectory() : options_.dataDir;
+        std::string dir = options_.dataDir.empty() ? defaultDataDirectory(kDataFolderName) : options_.dataDir;
         storePath_ = (std::filesystem::path(dir) / "preferences.db").string();
         StoreOpenResult opened = openPrefStore(storePath_);
         store_ = std::move(opened.store);
@@ -65,6 +67,11 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     if (!app_) app_ = std::make_unique<HeadlessAppServices>();
 
     runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless);
+    // Input first: the frame's state and the UI's dispatch come before anything else of the frame.
+    input_ = std::make_unique<InputSystem>();
+    ui_ = std::make_unique<UiSystem>();
+    runtime_->addSystem(*input_);
+    runtime_->addSystem(*ui_);
     std::string catalogueError;
     if (!runtime_->scenes().loadCatalogue(options_.contentRoot + "/scenes/catalogue.json", catalogueError)) {
         error = catalogueError;
@@ -75,9 +82,12 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
         return prepareSceneFile(name, file, paths);
     });
     storeSystem_ = std::make_unique<StoreSystem>(*store_);
-    // Headless runs never open a sound device; they record what played.
-    audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioSystem::createHeadless()
-                                                             : AudioSystem::createWithDevice());
+    // Headless runs never open a sound device unless asked for a driver; they record what played.
+    AudioDeviceSettings device;
+    device.driver = options_.audioDriver;
+    audio_ = std::make_unique<AudioSystem>(options_.headless && device.driver.empty()
+                                               ? AudioSystem::createHeadless()
+                                               : AudioSystem::createWithDevice(device));
     soundSystem_ = std::make_unique<SoundSystem>(*audio_);
     physicsSystem_ = std::make_unique<PhysicsSystem>();
     navSystem_ = std::make_unique<NavSystem>();

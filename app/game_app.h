@@ -11,11 +11,17 @@
 #include "engine/audio/sound_system.h"
 #include "engine/core/app_services.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input_system.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/store/pref_store.h"
+#include "engine/ui/ui_system.h"
 
 namespace mc {
+
+// The names the game goes by outside itself: its window's title and its folder of player data.
+inline constexpr const char* kGameTitle = "Mutant City";
+inline constexpr const char* kDataFolderName = "mutantcity";
 
 struct GameOptions {
     bool headless = false;
@@ -24,6 +30,9 @@ struct GameOptions {
     std::string contentRoot;   // the folder that holds content/
     std::string firstScene = "0Menu";
     AdSettings ads;            // the local stand-in for rewarded videos
+    // Headless runs record their sound unless this names an SDL audio driver ("disk" writes the
+    // mixed output to the file SDL_DISKAUDIOFILE names; benchmarks measure the mix that way).
+    std::string audioDriver;
 };
 
 // Ends each frame with the store's one transaction; folds the log into the database at calm
@@ -53,6 +62,10 @@ public:
     AudioSystem& audio() { return *audio_; }
     AdsSystem& ads() { return *ads_; }
     AppServices& app() { return *app_; }
+    // Every run, headless or windowed, takes its input through these two: events pushed into
+    // input() become the next frame's input state, and ui() dispatches them to the screen.
+    InputSystem& input() { return *input_; }
+    UiSystem& ui() { return *ui_; }
     const std::string& storePath() const { return storePath_; }
     const GameOptions& options() const { return options_; }
     void setAppServices(std::unique_ptr<AppServices> services);  // before init (window runs)
@@ -68,6 +81,8 @@ private:
     std::string storePath_;
     std::unique_ptr<AdsSystem> ads_;  // outlives the Runtime, which tells it when the scene goes
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<StoreSystem> storeSystem_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<SoundSystem> soundSystem_;

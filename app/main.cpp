@@ -34,15 +34,31 @@ void usage() {
                  "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n");
 }
 
+// About 46 hours at 60 frames a second: more is a mistake, not a run.
+constexpr long kMaxFrames = 10'000'000;
+
+// A whole number from 0 to max, digits only ("", "1e3", "-1", "12x" and overflow are refused).
+bool parseCount(const std::string& text, long max, long& out) {
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stol(text);
+    return out <= max;
+}
+
 bool parseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        // Every option's value is a name, a folder or a file: an empty one is always a mistake
+        // (an empty --data-dir would quietly mean the player's own folder).
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "mutantcity: %s needs a value\n", arg.c_str());
                 return false;
             }
             out = argv[++i];
+            if (out.empty()) {
+                std::fprintf(stderr, "mutantcity: %s needs a value, not an empty one\n", arg.c_str());
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -67,10 +83,9 @@ bool parseArgs(int argc, char** argv, Args& a) {
         }
         else if (arg == "--frames") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            a.frames = std::strtol(v.c_str(), &end, 10);
-            if (!end || *end || a.frames < 0) {
-                std::fprintf(stderr, "mutantcity: --frames needs a whole number, not '%s'\n", v.c_str());
+            if (!parseCount(v, kMaxFrames, a.frames)) {
+                std::fprintf(stderr, "mutantcity: --frames needs a whole number from 0 to %ld, not '%s'\n", kMaxFrames,
+                             v.c_str());
                 return false;
             }
         } else if (std::string adError; arg.rfind("--ad-", 0) == 0) {
@@ -89,6 +104,10 @@ bool parseArgs(int argc, char** argv, Args& a) {
             usage();
             return false;
         }
+    }
+    if (a.game.headless && !a.screenshot.empty()) {
+        std::fprintf(stderr, "mutantcity: --screenshot needs a window; it cannot be taken with --headless\n");
+        return false;
     }
     return true;
 }

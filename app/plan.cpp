@@ -190,7 +190,7 @@ const std::map<char, const char*>& glyphs() {
     return g;
 }
 
-struct Canvas {
+struct PlanImage {
     Image image;
     Vec3 lo, hi;
     float scale;
@@ -290,7 +290,7 @@ int runPlan(const std::string& contentRoot, const std::string& sceneName, const 
     if (lo.x > hi.x) lo = hi = {};
     lo = lo - Vec3{3, 0, 3}, hi = hi + Vec3{3, 0, 3};
     float extent = std::max(hi.x - lo.x, hi.z - lo.z);
-    Canvas canvas{{}, lo, hi, std::clamp(2000.0f / extent, 2.0f, 40.0f)};
+    PlanImage canvas{{}, lo, hi, std::clamp(2000.0f / extent, 2.0f, 40.0f)};
     canvas.image.width = static_cast<int>((hi.x - lo.x) * canvas.scale) + 1;
     canvas.image.height = static_cast<int>((hi.z - lo.z) * canvas.scale) + 40;
     canvas.image.rgba.assign(static_cast<size_t>(canvas.image.width) * canvas.image.height * 4, 0);

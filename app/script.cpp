@@ -1,17 +1,23 @@
 #include "app/script.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/game_app.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 
 namespace mc {
 namespace {
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 struct VerbShape {
     int minArgs, maxArgs;
@@ -23,7 +29,7 @@ const std::map<std::string, VerbShape>& builtInVerbs() {
         {"press", {1, 1}},         {"expect-text", {2, 2}},     {"expect-active", {1, 1}},
         {"expect-inactive", {1, 1}}, {"expect-scene", {1, 1}}, {"expect-pref", {2, 2}},
         {"set-pref", {3, 3}},      {"expect-field", {2, 2}},    {"screenshot", {1, 1}},
-        {"quit", {0, 0}},          {"write-prefs", {2, 2}},     {"measure-frames", {0, 0}},
+        {"quit", {0, 0}},          {"measure-frames", {0, 0}},
     };
     return verbs;
 }
@@ -52,13 +58,63 @@ bool tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     return true;
 }
 
+// The whole token must be the number: "5\0junk" and "5 x" are not 5.
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0' && std::isfinite(out);
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+// Numbers a script may give, checked when it is read: a value no run could use is a parse error
+// before the first step runs, and nothing later converts a value out of its type's range.
+constexpr double kMaxScriptSeconds = 100000.0;  // about 28 hours of play
+constexpr double kMaxScriptFrames = kMaxScriptSeconds * 60.0;
+
+struct NumberArgument {
+    const char* verb;
+    size_t index;
+    double max;
+    bool whole;
+    const char* what;
+};
+constexpr NumberArgument kNumberArguments[] = {
+    {"frames", 0, kMaxScriptFrames, true, "a whole number of frames"},
+    {"wait", 0, kMaxScriptSeconds, false, "a number of seconds"},
+    {"hold", 1, kMaxScriptSeconds, false, "a number of seconds"},
+    {"hold-fire", 0, kMaxScriptSeconds, false, "a number of seconds"},
+    {"walk-to", 1, kMaxScriptSeconds, false, "a number of seconds"},
+};
+
+std::string rangeText(double max) {
+    char text[48];
+    std::snprintf(text, sizeof text, "0 to %.0f", max);
+    return text;
+}
+
+// Why the step's numbers are refused, or "" when they are fine (or it has none).
+std::string checkNumbers(const ScriptStep& s) {
+    const auto& a = s.args;
+    double v;
+    for (const NumberArgument& n : kNumberArguments) {
+        if (s.verb != n.verb || a.size() <= n.index) continue;
+        const std::string& text = a[n.index];
+        if (!parseNumber(text, v) || v < 0 || v > n.max || (n.whole && v != std::floor(v)))
+            return "'" + s.verb + "' takes " + n.what + " from " + rangeText(n.max) + ", not " + inQuotes(text);
+    }
+    if (s.verb == "set-pref" && a.size() == 3) {
+        if (a[1] == "int") {
+            if (!parseNumber(a[2], v) || v < INT32_MIN || v > INT32_MAX || v != std::floor(v))
+                return "'set-pref' int takes a whole number from -2147483648 to 2147483647, not " + inQuotes(a[2]);
+        } else if (a[1] == "float") {
+            if (!parseNumber(a[2], v) || std::fabs(v) > FLT_MAX) return "'set-pref' float takes a number, not " + inQuotes(a[2]);
+        } else {
+            return "'set-pref' takes int or float, not " + inQuotes(a[1]);
+        }
+    }
+    if (s.verb == "expect-pref" && a.size() == 2 && !parseNumber(a[1], v))
+        return "'expect-pref' takes a number, not " + inQuotes(a[1]);
+    return {};
+}
 
 }  // namespace
 
@@ -73,6 +129,7 @@ ScriptParse parseScript(const std::string& text) {
         std::string why;
         if (!tokenize(line, tokens, why)) {
             result.error = "line " + std::to_string(number) + ": " + why;
+            result.steps.clear();
             return result;
         }
         if (tokens.empty()) continue;
@@ -80,12 +137,23 @@ ScriptParse parseScript(const std::string& text) {
         s.line = number;
         s.verb = tokens[0];
         s.args.assign(tokens.begin() + 1, tokens.end());
+        if (std::string bad = checkNumbers(s); !bad.empty()) {
+            result.error = "line " + std::to_string(number) + ": " + bad;
+            result.steps.clear();
+            return result;
+        }
         result.steps.push_back(std::move(s));
     }
     return result;
 }
 
 bool loadScriptFile(const std::string& file, ScriptParse& out) {
+    // A folder opens as a stream on Linux and reads as nothing: ask what the path is first.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        out.error = file + ": cannot be read (" + (ec ? ec.message() : std::string("not a file")) + ")";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         out.error = file + ": cannot be read";
@@ -94,6 +162,7 @@ bool loadScriptFile(const std::string& file, ScriptParse& out) {
     std::stringstream ss;
     ss << in.rdbuf();
     out = parseScript(ss.str());
+    if (out.error.empty() && out.steps.empty()) out.error = "the script has no steps";
     if (!out.error.empty()) out.error = file + ": " + out.error;
     return out.error.empty();
 }
@@ -181,31 +250,31 @@ GameObject* ScriptDriver::findObject(const std::string& what, std::string& why) 
             }
         });
         if (count == 1) return found;
-        why = count == 0 ? "no object '" + what + "' in scene " + quoted(s.name())
+        why = count == 0 ? "no object '" + what + "' in scene " + inQuotes(s.name())
                          : std::to_string(count) + " objects named '" + what + "' (name one by its path)";
         return nullptr;
     }
     GameObject* o = s.find(what);
-    if (!o) why = "no object '" + what + "' in scene " + quoted(s.name());
+    if (!o) why = "no object '" + what + "' in scene " + inQuotes(s.name());
     return o;
 }
 
 namespace {
 
 // A player reaches only what the pointer reaches: at a live button's centre the topmost receiver
-// in a 1280x720 window must be the button or something inside it. A button outside every canvas
-// has no place on screen and is left to the caller.
-bool covered(Scene& scene, Button& button, std::string& why) {
+// must be the button or something inside it. A button outside every canvas has no place on screen
+// and no tap reaches it.
+bool covered(UiSystem& ui, Scene& scene, Button& button, std::string& why) {
     GameObject& own = button.gameObject();
     if (!button.isLive() || !button.interactable) return false;
-    UiSystem ui;
-    ui.setViewport(1280, 720);
     ui.layout(scene);
     std::optional<Rect> rect = ui.rectOf(own);
-    if (!rect) return false;
+    if (!rect) {
+        why = "button '" + own.path() + "' is on no canvas, so no tap reaches it";
+        return true;
+    }
+    if (ui.reachable(button)) return false;
     GameObject* top = ui.receiverAt({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f});
-    for (GameObject* o = top; o; o = o->parent())
-        if (o == &own) return false;
     why = "button '" + own.path() + "' is covered by " + (top ? "'" + top->path() + "'" : "nothing that takes a tap");
     return true;
 }
@@ -228,7 +297,7 @@ Button* ScriptDriver::findButton(const std::string& what, std::string& why) cons
                         break;
                     }
             });
-            if (bound.size() == 1) return covered(scene(), *bound.front(), why) ? nullptr : bound.front();
+            if (bound.size() == 1) return covered(app_.ui(), scene(), *bound.front(), why) ? nullptr : bound.front();
             why = bound.empty() ? "no active, interactable button is bound to " + what
                                 : std::to_string(bound.size()) + " active buttons are bound to " + what +
                                       " (name one by its object)";
@@ -239,8 +308,34 @@ Button* ScriptDriver::findButton(const std::string& what, std::string& why) cons
     if (!o) return nullptr;
     Button* b = o->getComponent<Button>();
     if (!b) why = "object '" + o->path() + "' is not a button";
-    if (b && covered(scene(), *b, why)) return nullptr;
+    if (b && covered(app_.ui(), scene(), *b, why)) return nullptr;
     return b;
+}
+
+void ScriptDriver::queue(const InputEvent& e) { app_.input().push(e); }
+
+std::optional<Vec2> ScriptDriver::screenCentre(const GameObject& object) const {
+    app_.ui().layout(scene());
+    std::optional<Rect> rect = app_.ui().rectOf(object);
+    if (!rect) return std::nullopt;
+    return Vec2{rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
+}
+
+StepStatus ScriptDriver::tap(Button& button, std::string& failure) {
+    std::string where = button.gameObject().path();
+    std::optional<Vec2> at = screenCentre(button.gameObject());
+    if (!at) {
+        failure = "button '" + where + "' is on no canvas, so no tap reaches it";
+        return StepStatus::Failed;
+    }
+    Ref<Button> tapped(&button);
+    queue(InputEvent::fingerDown(kTapFinger, *at));
+    queue(InputEvent::fingerUp(kTapFinger, *at));
+    frames(1);
+    // A click that loads another scene takes the button with the old one.
+    if (!tapped || app_.ui().clickedLastFrame(*tapped)) return StepStatus::Ok;
+    failure = "a tap at the centre of button '" + where + "' did not press it";
+    return StepStatus::Failed;
 }
 
 int ScriptDriver::run(const std::vector<ScriptStep>& steps, std::string& message) {
@@ -278,7 +373,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     if (auto extra = extra_.find(s.verb); extra != extra_.end()) return extra->second.handler(s, failure);
     if (s.verb == "frames" || s.verb == "wait") {
         double n;
-        if (!parseNumber(a[0], n) || n < 0) return fail("expected a number, found " + quoted(a[0]));
+        if (!parseNumber(a[0], n) || n < 0) return fail("expected a number, found " + inQuotes(a[0]));
         frames(s.verb == "frames" ? static_cast<long>(n) : static_cast<long>(std::ceil(n * 60.0 - 1e-9)));
         return StepStatus::Ok;
     }
@@ -291,7 +386,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         }
         frames(1);
         if (scene().name() != a[0]) {
-            failure = scenes.lastError().empty() ? "scene " + quoted(a[0]) + " did not load" : scenes.lastError();
+            failure = scenes.lastError().empty() ? "scene " + inQuotes(a[0]) + " did not load" : scenes.lastError();
             return StepStatus::LoadRefused;
         }
         frames(1);  // the new scene's first frame: its components have started, as a player finds them
@@ -299,7 +394,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "expect-scene") {
         if (scene().name() == a[0]) return StepStatus::Ok;
-        return fail("expected scene " + quoted(a[0]) + ", found " + quoted(scene().name()));
+        return fail("expected scene " + inQuotes(a[0]) + ", found " + inQuotes(scene().name()));
     }
     if (s.verb == "expect-text" || s.verb == "expect-active" || s.verb == "expect-inactive") {
         std::string why;
@@ -314,7 +409,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         Text* t = o->getComponent<Text>();
         if (!t) return fail("object '" + o->path() + "' has no Text");
         if (t->text == a[1]) return StepStatus::Ok;
-        return fail("expected text " + quoted(a[1]) + " on " + a[0] + ", found " + quoted(t->text));
+        return fail("expected text " + inQuotes(a[1]) + " on " + a[0] + ", found " + inQuotes(t->text));
     }
     if (s.verb == "press") {
         std::string why;
@@ -323,21 +418,20 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         if (!button->gameObject().activeInHierarchy()) return fail("button " + a[0] + " is not active");
         if (!button->enabled()) return fail("button " + a[0] + " is switched off");
         if (!button->interactable) return fail("button " + a[0] + " is not interactable");
-        button->click();
-        return StepStatus::Ok;
+        return tap(*button, failure);
     }
     if (s.verb == "set-pref") {
         double v;
-        if (!parseNumber(a[2], v)) return fail("expected a number, found " + quoted(a[2]));
+        if (!parseNumber(a[2], v)) return fail("expected a number, found " + inQuotes(a[2]));
         if (a[1] == "int") app_.store().setInt(a[0], static_cast<int32_t>(v));
         else if (a[1] == "float") app_.store().setFloat(a[0], static_cast<float>(v));
-        else return fail("expected int or float, found " + quoted(a[1]));
+        else return fail("expected int or float, found " + inQuotes(a[1]));
         app_.store().commitFrame();
         return StepStatus::Ok;
     }
     if (s.verb == "expect-pref") {
         double want;
-        if (!parseNumber(a[1], want)) return fail("expected a number, found " + quoted(a[1]));
+        if (!parseNumber(a[1], want)) return fail("expected a number, found " + inQuotes(a[1]));
         // Read what reached the disk, through a connection of its own.
         std::unique_ptr<PrefStore> own;
         PrefStore* disk = &app_.store();
@@ -355,25 +449,9 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         found << have;
         return fail("expected " + a[0] + " = " + a[1] + " stored, found " + found.str());
     }
-    if (s.verb == "write-prefs") {
-        // A stress run for the store: every frame sets COUNT keys "soak0".. to the frame's number,
-        // continuing from what is stored, and the game's own end of frame writes them.
-        double frameCount, keyCount;
-        if (!parseNumber(a[0], frameCount) || !parseNumber(a[1], keyCount) || keyCount < 1)
-            return fail("expected FRAMES and COUNT, found " + quoted(a[0]) + " " + quoted(a[1]));
-        std::vector<std::string> keys;
-        for (int k = 0; k < static_cast<int>(keyCount); ++k) keys.push_back("soak" + std::to_string(k));
-        int32_t value = app_.store().getInt(keys[0], 0);
-        for (long f = 0; f < static_cast<long>(frameCount) && !app_.app().quitRequested(); ++f) {
-            ++value;
-            for (const std::string& k : keys) app_.store().setInt(k, value);
-            frames(1);
-        }
-        return StepStatus::Ok;
-    }
     if (s.verb == "expect-field") {
         size_t dot = a[0].find('.');
-        if (dot == std::string::npos) return fail("expected Component.field, found " + quoted(a[0]));
+        if (dot == std::string::npos) return fail("expected Component.field, found " + inQuotes(a[0]));
         std::string why;
         Component* c = onlyComponent(scene(), a[0].substr(0, dot), why);
         if (!c) return fail(why);

@@ -4,7 +4,8 @@
 //   scene NAME               load a scene and run its first frame
 //   frames N                 run N frames
 //   wait SECONDS             run frames for that many seconds (1/60 s each)
-//   press BUTTON             click a button; fails unless it is live and interactable
+//   press BUTTON             tap a button at its centre (one frame); fails unless it is live,
+//                            interactable and nothing lies over it
 //   expect-text OBJECT "TEXT"
 //   expect-active OBJECT | expect-inactive OBJECT
 //   expect-scene NAME
@@ -14,7 +15,6 @@
 //   screenshot FILE          (window runs)
 //   measure-frames           (window runs) frame statistics start again here; the run's end logs
 //                            the frames since, so a benchmark measures play and not loading
-//   write-prefs FRAMES COUNT a stress run: each frame sets COUNT keys soak0.. to the frame's number
 //   quit
 //
 // OBJECT: a name or a path in the scene, or Component.field (the object that this field of the
@@ -23,8 +23,12 @@
 // a tap at the button's centre would land on something lying over it.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/input_event.h"
 
 namespace mc {
 
@@ -44,6 +48,8 @@ struct ScriptParse {
     std::string error;  // "line L: ..." when the script does not parse
 };
 
+// Numbers are checked here: frames and seconds from 0 to their limits, set-pref values within
+// their type. A value out of range is a parse error, before anything runs.
 ScriptParse parseScript(const std::string& text);
 bool loadScriptFile(const std::string& file, ScriptParse& out);
 
@@ -70,6 +76,18 @@ public:
     // BUTTON lookup as `press` does it: an OBJECT with a Button, or Component.Handler for the one
     // live, interactable button bound to that handler.
     Button* findButton(const std::string& what, std::string& why) const;
+
+    // Steps act only through the game's input queue, as a player's devices do: events pushed
+    // here reach the game at the start of the next frame run.
+    void queue(const InputEvent& e);
+    void runFrames(long n) { frames(n); }
+    // The centre of an object on screen (under a canvas, after laying the UI out), if it has one.
+    std::optional<Vec2> screenCentre(const GameObject& object) const;
+    // Taps the button at its centre with the script's finger and runs the frame that takes the
+    // tap; fails when the tap did not click it.
+    StepStatus tap(Button& button, std::string& failure);
+    // The script's fingers: ids far above those a touch screen gives, so they never meet.
+    static constexpr int kTapFinger = 1000;
 
     static bool knownVerb(const std::string& verb, size_t argCount, std::string& why);
 

@@ -2,6 +2,7 @@
 
 #include "app/script_steps_combat.h"
 #include "app/script_steps_grenade.h"
+#include "app/script_steps_input.h"
 #include "app/script_steps_movement.h"
 
 namespace mc {
@@ -10,6 +11,7 @@ void addGameSteps(ScriptDriver& driver, GameApp& game) {
     addMovementSteps(driver, game);
     addCombatSteps(driver, game);
     addGrenadeSteps(driver, game);
+    addInputSteps(driver, game);
 }
 
 }  // namespace mc

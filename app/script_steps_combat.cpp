@@ -14,12 +14,7 @@ namespace mc {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kFireFinger = 91;
-
-void runFrame(ScriptDriver& driver, GameApp& game) {
-    if (driver.runFrame) driver.runFrame();
-    else game.frame(kFrameSeconds);
-}
+constexpr int kFireFinger = ScriptDriver::kTapFinger + 3;
 
 FpsWeaponSelect* selectionOf(Scene& scene) {
     FpsWeaponSelect* found = nullptr;
@@ -50,11 +45,15 @@ StepStatus holdFire(ScriptDriver& driver, GameApp& game, const ScriptStep& step,
                             : std::to_string(live) + " fire buttons are shown at once (expected one)";
         return StepStatus::Failed;
     }
-    Ref<WeaponFireButton> held(button);
-    held->onPointerDown(kFireFinger, {});
-    long frames = std::lround(seconds / kFrameSeconds);
-    for (long i = 0; i < frames && held; ++i) runFrame(driver, game);
-    if (held) held->onPointerUp(kFireFinger, {});
+    std::optional<Vec2> at = driver.screenCentre(button->gameObject());
+    if (!at) {
+        failure = "the fire button '" + button->gameObject().path() + "' is on no canvas";
+        return StepStatus::Failed;
+    }
+    // A finger held on the button, as a touch player fires.
+    driver.queue(InputEvent::fingerDown(kFireFinger, *at));
+    driver.runFrames(std::lround(seconds / kFrameSeconds));
+    driver.queue(InputEvent::fingerUp(kFireFinger, *at));
     return StepStatus::Ok;
 }
 
@@ -74,26 +73,22 @@ StepStatus selectWeapon(ScriptDriver& driver, GameApp& game, const ScriptStep& s
     }
     std::string why;
     Button* openButton = driver.findButton("PauseGAME.WeaponSelectVoid", why);
-    if (!openButton || !openButton->click()) {
+    if (!openButton || driver.tap(*openButton, why) != StepStatus::Ok) {
         failure = "the weapons button cannot be pressed" + (why.empty() ? std::string() : ": " + why);
         return StepStatus::Failed;
     }
-    runFrame(driver, game);
     GameObject* panel = selection->GunsSelectPanel.get();
     if (!panel || !panel->activeInHierarchy()) {
         failure = "the weapon selection panel did not open";
         return StepStatus::Failed;
     }
-    static const char* const kHandlers[] = {"DeagleSelectButtonVoid", "Smg45SelectButtonVoid", "RevolverSelectButtonVoid",
-                                            "SawoffSelectButtonVoid", "ShotgunSelectButtonVoid", "AkmSelectButtonVoid",
-                                            "M4SelectButtonVoid", "LMGSelectButtonVoid"};
-    std::string handler = std::string("FpsWeaponSelect.") + kHandlers[row - FpsWeaponSelect::rows().data()];
+    std::string handler =
+        std::string("FpsWeaponSelect.") + FpsWeaponSelect::handlerName(static_cast<size_t>(row - FpsWeaponSelect::rows().data()));
     Button* pickButton = driver.findButton(handler, why);
-    if (!pickButton || !pickButton->click()) {
+    if (!pickButton || driver.tap(*pickButton, why) != StepStatus::Ok) {
         failure = "the " + step.args[0] + " button cannot be pressed" + (why.empty() ? std::string() : ": " + why);
         return StepStatus::Failed;
     }
-    runFrame(driver, game);
     GameObject* weapon = (selection->*(row->weapon)).get();
     if (!weapon || !weapon->activeInHierarchy()) {
         failure = "the " + step.args[0] + " is not in hand after its button was pressed";

@@ -17,11 +17,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // On top of the throw time and the fuse: a grenade the physics loses still ends the step.
 constexpr float kSlackSeconds = 2.0f;
 
-void runFrame(ScriptDriver& driver, GameApp& game) {
-    if (driver.runFrame) driver.runFrame();
-    else game.frame(kFrameSeconds);
-}
-
 // Live grenades only: the template each throw copies lies inactive in the scene.
 std::vector<Ref<Grenade>> flyingGrenades(Scene& scene) {
     std::vector<Ref<Grenade>> found;
@@ -60,7 +55,7 @@ StepStatus throwGrenade(ScriptDriver& driver, GameApp& game, std::string& failur
     Ref<GrenadeLaunch> thrower(launcher);
     std::vector<Ref<Grenade>> before = flyingGrenades(scene);
     int32_t countBefore = thrower->GrenadeCount;
-    if (!button->click() || thrower->GrenadeCount != countBefore - 1) {
+    if (driver.tap(*button, why) != StepStatus::Ok || !thrower || thrower->GrenadeCount != countBefore - 1) {
         failure = "pressing the grenade button started no throw";
         return StepStatus::Failed;
     }
@@ -73,7 +68,7 @@ StepStatus throwGrenade(ScriptDriver& driver, GameApp& game, std::string& failur
     Ref<Grenade> thrown;
     long frame = 0;
     for (; frame < limit && !thrown; ++frame) {
-        runFrame(driver, game);
+        driver.runFrames(1);
         for (const auto& g : flyingGrenades(*game.runtime().scenes().current()))
             if (!seenBefore(before, g.get())) thrown = g;
     }
@@ -83,13 +78,13 @@ StepStatus throwGrenade(ScriptDriver& driver, GameApp& game, std::string& failur
     }
     Ref<GameObject> blast = thrown->GrenadeCollider;
     auto exploded = [&] { return !thrown || (blast && blast->activeSelf()); };
-    for (; frame < limit && !exploded(); ++frame) runFrame(driver, game);
+    for (; frame < limit && !exploded(); ++frame) driver.runFrames(1);
     if (!exploded()) {
         failure = "the thrown grenade did not explode in time";
         return StepStatus::Failed;
     }
     // The blast zone does its work while it is on; the step ends once it has gone.
-    for (; frame < limit + std::lround(1.0f / kFrameSeconds) && blast; ++frame) runFrame(driver, game);
+    for (; frame < limit + std::lround(1.0f / kFrameSeconds) && blast; ++frame) driver.runFrames(1);
     return StepStatus::Ok;
 }
 

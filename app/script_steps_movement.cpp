@@ -8,7 +8,6 @@
 #include "app/game_app.h"
 #include "app/script.h"
 #include "engine/core/scene.h"
-#include "engine/input/frame_input.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_system.h"
@@ -18,7 +17,6 @@
 namespace mc {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kMaxDragPerFrame = 12.0f;  // pixels: a brisk but human swipe
 // A quarter of a degree is a hand's breadth at 30 m: far targets must be hit, not just neared.
 constexpr float kLookAtToleranceDegrees = 0.25f;
@@ -101,14 +99,11 @@ Vec3 centreOf(const ColliderComponent& c) {
     return t.position() + t.rotation().rotate(scale(c.center, t.lossyScale()));
 }
 
-// Drives the rig's devices for the steps: the stick through its pointer handlers, the look field
-// with a finger of its own in the frame's touches.
+// Drives the rig's touch controls for the steps as a player's fingers do, through the game's input
+// queue: one finger on the stick, one on the look field.
 class Hands {
 public:
-    Hands(ScriptDriver& driver, GameApp& game, Rig rig) : driver_(driver), game_(game), rig_(rig) {
-        // Headless, touches lifted by an earlier step are still listed until a frame ends them.
-        if (!driver_.runFrame) frameInput().beginFrame();
-    }
+    Hands(ScriptDriver& driver, Rig rig) : driver_(driver), rig_(rig) {}
     ~Hands() { releaseAll(); }
 
     void push(Vec2 direction) {
@@ -116,9 +111,13 @@ public:
         if (!stick) return;
         std::optional<Vec2> at = stick->screenPointFor(direction);
         if (!at) return;
-        if (!stickDown_) stick->onPointerDown(kStickPointer, *at);
-        else stick->onPointerDrag(kStickPointer, *at, *at - stickAt_);
-        stickDown_ = true;
+        if (!stickDown_) {
+            // Down at the stick's centre, which is surely on it, then over to the direction.
+            std::optional<Vec2> centre = stick->screenPointFor({});
+            driver_.queue(InputEvent::fingerDown(kStickFinger, centre ? *centre : *at));
+            stickDown_ = true;
+        }
+        driver_.queue(InputEvent::fingerMove(kStickFinger, *at));
         stickAt_ = *at;
     }
 
@@ -132,56 +131,43 @@ public:
         bool inside = next.x > area->x + 4.0f && next.x < area->x + area->width - 4.0f && next.y > area->y + 4.0f &&
                       next.y < area->y + area->height - 4.0f;
         if (fingerDown_ && !inside) {
-            // Out of room: lift the finger now and put it down again next frame, once the lifted
-            // touch has left the touch list (the field finds its finger by index in that list).
+            // Out of room: lift the finger now and put it down again at the centre next frame.
             liftFinger();
             return;
         }
         if (!fingerDown_) {
-            fingerId_ = static_cast<int>(frameInput().touches().size());
             fingerAt_ = {area->x + area->width * 0.5f, area->y + area->height * 0.5f};
-            frameInput().apply(InputEvent::fingerDown(fingerId_, fingerAt_));
-            field->onPointerDown(fingerId_, fingerAt_);
+            driver_.queue(InputEvent::fingerDown(kLookFinger, fingerAt_));
             fingerDown_ = true;
             next = {fingerAt_.x + pixels.x, fingerAt_.y - pixels.y};
         }
         fingerAt_ = next;
-        frameInput().apply(InputEvent::fingerMove(fingerId_, fingerAt_));
+        driver_.queue(InputEvent::fingerMove(kLookFinger, fingerAt_));
     }
 
-    void frame() {
-        if (driver_.runFrame) {
-            driver_.runFrame();
-        } else {
-            game_.frame(kFrameSeconds);
-            frameInput().beginFrame();  // headless: nobody else ends the frame's input edges
-        }
-    }
+    void frame() { driver_.runFrames(1); }
 
     void releaseAll() {
-        if (stickDown_)
-            if (JoyStick* stick = rig_.relay->joyStick.get()) stick->onPointerUp(kStickPointer, stickAt_);
+        if (stickDown_) driver_.queue(InputEvent::fingerUp(kStickFinger, stickAt_));
         stickDown_ = false;
         liftFinger();
     }
 
 private:
-    static constexpr int kStickPointer = 90;
+    static constexpr int kStickFinger = ScriptDriver::kTapFinger + 1;
+    static constexpr int kLookFinger = ScriptDriver::kTapFinger + 2;
 
     void liftFinger() {
         if (!fingerDown_) return;
-        frameInput().apply(InputEvent::fingerUp(fingerId_, fingerAt_));
-        if (FixedTouchField2* field = rig_.relay->TouchField.get()) field->onPointerUp(fingerId_, fingerAt_);
+        driver_.queue(InputEvent::fingerUp(kLookFinger, fingerAt_));
         fingerDown_ = false;
     }
 
     ScriptDriver& driver_;
-    GameApp& game_;
     Rig rig_;
     bool stickDown_ = false;
     Vec2 stickAt_;
     bool fingerDown_ = false;
-    int fingerId_ = 0;
     Vec2 fingerAt_;
 };
 
@@ -252,7 +238,7 @@ StepStatus walkTo(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
         return StepStatus::Failed;
     }
 
-    Hands hands(driver, game, rig);
+    Hands hands(driver, rig);
     NavPath path;
     long frames = static_cast<long>(std::ceil(seconds * 60.0f));
     for (long f = 0; f <= frames; ++f) {
@@ -308,7 +294,7 @@ StepStatus lookAt(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
         failure = "the player's CharacterControl has no playerCamera to aim with";
         return StepStatus::Failed;
     }
-    Hands hands(driver, game, rig);
+    Hands hands(driver, rig);
     float off = 180.0f;
     for (long f = 0; f <= static_cast<long>(kLookAtSeconds * 60.0f); ++f) {
         Transform& eye = camera->transform();
@@ -330,7 +316,7 @@ StepStatus lookAt(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
     return StepStatus::Failed;
 }
 
-StepStatus hold(ScriptDriver& driver, GameApp& game, const ScriptStep& step, std::string& failure) {
+StepStatus hold(ScriptDriver& driver, const ScriptStep& step, std::string& failure) {
     Key key = keyFromName(step.args[0]);
     if (key == Key::Unknown) {
         failure = "expected a key name (W, LeftShift, Space, ...), found \"" + step.args[0] + "\"";
@@ -341,17 +327,10 @@ StepStatus hold(ScriptDriver& driver, GameApp& game, const ScriptStep& step, std
         failure = "expected SECONDS, found \"" + step.args[1] + "\"";
         return StepStatus::Failed;
     }
-    frameInput().apply(InputEvent::keyDown(key));
-    long frames = static_cast<long>(std::ceil(seconds * 60.0f - 1e-6f));
-    for (long f = 0; f < frames && !game.app().quitRequested(); ++f) {
-        if (driver.runFrame) {
-            driver.runFrame();
-        } else {
-            game.frame(kFrameSeconds);
-            frameInput().beginFrame();
-        }
-    }
-    frameInput().apply(InputEvent::keyUp(key));
+    // Down now, up after the frames: `hold KEY 0` is a tap that the next frame sees whole.
+    driver.queue(InputEvent::keyDown(key));
+    driver.runFrames(static_cast<long>(std::ceil(seconds * 60.0f - 1e-6f)));
+    driver.queue(InputEvent::keyUp(key));
     return StepStatus::Ok;
 }
 
@@ -364,9 +343,7 @@ void addMovementSteps(ScriptDriver& driver, GameApp& game) {
     driver.addStep("look-at", 1, 1, [&driver, &game](const ScriptStep& s, std::string& failure) {
         return lookAt(driver, game, s, failure);
     });
-    driver.addStep("hold", 2, 2, [&driver, &game](const ScriptStep& s, std::string& failure) {
-        return hold(driver, game, s, failure);
-    });
+    driver.addStep("hold", 2, 2, [&driver](const ScriptStep& s, std::string& failure) { return hold(driver, s, failure); });
 }
 
 }  // namespace mc

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/input/mouse_capture.h"
 #include "engine/platform/app_services.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
@@ -21,37 +22,18 @@
 namespace mc {
 namespace {
 
-// Device events become the frame's input state and the UI's pointer events. The mouse is
-// pointer -1, each finger its own id.
-void deliverInput(const std::vector<InputEvent>& events, UiSystem& ui, Window& window, AppServices& app) {
-    frameInput().update(events);
+// The window's own keys (fullscreen) and its close button act here; everything else goes into
+// the game's one input queue, where a script's events also go.
+void deliverInput(const std::vector<InputEvent>& events, GameApp& game, Window& window) {
     for (const InputEvent& e : events) {
-        switch (e.type) {
-            case InputEventType::QuitRequested: app.quit(); break;
-            case InputEventType::WindowResized: ui.setViewport(e.width, e.height); break;
-            case InputEventType::MouseButtonDown:
-                if (e.mouseButton == MouseButton::Left && !window.pointerLocked())
-                    ui.queuePointer({PointerEvent::Kind::Down, -1, e.position});
-                break;
-            case InputEventType::MouseButtonUp:
-                if (e.mouseButton == MouseButton::Left && !window.pointerLocked())
-                    ui.queuePointer({PointerEvent::Kind::Up, -1, e.position});
-                break;
-            case InputEventType::MouseMove:
-                if (!window.pointerLocked()) ui.queuePointer({PointerEvent::Kind::Move, -1, e.position});
-                break;
-            case InputEventType::FingerDown: ui.queuePointer({PointerEvent::Kind::Down, static_cast<int>(e.fingerId), e.position}); break;
-            case InputEventType::FingerMove: ui.queuePointer({PointerEvent::Kind::Move, static_cast<int>(e.fingerId), e.position}); break;
-            case InputEventType::FingerUp: ui.queuePointer({PointerEvent::Kind::Up, static_cast<int>(e.fingerId), e.position}); break;
-            case InputEventType::KeyDown: {
-                const InputState& in = frameInput();
-                bool alt = in.isDown(Key::LeftAlt) || in.isDown(Key::RightAlt);
-                if (e.key == Key::F11 || (e.key == Key::Enter && alt)) window.toggleFullscreen();
-                break;
-            }
-            default: break;
+        if (e.type == InputEventType::QuitRequested) game.app().quit();
+        if (e.type == InputEventType::KeyDown) {
+            const InputState& in = frameInput();
+            bool alt = in.isDown(Key::LeftAlt) || in.isDown(Key::RightAlt);
+            if (e.key == Key::F11 || (e.key == Key::Enter && alt)) window.toggleFullscreen();
         }
     }
+    game.input().push(events);
 }
 
 }  // namespace
@@ -64,6 +46,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         return 2;
     }
     WindowConfig config;
+    config.title = kGameTitle;
     WindowResult created = Window::create(config);
     if (!created.window) {
         std::fprintf(stderr, "mutantcity: cannot open a window (%s); run with --headless to play without one\n",
@@ -71,9 +54,9 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         return 1;
     }
     Window& window = *created.window;
-    // The player rig locks the pointer for mouse look and lays out its stick in the window's pixels.
-    installWindowHooks({[&window](bool on) { window.setPointerLock(on); }, [&window] { return window.pointerLocked(); },
-                        [&window] { return Vec2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())}; }});
+    // Mouse look locks the window's pointer; the player rig lays out its stick in the window's pixels.
+    mouseCapture().setPlatformLock([&window](bool on) { window.setPointerLock(on); });
+    installWindowHooks({[&window] { return Vec2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())}; }});
     std::string error;
     std::unique_ptr<WindowDrawing> drawing = WindowDrawing::create(window.pixelWidth(), window.pixelHeight(), error);
     if (!drawing) {
@@ -81,17 +64,15 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         return 1;
     }
 
-    // The systems outlive the game, whose scene still tells them it is going when it ends.
-    UiSystem ui;
-    ui.setViewport(window.pixelWidth(), window.pixelHeight());
     GameApp game;
     game.setAppServices(std::make_unique<WindowAppServices>(window));
     if (!game.init(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    UiSystem& ui = game.ui();
+    ui.setViewport(window.pixelWidth(), window.pixelHeight());
     drawing->setOverlay([&](Scene& scene, UiPainter& painter) { ui.draw(scene, painter); });
-    game.runtime().addSystem(ui);
     game.runtime().addSystem(drawing->system());
     if (!game.loadFirstScene(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -106,7 +87,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     // script reached.
     auto runFrame = [&](bool fixedStep) {
         auto begun = Clock::now();
-        deliverInput(window.pollEvents(), ui, window, game.app());
+        deliverInput(window.pollEvents(), game, window);
         if (window.pixelWidth() != drawing->width() || window.pixelHeight() != drawing->height()) {
             drawing->resize(window.pixelWidth(), window.pixelHeight());
             ui.setViewport(window.pixelWidth(), window.pixelHeight());
@@ -146,6 +127,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     }
     drawing->logFrameSummary("at exit");
     game.shutdown();
+    mouseCapture().setPlatformLock(nullptr);
     return status;
 }
 

@@ -49,7 +49,7 @@ BENCHMARK(BM_ArenaFixedStepThirtyChasers)->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandRayCastsThroughPhysics(benchmark::State& state) {
     Arena arena;
-    mc::Vec3 eye = arena.scene().find("Player/Body/Camera")->transform.position();
+    mc::Vec3 eye = arena.scene().find("Player/Body/Pivot/Camera")->transform.position();
     int hits = 0;
     for (auto _ : state) {
         hits = 0;

@@ -32,7 +32,9 @@ T* findComponent(mc::Scene& scene) {
     return found;
 }
 
+// The district started headless in `storyState`, on a fresh data folder; false with the reason.
 bool startDistrict(mc::GameApp& game, const std::filesystem::path& dir, int storyState, std::string& error) {
+    mc::log::setEchoToStderr(false);
     mc::GameOptions o;
     o.headless = true;
     o.dataDir = dir.string();
@@ -43,7 +45,6 @@ bool startDistrict(mc::GameApp& game, const std::filesystem::path& dir, int stor
 }
 
 void BM_District20AllMutantsChasing(benchmark::State& state) {
-    mc::log::setEchoToStderr(false);
     auto dir = freshTempDir("city1");
     mc::GameApp game;
     std::string error;
@@ -85,7 +86,6 @@ BENCHMARK(BM_District20AllMutantsChasing)->Unit(benchmark::kMicrosecond);
 
 // Loading the scene from its file: objects, references, physics and the navigation mesh.
 void BM_DistrictLoad(benchmark::State& state) {
-    mc::log::setEchoToStderr(false);
     auto dir = freshTempDir("city1load");
     mc::GameApp game;
     std::string error;

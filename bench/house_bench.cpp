@@ -12,7 +12,6 @@
 #include "bench/window_bench.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/input/frame_input.h"
 #include "game/core/PauseGAME.h"
 
 namespace {
@@ -40,13 +39,13 @@ void BM_HouseFramePlayerWalking(benchmark::State& state) {
     });
     if (pause) pause->LoadPanelOffVoid();
     // Walk forward and turn slowly, round the bedroom, as a player holding W and nudging the mouse.
-    mc::frameInput().update({mc::InputEvent::keyDown(mc::Key::W)});
+    game.input().push({mc::InputEvent::keyDown(mc::Key::W)});
     long frame = 0;
     for (auto _ : state) {
-        if (++frame % 120 == 0) mc::frameInput().update({mc::InputEvent::keyUp(mc::Key::W), mc::InputEvent::keyDown(mc::Key::A)});
+        if (++frame % 120 == 0) game.input().push({mc::InputEvent::keyUp(mc::Key::W), mc::InputEvent::keyDown(mc::Key::A)});
         game.frame(1.0f / 60.0f);
     }
-    mc::frameInput().update({mc::InputEvent::keyUp(mc::Key::W), mc::InputEvent::keyUp(mc::Key::A)});
+    game.input().push({mc::InputEvent::keyUp(mc::Key::W), mc::InputEvent::keyUp(mc::Key::A)});
     state.SetLabel("target: under 0.3 ms a frame");
     std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection.h"
 #include "game/ads/AdController.h"
+#include "game/audio/game_sounds.h"
 #include "game/core/AmmoPrefapScript.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/GoldMoney.h"
@@ -17,25 +18,22 @@
 #include "game/core/deleaq.h"
 #include "game/core/mainMENU.h"
 #include "game/enemies/register_enemies.h"
-#include "game/levels/FollowActive.h"
-#include "game/levels/LevelE.h"
-#include "game/levels/city/register_city.h"
-#include "game/levels/hints/register_hints.h"
-#include "game/levels/house/LevelEv.h"
+#include "game/levels/register_levels.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
 #include "game/player/register_player.h"
 #include "game/progression/register_progression.h"
+#include "game/settings/FpsMeter.h"
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
 #include "game/settings/resulation.h"
 #include "game/weapons/register_weapons.h"
-#include "game/weapons/AmmoWhat.h"
 
 namespace mc {
 
 void registerGameComponents() {
+    registerGameSounds();
     Registry& r = Registry::instance();
     r.add<StatesControl>();
     r.add<PlayerPrefHealt>();
@@ -58,17 +56,12 @@ void registerGameComponents() {
     r.add<mainMENU>();
     r.add<LevelManager>();
     r.add<PauseGAME>();
-    r.add<LevelE>();
-    r.add<FollowActive>();
-    r.add<LevelEv>();
     r.add<AdController>();
     registerPlayerComponents();
-    registerHintComponents();
+    registerLevelComponents();
     registerWeaponComponents();
     registerEnemyComponents();
-    registerPickupComponents();
     registerProgressionComponents();
-    registerCityComponents();
 }
 
 }  // namespace mc

@@ -1,5 +1,6 @@
 #pragma once
 namespace mc {
-// Registers every component type of the game with the engine's registry.
+// Registers every component type of the game with the engine's registry, and the game's sounds
+// with the clip library.
 void registerGameComponents();
 }

@@ -3,8 +3,8 @@
 //
 // Every callback the service raises (initialisation, load results, a video's callbacks, app state)
 // arrives on the main thread during a frame: a service whose work happens on a worker or a timer
-// posts its callbacks to the main-thread queue that AdsSystem delivers in beginFrame. The one
-// exception is the reward callback of showRewarded, which runs inside the show call.
+// posts its callbacks to the main-thread queue that AdsSystem delivers in beginFrame. The reward
+// callback of showRewarded comes only once the video has been watched to its end.
 //
 //   AdService& ads = adService();
 //   ads.loadRewarded(unitId, {}, [](std::shared_ptr<RewardedVideo> video, const AdError* error) {

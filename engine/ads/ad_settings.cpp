@@ -9,8 +9,9 @@ namespace {
 bool readSeconds(const std::string& option, const std::string& value, float& out, std::string& error) {
     char* end = nullptr;
     float v = value.empty() ? NAN : std::strtof(value.c_str(), &end);
-    if (value.empty() || *end != '\0' || !std::isfinite(v) || v < 0.0f) {
-        error = option + " needs a number of seconds of 0 or more, not '" + value + "'";
+    // An hour is far beyond any ad; more would leave the game waiting for ever.
+    if (value.empty() || *end != '\0' || !std::isfinite(v) || v < 0.0f || v > 3600.0f) {
+        error = option + " needs a number of seconds from 0 to 3600, not '" + value + "'";
         return false;
     }
     out = v;

@@ -16,6 +16,8 @@ constexpr int kUnknownUnit = 1;
 constexpr int kAlreadyShown = 4;
 constexpr int kAnotherOnScreen = 5;
 constexpr int kNoScene = 6;
+// A frame's rounding must not cost a watched video its reward.
+constexpr float kEndToleranceSeconds = 1e-3f;
 
 }  // namespace
 
@@ -82,10 +84,22 @@ void LocalAdService::advance(float unscaledSeconds) {
     for (auto& load : finished) finishLoad(std::move(load));
 
     if (!showing_) return;
-    if (AdVideoScreen* screen = screen_.get())
+    if (AdVideoScreen* screen = screen_.get()) {
         screen->advance(unscaledSeconds);
-    else
+        watchedSeconds_ += unscaledSeconds;
+        if (watchedSeconds_ >= settings_.videoSeconds - kEndToleranceSeconds) payReward();
+    } else {
         endShow();  // something else removed the video from the scene
+    }
+}
+
+// Once per show, when the video has played its full length; a video closed or lost before that
+// earns nothing.
+void LocalAdService::payReward() {
+    std::function<void(const AdReward&)> reward = std::move(onReward_);
+    onReward_ = nullptr;
+    if (!reward) return;
+    queue_.post([reward, earned = AdReward{settings_.rewardType, settings_.rewardAmount}] { reward(earned); });
 }
 
 void LocalAdService::failShow(const std::shared_ptr<RewardedVideo>& video, int code, const std::string& message) {
@@ -124,7 +138,8 @@ void LocalAdService::showRewarded(const std::shared_ptr<RewardedVideo>& video,
         pausedGame_ = true;
     }
 
-    if (onReward) onReward(AdReward{settings_.rewardType, settings_.rewardAmount});
+    onReward_ = std::move(onReward);
+    watchedSeconds_ = 0.0f;
     AdValue value{settings_.paidCurrencyCode, settings_.paidValueMicros};
     queue_.post([video, value] {
         if (video->onOpening) video->onOpening();
@@ -136,6 +151,7 @@ void LocalAdService::showRewarded(const std::shared_ptr<RewardedVideo>& video,
 void LocalAdService::endShow() {
     std::shared_ptr<RewardedVideo> video = std::move(showing_);
     showing_.reset();
+    onReward_ = nullptr;
     if (AdVideoScreen* screen = screen_.get()) {
         screen->onCloseRequested = nullptr;
         screen->onLearnMore = nullptr;
@@ -170,8 +186,8 @@ int LocalAdService::addAppStateListener(std::function<void(AppState)> listener) 
 void LocalAdService::removeAppStateListener(int id) { stateListeners_.erase(id); }
 
 void LocalAdService::notifyAppState(AppState state) {
-    for (auto& [id, listener] : stateListeners_)
-        queue_.post([listener, state] {
+    for (auto& entry : stateListeners_)
+        queue_.post([listener = entry.second, state] {
             if (listener) listener(state);
         });
 }

@@ -4,8 +4,10 @@
 // time (or fail, with the failure switch or for a unit it does not know); a shown video is an
 // AdVideoScreen in the current scene, whose close button raises onClosed.
 //
-// Order of a show: the reward callback runs inside showRewarded; opening, impression and the paid
-// event follow at the next delivery; "Learn more" raises a click; the close raises closed.
+// Order of a show: opening, impression and the paid event come at the next delivery; the reward
+// callback comes once the video has played its full length (a video closed early, when it is
+// skippable, or lost with its scene earns nothing); "Learn more" raises a click; the close raises
+// closed.
 #include <map>
 #include <memory>
 #include <vector>
@@ -61,6 +63,7 @@ private:
     void finishLoad(PendingLoad load);
     void failShow(const std::shared_ptr<RewardedVideo>& video, int code, const std::string& message);
     void endShow();
+    void payReward();
 
     AdSettings settings_;
     MainThreadQueue& queue_;
@@ -75,6 +78,8 @@ private:
     Scene* scene_ = nullptr;
     std::shared_ptr<RewardedVideo> showing_;
     Ref<AdVideoScreen> screen_;
+    std::function<void(const AdReward&)> onReward_;  // until the video on screen has earned it
+    float watchedSeconds_ = 0.0f;
     bool pausedGame_ = false;
     float timeScaleBefore_ = 1.0f;
 };

@@ -1,6 +1,15 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/clip_library.h"
+
 namespace mc {
+namespace {
+// A scene names its clips; a misspelt one would play nothing, so it is refused at load.
+std::string clipNameCheck(const std::string& name) {
+    if (name.empty()) return {};
+    return ClipLibrary::isRegistered(name) ? std::string() : "no sound clip named \"" + name + "\"";
+}
+}  // namespace
 
 std::vector<SoundRequest>& pendingSounds() {
     static std::vector<SoundRequest> requests;
@@ -13,10 +22,13 @@ int AudioSource::nextId() {
 }
 
 void AudioSource::describe(Schema<AudioSource>& s) {
-    s.field("clip", &AudioSource::clip)
+    s.field("clip", &AudioSource::clip).checkedBy(clipNameCheck)
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("spatial", &AudioSource::spatial)
+        .field("minDistance", &AudioSource::minDistance)
+        .field("maxDistance", &AudioSource::maxDistance)
         .handler("Play", &AudioSource::Play)
         .handler("Stop", &AudioSource::Stop);
 }

@@ -28,6 +28,11 @@ public:
     float volume = 1.0f;
     bool loop = false;       // plays `clip` while live
     bool playOnAwake = false;
+    // A sound of the world (a mutant's growl) fades with its distance from the listener and comes
+    // from its side; other sounds (menus, the player's own gun) play as they are.
+    bool spatial = false;
+    float minDistance = 2.0f;   // metres within which it is at full volume
+    float maxDistance = 40.0f;  // metres beyond which it is silent
 
     void PlayOneShot(const std::string& clipName, float volumeScale = 1.0f);
     void Play();

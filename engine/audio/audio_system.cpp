@@ -45,6 +45,9 @@ AudioSystem& AudioSystem::operator=(AudioSystem&& other) noexcept {
     backend_ = std::move(other.backend_);
     recording_ = std::exchange(other.recording_, nullptr);
     voices_ = std::move(other.voices_);
+    placements_ = std::move(other.placements_);
+    listenerPosition_ = other.listenerPosition_;
+    listenerRight_ = other.listenerRight_;
     reportedUnknown_ = std::move(other.reportedUnknown_);
     nextVoice_ = other.nextVoice_;
     nowSeconds_ = other.nowSeconds_;
@@ -65,6 +68,30 @@ void AudioSystem::update(double nowSeconds) {
         backend_->stop(v.id, nowSeconds_);  // frees what the backend held for it
         return true;
     });
+    std::erase_if(placements_, [this](const auto& placed) {
+        return std::none_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == placed.first; });
+    });
+    mix();
+}
+
+PlacedLevel placedLevel(const SoundPlacement& placement, Vec3 listener, Vec3 right) {
+    Vec3 toSource = placement.position - listener;
+    float distance = toSource.length();
+    float near = std::max(placement.minDistance, 0.01f);
+    float far = std::max(placement.maxDistance, near);
+    PlacedLevel level;
+    if (!(distance < far)) {  // also NaN
+        level.gain = 0.0f;
+    } else if (distance > near) {
+        float fade = std::clamp((far - distance) / (0.25f * far), 0.0f, 1.0f);
+        level.gain = near / distance * fade;
+    }
+    // Right beside the listener a sound comes from everywhere; it takes its side as it moves off.
+    if (distance > 1e-3f) {
+        float side = std::clamp(dot(toSource, right.normalized()) / distance, -1.0f, 1.0f);
+        level.pan = side * std::min(1.0f, distance / near);
+    }
+    return level;
 }
 
 const AudioClip* AudioSystem::lookUp(SourceId source, std::string_view clip) {
@@ -75,21 +102,72 @@ const AudioClip* AudioSystem::lookUp(SourceId source, std::string_view clip) {
     return found;
 }
 
-float AudioSystem::gainFor(float volume) const { return listenerActive_ ? volume * masterVolume_ : 0.0f; }
+void AudioSystem::levelOf(Voice& voice) const {
+    PlacedLevel placed;
+    if (auto at = placements_.find(voice.source); at != placements_.end())
+        placed = placedLevel(at->second, listenerPosition_, listenerRight_);
+    voice.audibility = voice.volume * placed.gain;
+    voice.level.volume = voice.volume;
+    voice.level.gain = listenerActive_ ? voice.audibility * masterVolume_ : 0.0f;
+    voice.level.pan = placed.gain > 0.0f ? placed.pan : 0.0f;
+    voice.level.muted = !listenerActive_;
+}
+
+void AudioSystem::mix() {
+    for (Voice& v : voices_) levelOf(v);
+    // Per clip, the loudest kVoicesPerClip voices are heard, the newest first among equals.
+    std::vector<Voice*> ranked;
+    ranked.reserve(voices_.size());
+    for (Voice& v : voices_) ranked.push_back(&v);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Voice* a, const Voice* b) {
+        if (a->clip != b->clip) return a->clip < b->clip;
+        if (a->audibility != b->audibility) return a->audibility > b->audibility;
+        return a->id > b->id;
+    });
+    int heard = 0;
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        if (i == 0 || ranked[i]->clip != ranked[i - 1]->clip) heard = 0;
+        if (++heard > kVoicesPerClip) ranked[i]->level.gain = 0.0f;
+    }
+
+    std::erase_if(voices_, [this](Voice& v) {
+        if (!v.started) {
+            VoiceStart start;
+            start.voice = v.id;
+            start.source = v.source;
+            start.clip = v.clip;
+            start.level = v.level;
+            start.loop = v.loop;
+            start.timeSeconds = nowSeconds_;
+            if (!backend_->start(start)) return true;
+            v.started = true;
+            v.sent = v.level;
+            return false;
+        }
+        // A moving source changes its level a little every frame: only what can be heard is sent.
+        const VoiceLevel& was = v.sent;
+        const VoiceLevel& now = v.level;
+        bool changed = was.volume != now.volume || was.muted != now.muted || (was.gain == 0.0f) != (now.gain == 0.0f) ||
+                       std::abs(was.gain - now.gain) > 1e-3f || std::abs(was.pan - now.pan) > 0.01f;
+        if (changed) {
+            backend_->setLevel(v.id, now, nowSeconds_);
+            v.sent = now;
+        }
+        return false;
+    });
+}
 
 bool AudioSystem::startVoice(SourceId source, const AudioClip& clip, float volume, bool loop) {
-    VoiceStart start;
-    start.voice = nextVoice_++;
-    start.source = source;
-    start.clip = &clip;
-    start.volume = volume;
-    start.gain = gainFor(volume);
-    start.loop = loop;
-    start.muted = !listenerActive_;
-    start.timeSeconds = nowSeconds_;
-    if (!backend_->start(start)) return false;
-    voices_.push_back({start.voice, source, &clip, volume, loop});
-    return true;
+    VoiceId id = nextVoice_++;
+    Voice voice;
+    voice.id = id;
+    voice.source = source;
+    voice.clip = &clip;
+    voice.volume = volume;
+    voice.loop = loop;
+    voices_.push_back(voice);
+    mix();
+    return std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
 }
 
 bool AudioSystem::playOnce(SourceId source, std::string_view clip, float volume) {
@@ -104,7 +182,7 @@ bool AudioSystem::startLoop(SourceId source, std::string_view clip, float volume
         std::find_if(voices_.begin(), voices_.end(), [source](const Voice& v) { return v.loop && v.source == source; });
     if (current != voices_.end() && current->clip == found) {
         current->volume = clampVolume(volume);
-        backend_->setGain(current->id, current->volume, gainFor(current->volume), !listenerActive_, nowSeconds_);
+        mix();
         return true;
     }
     stopLoop(source);
@@ -112,11 +190,14 @@ bool AudioSystem::startLoop(SourceId source, std::string_view clip, float volume
 }
 
 void AudioSystem::stopVoices(bool (*match)(const Voice&, SourceId), SourceId source) {
+    size_t before = voices_.size();
     std::erase_if(voices_, [&](const Voice& v) {
         if (!match(v, source)) return false;
         backend_->stop(v.id, nowSeconds_);
         return true;
     });
+    // A voice that was kept silent by the ones just stopped may now be heard.
+    if (voices_.size() != before) mix();
 }
 
 void AudioSystem::stopLoop(SourceId source) {
@@ -133,28 +214,29 @@ void AudioSystem::stopAll() {
 
 void AudioSystem::setSourceVolume(SourceId source, float volume) {
     float clamped = clampVolume(volume);
-    for (Voice& v : voices_) {
-        if (v.source != source) continue;
-        v.volume = clamped;
-        backend_->setGain(v.id, v.volume, gainFor(v.volume), !listenerActive_, nowSeconds_);
-    }
+    for (Voice& v : voices_)
+        if (v.source == source) v.volume = clamped;
+    mix();
 }
 
-void AudioSystem::applyGains() {
-    for (const Voice& v : voices_) backend_->setGain(v.id, v.volume, gainFor(v.volume), !listenerActive_, nowSeconds_);
+void AudioSystem::setListenerPose(Vec3 position, Vec3 right) {
+    listenerPosition_ = position;
+    if (right.length() > 1e-6f) listenerRight_ = right;
 }
+
+void AudioSystem::placeSource(SourceId source, const SoundPlacement& placement) { placements_[source] = placement; }
 
 void AudioSystem::setListenerActive(bool active) {
     if (active == listenerActive_) return;
     listenerActive_ = active;
-    applyGains();
+    mix();
 }
 
 void AudioSystem::setMasterVolume(float volume) {
     float clamped = clampVolume(volume);
     if (clamped == masterVolume_) return;
     masterVolume_ = clamped;
-    applyGains();
+    mix();
 }
 
 bool AudioSystem::isPlaying(SourceId source) const {

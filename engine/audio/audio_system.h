@@ -6,24 +6,49 @@
 // active, sounds still start and run (a loop started while muted is heard once the listener comes
 // back, from where it has got to), but at gain 0; the recording backend marks them "muted".
 //
-// Volumes are clamped to [0, 1]; what reaches the speakers is volume × master volume.
+// Volumes are clamped to [0, 1]; what reaches the speakers is volume × master volume, and for a
+// source placed in the world also its fall-off with distance from the listener, panned to the
+// side it is on. The same clip sounds from at most kVoicesPerClip voices at once: the loudest
+// where the listener stands (the newest among equals); the others run on silent, so a loop comes
+// back from where it has got to when its turn comes. Thirty mutants growl as four.
 // An unknown clip name is a content error: logged once per name, nothing plays.
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/mixer_backend.h"
+#include "engine/core/math.h"
 
 namespace mc {
 
 class RecordingBackend;
 
+// Where a source sounds from. Within minDistance it is at full volume; beyond it the level falls
+// as minDistance / distance (6 dB for each doubling), fading out over the last quarter before
+// maxDistance, where it is silent.
+struct SoundPlacement {
+    Vec3 position;
+    float minDistance = 2.0f;
+    float maxDistance = 40.0f;
+};
+
+// The level of a placed source heard from `listener` (its right-hand direction `right`): the
+// gain of the fall-off and the pan, -1 (left) .. 1 (right).
+struct PlacedLevel {
+    float gain = 1.0f;
+    float pan = 0.0f;
+};
+PlacedLevel placedLevel(const SoundPlacement& placement, Vec3 listener, Vec3 right);
+
 class AudioSystem {
 public:
+    static constexpr int kVoicesPerClip = 4;
+
     // Never opens an audio device; records what plays. Null clips: the built-in library.
     static AudioSystem createHeadless(std::shared_ptr<const ClipLibrary> clips = nullptr);
     // Opens the audio device through SDL_mixer. If that fails the failure is logged once and the
@@ -50,6 +75,12 @@ public:
     void stopSource(SourceId source);
     // Changes the volume of what the source is playing now, its loop and its one-shots.
     void setSourceVolume(SourceId source, float volume);
+    // Where the listener is and which way is its right; sources placed in the world are heard
+    // from there.
+    void setListenerPose(Vec3 position, Vec3 right);
+    // Places a source in the world (call each frame as it moves); sources never placed (menus,
+    // the player's own gun) sound as they are. A placement is forgotten once its source is silent.
+    void placeSource(SourceId source, const SoundPlacement& placement);
     void setListenerActive(bool active);
     bool listenerActive() const { return listenerActive_; }
     void setMasterVolume(float volume);
@@ -73,18 +104,27 @@ private:
         const AudioClip* clip = nullptr;
         float volume = 1.0f;
         bool loop = false;
+        bool started = false;  // handed to the backend
+        VoiceLevel sent;       // what the backend plays it at
+        // Worked out by mix(): how loud it is where the listener stands, and what to play it at.
+        float audibility = 0.0f;
+        VoiceLevel level;
     };
 
     const AudioClip* lookUp(SourceId source, std::string_view clip);
     bool startVoice(SourceId source, const AudioClip& clip, float volume, bool loop);
     void stopVoices(bool (*match)(const Voice&, SourceId), SourceId source);
-    float gainFor(float volume) const;
-    void applyGains();
+    // Works out every voice's level, starts the new ones and sends what changed to the backend.
+    void mix();
+    void levelOf(Voice& voice) const;
 
     std::shared_ptr<const ClipLibrary> clips_;  // declared first: outlives the backend's use of clips
     std::unique_ptr<AudioBackend> backend_;
     RecordingBackend* recording_ = nullptr;
     std::vector<Voice> voices_;
+    std::unordered_map<SourceId, SoundPlacement> placements_;
+    Vec3 listenerPosition_;
+    Vec3 listenerRight_{1.0f, 0.0f, 0.0f};
     std::set<std::string, std::less<>> reportedUnknown_;
     VoiceId nextVoice_ = 1;
     double nowSeconds_ = 0.0;

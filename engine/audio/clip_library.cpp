@@ -4,9 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
-#include "engine/audio/clip_recipes.h"
 #include "engine/core/log.h"
 
 namespace mc {
@@ -31,13 +31,24 @@ std::vector<float> finish(const synth::Recipe& recipe) {
     return samples;
 }
 
+// What the game registered at start-up, and the library last made from it.
+struct Registered {
+    std::mutex mutex;
+    std::vector<synth::Recipe> recipes;
+    std::shared_ptr<const ClipLibrary> library;
+};
+
+Registered& registered() {
+    static Registered r;
+    return r;
+}
+
 }  // namespace
 
-ClipLibrary::ClipLibrary() {
+ClipLibrary::ClipLibrary(const std::vector<synth::Recipe>& recipes) {
     auto started = std::chrono::steady_clock::now();
     // Recipes share nothing, so they run on a few threads; the music beds alone take most of the
     // time. Results land by index, so the library is the same whatever the scheduling.
-    const std::vector<synth::Recipe>& recipes = synth::builtInRecipes();
     std::vector<AudioClip> made(recipes.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -61,14 +72,47 @@ ClipLibrary::ClipLibrary() {
     log::info(line);
 }
 
+void ClipLibrary::registerRecipes(const std::vector<synth::Recipe>& recipes) {
+    Registered& r = registered();
+    std::lock_guard lock(r.mutex);
+    for (const synth::Recipe& recipe : recipes) {
+        auto same = std::find_if(r.recipes.begin(), r.recipes.end(),
+                                 [&](const synth::Recipe& known) { return std::string_view(known.name) == recipe.name; });
+        if (same != r.recipes.end())
+            *same = recipe;
+        else
+            r.recipes.push_back(recipe);
+    }
+    r.library.reset();
+}
+
 std::shared_ptr<const ClipLibrary> ClipLibrary::builtIn() {
-    static const std::shared_ptr<const ClipLibrary> library = std::make_shared<const ClipLibrary>();
-    return library;
+    Registered& r = registered();
+    std::lock_guard lock(r.mutex);
+    if (!r.library) r.library = std::make_shared<const ClipLibrary>(r.recipes);
+    return r.library;
+}
+
+bool ClipLibrary::isRegistered(std::string_view name) {
+    Registered& r = registered();
+    std::lock_guard lock(r.mutex);
+    return std::any_of(r.recipes.begin(), r.recipes.end(),
+                       [&](const synth::Recipe& recipe) { return name == recipe.name; });
+}
+
+ClipLibrary::Synthesised ClipLibrary::synthesise(const synth::Recipe& recipe) {
+    return Synthesised{finish(recipe), recipe.loopable()};
 }
 
 std::optional<ClipLibrary::Synthesised> ClipLibrary::synthesise(std::string_view name) {
-    for (const synth::Recipe& recipe : synth::builtInRecipes())
-        if (name == recipe.name) return Synthesised{finish(recipe), recipe.loopable()};
+    Registered& r = registered();
+    std::unique_lock lock(r.mutex);
+    for (const synth::Recipe& recipe : r.recipes) {
+        if (name != recipe.name) continue;
+        synth::Recipe found = recipe;
+        lock.unlock();
+        return synthesise(found);
+    }
     return std::nullopt;
 }
 

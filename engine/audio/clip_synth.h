@@ -13,6 +13,15 @@ namespace mc::synth {
 constexpr int kRate = 22050;
 using Buffer = std::vector<float>;
 
+// How one clip is made. Loops render one period plus an overlap that foldLoop folds back onto the start.
+struct Recipe {
+    const char* name;
+    float loopSeconds;  // 0 for a one-shot
+    float peak;         // loudness relative to the other clips before the game's own volumes
+    Buffer (*render)();
+    bool loopable() const { return loopSeconds > 0.0f; }
+};
+
 inline int frames(float seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 inline float timeOf(int frame) { return static_cast<float>(frame) / kRate; }
 

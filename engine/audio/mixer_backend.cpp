@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +22,69 @@ constexpr int kMaxChannels = 256;
 
 bool gDeviceOpen = false;
 
+// Each voice is mixed this much below its level, so that SDL_mixer's sum of many loud voices
+// (which it clamps to 16 bits) stays in range; the limiter on the final mix gives the level back.
+constexpr float kHeadroom = 8.0f;
+// The limiter holds every sample of the final mix under -1 dBFS: it turns down at once when a
+// sample would pass that, and comes back up with this time constant.
+constexpr float kCeiling = 0.891f * 32767.0f;
+constexpr float kReleaseSeconds = 0.15f;
+
+// A side's share of a voice's gain: the far side keeps some of it, as a head would hear it.
+float leftShare(float pan) { return pan > 0.0f ? 1.0f - 0.7f * pan : 1.0f; }
+float rightShare(float pan) { return pan < 0.0f ? 1.0f + 0.7f * pan : 1.0f; }
+
+int16_t toSample(float value) { return static_cast<int16_t>(std::lround(std::clamp(value, -32767.0f, 32767.0f))); }
+
+// The gains of one channel: set by the game's thread, applied by the mixing thread, which ramps
+// from the last buffer's gains to the new ones so that a change never clicks.
+struct ChannelGain {
+    std::atomic<float> left{0.0f}, right{0.0f};
+    std::atomic<bool> fresh{true};  // a new sound: starts at its gains, no ramp
+    float appliedLeft = 0.0f, appliedRight = 0.0f;
+};
+
+// A channel effect on 16-bit stereo, the format the device is opened with.
+void applyChannelGain(int, void* stream, int length, void* data) {
+    auto* gain = static_cast<ChannelGain*>(data);
+    float left = gain->left.load(std::memory_order_relaxed) / kHeadroom;
+    float right = gain->right.load(std::memory_order_relaxed) / kHeadroom;
+    if (gain->fresh.exchange(false)) {
+        gain->appliedLeft = left;
+        gain->appliedRight = right;
+    }
+    auto* samples = static_cast<int16_t*>(stream);
+    int frames = length / 4;
+    for (int i = 0; i < frames; ++i) {
+        float t = static_cast<float>(i + 1) / static_cast<float>(frames);
+        float l = gain->appliedLeft + (left - gain->appliedLeft) * t;
+        float r = gain->appliedRight + (right - gain->appliedRight) * t;
+        samples[2 * i] = toSample(samples[2 * i] * l);
+        samples[2 * i + 1] = toSample(samples[2 * i + 1] * r);
+    }
+    gain->appliedLeft = left;
+    gain->appliedRight = right;
+}
+
+struct Limiter {
+    float gain = 1.0f;
+    float release = 0.0f;  // the share of the way back to 1 covered per frame
+};
+
+void limitFinalMix(void* data, Uint8* stream, int length) {
+    auto* limiter = static_cast<Limiter*>(data);
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    int frames = length / 4;
+    for (int i = 0; i < frames; ++i) {
+        float l = samples[2 * i] * kHeadroom, r = samples[2 * i + 1] * kHeadroom;
+        float peak = std::max(std::abs(l), std::abs(r));
+        float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        limiter->gain = std::min(allowed, limiter->gain + (1.0f - limiter->gain) * limiter->release);
+        samples[2 * i] = toSample(l * limiter->gain);
+        samples[2 * i + 1] = toSample(r * limiter->gain);
+    }
+}
+
 std::string sdlError() {
     const char* error = SDL_GetError();
     return error && *error ? error : "unknown error";
@@ -29,10 +95,14 @@ public:
     MixerBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels) {
         channelVoices_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+        for (auto& gain : gains_) gain = std::make_unique<ChannelGain>();
+        limiter_.release = 1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(frequency_)));
+        Mix_SetPostMix(limitFinalMix, &limiter_);
     }
 
     ~MixerBackend() override {
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         for (auto& [clip, converted] : chunks_) {
             Mix_FreeChunk(converted.chunk);
             SDL_free(converted.buffer);
@@ -49,8 +119,15 @@ public:
         if (!chunk) return false;
         int channel = freeChannel();
         if (channel < 0) return false;
-        // The volume goes on the channel before the sound does, so no sample plays at the old one.
-        Mix_Volume(channel, toMixVolume(start.gain));
+        // The gains go on the channel before the sound does, so no sample plays at the old ones.
+        ChannelGain& gain = *gains_[static_cast<size_t>(channel)];
+        setGains(gain, start.level);
+        gain.fresh = true;
+        Mix_Volume(channel, MIX_MAX_VOLUME);
+        if (Mix_RegisterEffect(channel, applyChannelGain, nullptr, &gain) == 0) {
+            log::error("audio: cannot set the level of '" + start.clip->name + "': " + std::string(Mix_GetError()));
+            return false;
+        }
         if (Mix_PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
             log::error("audio: cannot play '" + start.clip->name + "': " + sdlError());
             return false;
@@ -60,9 +137,9 @@ public:
         return true;
     }
 
-    void setGain(VoiceId voice, float volume, float gain, bool muted, double timeSeconds) override {
+    void setLevel(VoiceId voice, const VoiceLevel& level, double timeSeconds) override {
         int channel = channelOf(voice);
-        if (channel >= 0) Mix_Volume(channel, toMixVolume(gain));
+        if (channel >= 0) setGains(*gains_[static_cast<size_t>(channel)], level);
     }
 
     void stop(VoiceId voice, double timeSeconds) override {
@@ -85,8 +162,10 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    static int toMixVolume(float gain) {
-        return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    static void setGains(ChannelGain& gain, const VoiceLevel& level) {
+        float g = std::clamp(level.gain, 0.0f, 1.0f);
+        gain.left.store(g * leftShare(level.pan), std::memory_order_relaxed);
+        gain.right.store(g * rightShare(level.pan), std::memory_order_relaxed);
     }
 
     // The channel still playing this voice, or -1; a channel is reused once its sound has ended.
@@ -164,6 +243,8 @@ private:
     std::unordered_map<const AudioClip*, Converted> chunks_;
     std::vector<VoiceId> channelVoices_;  // 0: free
     std::unordered_map<VoiceId, int> voiceChannels_;
+    std::array<std::unique_ptr<ChannelGain>, kMaxChannels> gains_;  // by channel; they never move
+    Limiter limiter_;
     bool warnedFull_ = false;
 };
 
@@ -191,7 +272,8 @@ std::unique_ptr<AudioBackend> openMixerBackend(const AudioDeviceSettings& settin
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+    // The channel gains and the limiter work on 16-bit stereo, which SDL converts to for the device.
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != 2) {
         log::warning("audio: the audio device gave no format (" + std::string(Mix_GetError()) +
                      "); sounds are recorded, not played");
         Mix_CloseAudio();

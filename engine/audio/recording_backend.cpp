@@ -9,10 +9,16 @@ std::string describe(const AudioEvent& event) {
                        : event.kind == AudioEvent::Kind::Gain ? "gain"
                                                               : "stop";
     char line[256];
-    std::snprintf(line, sizeof line, "%.3f %s %s source %llu volume %.2f gain %.2f%s%s", event.timeSeconds, kind,
-                  event.clip.c_str(), static_cast<unsigned long long>(event.source), event.volume, event.gain,
-                  event.loop ? " loop" : "", event.muted ? " muted" : "");
-    return line;
+    std::snprintf(line, sizeof line, "%.3f %s %s source %llu volume %.2f gain %.2f", event.timeSeconds, kind,
+                  event.clip.c_str(), static_cast<unsigned long long>(event.source), event.volume, event.gain);
+    std::string text = line;
+    if (event.pan != 0.0f) {
+        std::snprintf(line, sizeof line, " pan %.2f", event.pan);
+        text += line;
+    }
+    if (event.loop) text += " loop";
+    if (event.muted) text += " muted";
+    return text;
 }
 
 AudioEvent RecordingBackend::eventFor(AudioEvent::Kind kind, const Voice& voice, double timeSeconds) const {
@@ -20,29 +26,30 @@ AudioEvent RecordingBackend::eventFor(AudioEvent::Kind kind, const Voice& voice,
     event.kind = kind;
     event.clip = voice.start.clip->name;
     event.source = voice.start.source;
-    event.volume = voice.volume;
-    event.gain = voice.gain;
+    event.volume = voice.level.volume;
+    event.gain = voice.level.gain;
+    event.pan = voice.level.pan;
     event.loop = voice.start.loop;
-    event.muted = voice.muted;
+    event.muted = voice.level.muted;
     event.timeSeconds = timeSeconds;
     return event;
 }
 
 bool RecordingBackend::start(const VoiceStart& start) {
-    Voice voice{start, start.volume, start.gain, start.muted};
+    Voice voice{start, start.level};
     events_.push_back(eventFor(AudioEvent::Kind::Play, voice, start.timeSeconds));
     voices_[start.voice] = voice;
     return true;
 }
 
-void RecordingBackend::setGain(VoiceId id, float volume, float gain, bool muted, double timeSeconds) {
+void RecordingBackend::setLevel(VoiceId id, const VoiceLevel& level, double timeSeconds) {
     auto it = voices_.find(id);
     if (it == voices_.end()) return;
     Voice& voice = it->second;
-    if (voice.volume == volume && voice.gain == gain && voice.muted == muted) return;
-    voice.volume = volume;
-    voice.gain = gain;
-    voice.muted = muted;
+    const VoiceLevel& old = voice.level;
+    if (old.volume == level.volume && old.gain == level.gain && old.pan == level.pan && old.muted == level.muted)
+        return;
+    voice.level = level;
     events_.push_back(eventFor(AudioEvent::Kind::Gain, voice, timeSeconds));
 }
 

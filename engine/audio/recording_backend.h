@@ -16,20 +16,21 @@ struct AudioEvent {
     SourceId source = 0;
     float volume = 0.0f;  // what the source asked for
     float gain = 0.0f;    // what would reach the speakers
+    float pan = 0.0f;
     bool loop = false;
     bool muted = false;
     double timeSeconds = 0.0;
 };
 
-// One line per event, e.g. "0.500 play shot_pistol source 3 volume 0.80 gain 0.80", for test
-// messages and the playthrough log.
+// One line per event, e.g. "0.500 play shot source 3 volume 0.80 gain 0.40 pan -0.50", for test
+// messages and the playthrough log (the pan only when off centre).
 std::string describe(const AudioEvent& event);
 
 class RecordingBackend final : public AudioBackend {
 public:
     std::string_view name() const override { return "recording"; }
     bool start(const VoiceStart& start) override;
-    void setGain(VoiceId voice, float volume, float gain, bool muted, double timeSeconds) override;
+    void setLevel(VoiceId voice, const VoiceLevel& level, double timeSeconds) override;
     void stop(VoiceId voice, double timeSeconds) override;
     bool isPlaying(VoiceId voice, double timeSeconds) const override;
 
@@ -41,9 +42,7 @@ public:
 private:
     struct Voice {
         VoiceStart start;
-        float volume = 0.0f;
-        float gain = 0.0f;
-        bool muted = false;
+        VoiceLevel level;
     };
     AudioEvent eventFor(AudioEvent::Kind kind, const Voice& voice, double timeSeconds) const;
 

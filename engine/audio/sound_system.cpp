@@ -9,9 +9,18 @@ namespace mc {
 void SoundSystem::endFrame(Scene& scene) {
     bool listening = false;
     scene.forEachObject([&](GameObject& o) {
-        if (auto* l = o.getComponent<AudioListener>(); l && l->isLive()) listening = true;
+        if (listening) return;
+        if (auto* l = o.getComponent<AudioListener>(); l && l->isLive()) {
+            listening = true;
+            audio_.setListenerPose(o.transform.position(), o.transform.right());
+        }
     });
     if (listening != audio_.listenerActive()) audio_.setListenerActive(listening);
+    scene.forEachObject([&](GameObject& o) {
+        auto* source = o.getComponent<AudioSource>();
+        if (source && source->spatial && source->isLive())
+            audio_.placeSource(source->id(), {o.transform.position(), source->minDistance, source->maxDistance});
+    });
     for (const SoundRequest& r : pendingSounds()) {
         switch (r.kind) {
             case SoundRequest::Kind::PlayOnce: audio_.playOnce(r.sourceId, r.clip, r.volume); break;

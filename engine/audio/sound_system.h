@@ -1,7 +1,7 @@
 #pragma once
 // SoundSystem: hands the frame's sound requests of the scene's AudioSource components to the
-// AudioSystem, mutes everything while no AudioListener is live, and stops all sound when a scene
-// ends.
+// AudioSystem with where the listener and the sources in the world stand, mutes everything while
+// no AudioListener is live, and stops all sound when a scene ends.
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
 

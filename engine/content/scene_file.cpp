@@ -1,7 +1,12 @@
 #include "engine/content/scene_file.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +19,15 @@ namespace mc {
 namespace {
 
 using json = nlohmann::json;
+
+// Limits far above anything a scene needs, so that a damaged or hostile file is refused with a
+// message instead of exhausting the stack, the memory or the player's patience.
+constexpr size_t kMaxFileBytes = 64u << 20;   // one scene or prefab file
+constexpr int kMaxJsonDepth = 200;            // brackets open at once in one file
+constexpr int kMaxObjectDepth = 100;          // objects inside objects, prefab contents included
+constexpr int kMaxPrefabIncludes = 8;         // prefabs inside prefabs
+constexpr size_t kMaxObjects = 200000;        // objects one load may create, prefab copies included
+constexpr size_t kMaxErrors = 1000;           // kept per load; the rest are only counted
 
 struct ComponentDesc {
     const TypeInfo* info = nullptr;
@@ -34,9 +48,17 @@ struct ObjectDesc {
     bool prefabRoot = false;  // references below it resolve from here first
 };
 
+// Levels of objects from d down to its deepest descendant, d included.
+int heightOf(const ObjectDesc& d) {
+    int below = 0;
+    for (auto& c : d.children) below = std::max(below, heightOf(c));
+    return below + 1;
+}
+
 // Collects errors with their place: "file: object 'A/B', component 'C', field 'd': what".
 struct Errors {
     std::vector<std::string> list;
+    size_t dropped = 0;
     void add(const std::string& file, const std::string& object, const std::string& component,
              const std::string& field, const std::string& what) {
         std::string place;
@@ -47,13 +69,17 @@ struct Errors {
         part("object", object);
         part("component", component);
         part("field", field);
+        if (list.size() >= kMaxErrors) {
+            ++dropped;
+            return;
+        }
         list.push_back(file + ":" + place + (place.empty() ? " " : ": ") + what);
     }
     std::string joined() const {
         std::string out;
         size_t shown = std::min<size_t>(list.size(), 20);
         for (size_t i = 0; i < shown; ++i) out += (i ? "\n" : "") + list[i];
-        if (list.size() > shown) out += "\n(" + std::to_string(list.size() - shown) + " more)";
+        if (list.size() + dropped > shown) out += "\n(" + std::to_string(list.size() + dropped - shown) + " more)";
         return out;
     }
 };
@@ -68,11 +94,27 @@ std::string kindOf(const json& v) {
     return "an object";
 }
 
+// A number that a float holds: finite and no larger than the largest float.
+bool fitsFloat(const json& v) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= FLT_MAX;
+}
+
 bool numbers(const json& v, size_t minCount, size_t maxCount) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (auto& e : v)
-        if (!e.is_number()) return false;
+        if (!fitsFloat(e)) return false;
     return true;
+}
+
+// Whole numbers in the 32-bit range, written as 3 or as 3.0.
+bool fitsInt32(const json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    if (v.is_number_integer()) return v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+    if (!v.is_number_float()) return false;
+    double d = v.get<double>();
+    return d >= INT32_MIN && d <= INT32_MAX && d == std::floor(d);
 }
 
 bool parseHexColor(const std::string& s, Color& out) {
@@ -84,8 +126,9 @@ bool parseHexColor(const std::string& s, Color& out) {
     return true;
 }
 
-// Checks that a value has the field's kind; references are checked when the scene is built.
-bool checkValue(const FieldType& t, const json& v, std::string& why) {
+// Checks that a value has the field's kind (and, for strings, one of its allowed values);
+// references are checked when the scene is built.
+bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::string& why) {
     auto expect = [&](bool ok) {
         if (!ok) why = std::string("expected ") + fieldKindName(t.kind) + ", found " + kindOf(v);
         return ok;
@@ -93,16 +136,24 @@ bool checkValue(const FieldType& t, const json& v, std::string& why) {
     switch (t.kind) {
         case FieldKind::Bool: return expect(v.is_boolean());
         case FieldKind::Int:
-            if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<int64_t>(v.get<double>())))
-                return true;
-            if (!expect(v.is_number_integer() || v.is_number_unsigned())) return false;
-            if (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) {
+            if (v.is_number_float() && v.get<double>() != std::floor(v.get<double>())) return expect(false);
+            if (!expect(v.is_number())) return false;
+            if (!fitsInt32(v)) {
                 why = "the integer is out of the 32-bit range";
                 return false;
             }
             return true;
-        case FieldKind::Float: return expect(v.is_number());
-        case FieldKind::String: return expect(v.is_string());
+        case FieldKind::Float:
+            if (!expect(v.is_number())) return false;
+            if (!fitsFloat(v)) {
+                why = "the number is too large";
+                return false;
+            }
+            return true;
+        case FieldKind::String:
+            if (!expect(v.is_string())) return false;
+            why = field.refuses(v.get<std::string>());
+            return why.empty();
         case FieldKind::Vec2: return expect(numbers(v, 2, 2));
         case FieldKind::Vec3: return expect(numbers(v, 3, 3));
         case FieldKind::Color: {
@@ -115,7 +166,7 @@ bool checkValue(const FieldType& t, const json& v, std::string& why) {
         case FieldKind::Array:
             if (!expect(v.is_array())) return false;
             for (size_t i = 0; i < v.size(); ++i)
-                if (!checkValue(*t.element, v[i], why)) {
+                if (!checkValue(field, *t.element, v[i], why)) {
                     why = "element " + std::to_string(i) + ": " + why;
                     return false;
                 }
@@ -130,7 +181,7 @@ Vec3 vec3(const json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].ge
 void assignPlain(const FieldType& t, void* address, const json& v) {
     switch (t.kind) {
         case FieldKind::Bool: *static_cast<bool*>(address) = v.get<bool>(); break;
-        case FieldKind::Int: *static_cast<int32_t*>(address) = static_cast<int32_t>(v.get<double>()); break;
+        case FieldKind::Int: *static_cast<int32_t*>(address) = static_cast<int32_t>(v.get<double>()); break;  // fitsInt32
         case FieldKind::Float: *static_cast<float*>(address) = v.get<float>(); break;
         case FieldKind::String: *static_cast<std::string*>(address) = v.get<std::string>(); break;
         case FieldKind::Vec2: *static_cast<Vec2*>(address) = {v[0].get<float>(), v[1].get<float>()}; break;
@@ -242,7 +293,47 @@ bool assignRefs(const FieldType& t, void* address, const json& v, const Resolver
     }
 }
 
+// How deeply brackets nest in JSON text with comments, strings skipped; stops counting past `limit`.
+int nestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            i = text.find("*/", i + 2);
+            if (i == std::string::npos) break;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Reads one scene or prefab file. Nothing the file system or the JSON library throws gets past
+// here: every failure is an error naming the file.
 bool readJsonFile(const std::string& file, json& out, Errors& errors) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")" : "cannot be read (not a file)");
+        return false;
+    }
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileBytes) {
+        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")"
+                                        : "is " + std::to_string(size) + " bytes, more than the " +
+                                              std::to_string(kMaxFileBytes) + " a content file may hold");
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.add(file, "", "", "", "cannot be read");
@@ -251,6 +342,10 @@ bool readJsonFile(const std::string& file, json& out, Errors& errors) {
     std::stringstream ss;
     ss << in.rdbuf();
     std::string text = ss.str();
+    if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        errors.add(file, "", "", "", "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        return false;
+    }
     try {
         out = json::parse(text, nullptr, true, true);
     } catch (const json::parse_error& e) {
@@ -259,25 +354,73 @@ bool readJsonFile(const std::string& file, json& out, Errors& errors) {
         size_t colon = what.find("] ");
         errors.add(file, "", "", "", "line " + std::to_string(line) + ": " + (colon == std::string::npos ? what : what.substr(colon + 2)));
         return false;
+    } catch (const json::exception& e) {
+        // A number beyond a double (1e400) and the like.
+        std::string what = e.what();
+        size_t colon = what.find("] ");
+        errors.add(file, "", "", "", colon == std::string::npos ? what : what.substr(colon + 2));
+        return false;
     }
     return true;
 }
 
+// An object's name: not empty, no '/', which separates the names of a path.
+bool checkName(const json& entry, const std::string& file, const std::string& parentPath, Errors& errors) {
+    if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty()) {
+        errors.add(file, parentPath, "", "name", "every object needs a non-empty name");
+        return false;
+    }
+    const std::string& name = entry["name"].get_ref<const std::string&>();
+    if (name.find('/') != std::string::npos) {
+        errors.add(file, parentPath.empty() ? name : parentPath + "/" + name, "", "name", "a name cannot contain '/'");
+        return false;
+    }
+    return true;
+}
+
+// Keys of an entry that are not among `known`, each an error.
+template <size_t N>
+void refuseUnknownKeys(const json& entry, const char* const (&known)[N], const char* what, const std::string& file,
+                       const std::string& path, Errors& errors) {
+    for (auto& item : entry.items()) {
+        const std::string& key = item.key();
+        if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+            errors.add(file, path, "", key, std::string("unknown ") + what);
+    }
+}
+
+// Reads the objects of one load. Each prefab file is read and checked once per load and copied
+// for each instance; the copies count towards the load's object budget.
 class Parser {
 public:
     Parser(const ContentPaths& paths, Errors& errors) : paths_(paths), errors_(errors) {}
 
     bool readObjects(const json& list, const std::string& file, const std::string& parentPath,
-                     std::vector<ObjectDesc>& out, int depth) {
+                     std::vector<ObjectDesc>& out, int includes, int level) {
         if (!list.is_array()) {
             errors_.add(file, parentPath, "", "", "\"objects\"/\"children\" must be a list");
             return false;
         }
         for (auto& entry : list) {
+            if (overBudget_) return false;
             ObjectDesc o;
-            if (readObject(entry, file, parentPath, o, depth)) out.push_back(std::move(o));
+            if (readObject(entry, file, parentPath, o, includes, level)) out.push_back(std::move(o));
         }
         return true;
+    }
+
+    // Required fields are checked on the finished tree, so that an instance's overrides count.
+    void checkRequired(const std::vector<ObjectDesc>& objects, const std::string& parentPath) {
+        for (auto& o : objects) {
+            std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+            for (auto& c : o.components)
+                for (auto& f : c.info->fields) {
+                    if (!f.required) continue;
+                    bool set = std::any_of(c.values.begin(), c.values.end(), [&](auto& v) { return v.first == &f; });
+                    if (!set) errors_.add(o.file, path, c.info->name, f.name, "required field is not set");
+                }
+            checkRequired(o.children, path);
+        }
     }
 
 private:
@@ -291,7 +434,7 @@ private:
         return true;
     }
 
-    // Fields shared by objects and overrides: tag, active, transform.
+    // Fields shared by objects, instances and overrides: tag, active, transform.
     void readHeader(const json& entry, const std::string& file, const std::string& path, ObjectDesc& o) {
         if (entry.contains("tag")) {
             if (entry["tag"].is_string()) o.tag = entry["tag"];
@@ -322,7 +465,7 @@ private:
                 continue;
             }
             std::string why;
-            if (!checkValue(*f->type, value, why)) {
+            if (!checkValue(*f, *f->type, value, why)) {
                 errors_.add(file, path, c.info->name, key, why);
                 ok = false;
                 continue;
@@ -335,26 +478,38 @@ private:
         return ok;
     }
 
-    bool readObject(const json& entry, const std::string& file, const std::string& parentPath, ObjectDesc& o, int depth) {
+    // Counts objects towards the load's budget; false (with the error, once) beyond it.
+    bool spend(size_t objects, const std::string& file, const std::string& path) {
+        if (overBudget_) return false;
+        if (objects_ + objects <= kMaxObjects) {
+            objects_ += objects;
+            return true;
+        }
+        overBudget_ = true;
+        errors_.add(file, path, "", "", "the scene would hold more than " + std::to_string(kMaxObjects) +
+                                            " objects (prefabs included); it is refused");
+        return false;
+    }
+
+    bool readObject(const json& entry, const std::string& file, const std::string& parentPath, ObjectDesc& o,
+                    int includes, int level) {
         if (!entry.is_object()) {
             errors_.add(file, parentPath, "", "", "an object entry must be a JSON object");
             return false;
         }
-        if (entry.contains("prefab")) return readPrefabInstance(entry, file, parentPath, o, depth);
-        if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty()) {
-            errors_.add(file, parentPath, "", "name", "every object needs a non-empty name");
+        if (level >= kMaxObjectDepth) {
+            errors_.add(file, parentPath, "", "", "objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
             return false;
         }
+        if (entry.contains("prefab")) return readPrefabInstance(entry, file, parentPath, o, includes, level);
+        if (!checkName(entry, file, parentPath, errors_)) return false;
         o.name = entry["name"];
         o.file = file;
         std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
-        if (o.name.find('/') != std::string::npos) errors_.add(file, path, "", "name", "a name cannot contain '/'");
+        if (!spend(1, file, path)) return false;
         readHeader(entry, file, path, o);
-        for (auto& [key, value] : entry.items()) {
-            static const char* known[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
-            if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) == std::end(known))
-                errors_.add(file, path, "", key, "unknown object setting");
-        }
+        static const char* const known[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+        refuseUnknownKeys(entry, known, "object setting", file, path, errors_);
         if (entry.contains("components")) {
             const json& list = entry["components"];
             if (!list.is_array()) errors_.add(file, path, "", "components", "expected a list of components");
@@ -374,47 +529,130 @@ private:
                     o.components.push_back(std::move(c));
                 }
         }
-        if (entry.contains("children")) readObjects(entry["children"], file, path, o.children, depth);
+        if (entry.contains("children")) readObjects(entry["children"], file, path, o.children, includes, level + 1);
+        return true;
+    }
+
+    struct Prefab {
+        bool ok = false;
+        ObjectDesc root;
+        size_t objects = 0;  // in the expanded root
+        int height = 0;      // levels of objects in the expanded root
+        bool firstUseTaken = false;
+    };
+
+    // The prefab of that name (with the instance's parameter values), read and expanded on its
+    // first use in this load; null if it is bad.
+    Prefab* prefab(const std::string& name, const json& entry, const std::string& file, const std::string& parentPath,
+                   int includes) {
+        if (expanding_.count(name)) {
+            errors_.add(file, parentPath, "", "prefab", "prefab '" + name + "' includes itself");
+            return nullptr;
+        }
+        json filled;
+        std::string key;
+        if (!parameterised(name, entry, file, parentPath, filled, key)) return nullptr;
+        auto found = prefabs_.find(key);
+        if (found != prefabs_.end()) return found->second.ok ? &found->second : nullptr;
+        if (includes >= kMaxPrefabIncludes) {
+            errors_.add(file, parentPath, "", "prefab", "prefab '" + name + "': prefabs are included more than " +
+                                                            std::to_string(kMaxPrefabIncludes) + " deep");
+            return nullptr;
+        }
+        std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
+        Prefab& p = prefabs_[key];
+        expanding_.insert(name);
+        size_t errorsBefore = errors_.list.size() + errors_.dropped;
+        size_t objectsBefore = objects_;
+        if (!filled.is_null() && readObject(filled, prefabFile, "", p.root, includes + 1, 0)) p.ok = true;
+        expanding_.erase(name);
+        if (errors_.list.size() + errors_.dropped != errorsBefore) p.ok = false;
+        if (!p.ok) return nullptr;
+        p.root.prefabRoot = true;
+        p.objects = objects_ - objectsBefore;
+        p.height = heightOf(p.root);
+        return &p;
+    }
+
+    // A prefab is named by its file under the prefab folder, at most one sub-folder deep ("kit/door").
+    static bool isPrefabName(const std::string& name) {
+        if (name.empty() || name.find("..") != std::string::npos || name.find('\0') != std::string::npos ||
+            name.front() == '/' || name.back() == '/')
+            return false;
+        return std::count(name.begin(), name.end(), '/') <= 1;
+    }
+
+    // Reads the prefab's file once per load, then fills the instance's "with" values over its
+    // declared "parameters" into a copy of its root. `key` names the expanded prefab in the cache:
+    // the name alone, or the name and the values, so instances that differ are expanded apart.
+    bool parameterised(const std::string& name, const json& entry, const std::string& file, const std::string& parentPath,
+                       json& filled, std::string& key) {
+        std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
+        auto cached = prefabDocs_.find(name);
+        if (cached == prefabDocs_.end()) {
+            json doc;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(prefabFile, ec)) {
+                errors_.add(file, parentPath, "", "prefab", "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
+                return false;
+            }
+            if (!readJsonFile(prefabFile, doc, errors_)) return false;
+            if (!doc.is_object() || !doc.contains("root")) {
+                errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
+                return false;
+            }
+            static const char* const known[] = {"root", "parameters"};
+            refuseUnknownKeys(doc, known, "prefab file setting", prefabFile, "", errors_);
+            cached = prefabDocs_.emplace(name, std::move(doc)).first;
+        }
+        const json none;
+        const json& doc = cached->second;
+        const json& declared = doc.contains("parameters") ? doc["parameters"] : none;
+        const json& given = entry.contains("with") ? entry["with"] : none;
+        if (declared.is_null() && !given.is_null()) {
+            errors_.add(file, parentPath, "", "with", "the prefab '" + name + "' has no parameters");
+            return false;
+        }
+        filled = doc["root"];
+        key = name;
+        if (declared.is_null()) return true;
+        std::string why;
+        if (!applyPrefabParameters(filled, declared, given, why)) {
+            errors_.add(given.is_null() ? prefabFile : file, parentPath, "", "with", why);
+            return false;
+        }
+        key += '\x1f' + (given.is_null() ? std::string() : given.dump());
         return true;
     }
 
     bool readPrefabInstance(const json& entry, const std::string& file, const std::string& parentPath, ObjectDesc& o,
-                            int depth) {
+                            int includes, int level) {
         if (!entry["prefab"].is_string()) {
             errors_.add(file, parentPath, "", "prefab", "expected a prefab name");
             return false;
         }
         std::string prefabName = entry["prefab"];
-        if (depth > 8) {
-            errors_.add(file, parentPath, "", "prefab", "prefab '" + prefabName + "' includes itself too deeply");
-            return false;
-        }
         if (!isPrefabName(prefabName)) {
             errors_.add(file, parentPath, "", "prefab", "'" + prefabName + "' is not a prefab name");
             return false;
         }
-        std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (prefabName + ".json")).string();
-        if (!std::filesystem::exists(prefabFile)) {
-            errors_.add(file, parentPath, "", "prefab", "no prefab '" + prefabName + "' (" + prefabFile + " cannot be read)");
+        if (entry.contains("name") && !checkName(entry, file, parentPath, errors_)) return false;
+        static const char* const known[] = {"prefab", "name", "tag", "active", "position", "rotation", "scale", "overrides", "with"};
+        refuseUnknownKeys(entry, known, "prefab instance setting", file, parentPath, errors_);
+        Prefab* p = prefab(prefabName, entry, file, parentPath, includes);
+        if (!p) return false;
+        std::string name = entry.contains("name") ? entry["name"].get<std::string>() : p->root.name;
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        if (level + p->height > kMaxObjectDepth) {
+            errors_.add(file, path, "", "prefab", "objects are nested more than " + std::to_string(kMaxObjectDepth) +
+                                                      " deep with prefab '" + prefabName + "'");
             return false;
         }
-        json doc;
-        if (!readJsonFile(prefabFile, doc, errors_)) return false;
-        if (!doc.is_object() || !doc.contains("root")) {
-            errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
-            return false;
-        }
-        if (!fillParameters(doc, entry, file, parentPath, prefabFile)) return false;
-        std::vector<ObjectDesc> roots;
-        readObjects(json::array({doc["root"]}), prefabFile, "", roots, depth + 1);
-        if (roots.empty()) return false;
-        o = std::move(roots.front());
-        o.prefabRoot = true;
-        if (entry.contains("name")) {
-            if (entry["name"].is_string()) o.name = entry["name"];
-            else errors_.add(file, parentPath, "", "name", "expected a string");
-        }
-        std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+        // Its first instance was counted while the prefab was read; every further one is a copy.
+        if (p->firstUseTaken && !spend(p->objects, file, path)) return false;
+        p->firstUseTaken = true;
+        o = p->root;
+        o.name = name;
         readHeader(entry, file, path, o);
         if (entry.contains("overrides")) {
             const json& ov = entry["overrides"];
@@ -423,28 +661,6 @@ private:
                 for (auto& [target, changes] : ov.items()) applyOverride(o, target, changes, file, path);
         }
         return true;
-    }
-
-    // A prefab is named by its file under the prefab folder, at most one sub-folder deep ("kit/door").
-    static bool isPrefabName(const std::string& name) {
-        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/' || name.back() == '/') return false;
-        return std::count(name.begin(), name.end(), '/') <= 1;
-    }
-
-    // The instance's "with" values, over the prefab's declared "parameters", filled into its root.
-    bool fillParameters(json& doc, const json& entry, const std::string& file, const std::string& parentPath,
-                        const std::string& prefabFile) {
-        const json none;
-        const json& declared = doc.contains("parameters") ? doc["parameters"] : none;
-        const json& given = entry.contains("with") ? entry["with"] : none;
-        if (declared.is_null() && !given.is_null()) {
-            errors_.add(file, parentPath, "", "with", "the prefab '" + entry["prefab"].get<std::string>() + "' has no parameters");
-            return false;
-        }
-        std::string why;
-        if (applyPrefabParameters(doc["root"], declared, given, why)) return true;
-        errors_.add(given.is_null() ? prefabFile : file, parentPath, "", "with", why);
-        return false;
     }
 
     void applyOverride(ObjectDesc& root, const std::string& target, const json& changes, const std::string& file,
@@ -492,6 +708,11 @@ private:
 
     const ContentPaths& paths_;
     Errors& errors_;
+    std::map<std::string, Prefab> prefabs_;
+    std::set<std::string> expanding_;
+    std::map<std::string, json> prefabDocs_;  // each prefab file as read, by name
+    size_t objects_ = 0;
+    bool overBudget_ = false;
 };
 
 class PreparedSceneFile : public PreparedScene {
@@ -560,8 +781,12 @@ PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& 
         errors.add(file, "", "", "objects", "a scene file holds a list \"objects\"");
         return {nullptr, errors.joined()};
     }
+    static const char* const known[] = {"objects"};
+    refuseUnknownKeys(doc, known, "scene file setting", file, "", errors);
     std::vector<ObjectDesc> roots;
-    Parser(paths, errors).readObjects(doc["objects"], file, "", roots, 0);
+    Parser parser(paths, errors);
+    parser.readObjects(doc["objects"], file, "", roots, 0, 0);
+    if (errors.list.empty()) parser.checkRequired(roots, "");
     if (!errors.list.empty()) return {nullptr, errors.joined()};
     return {std::make_unique<PreparedSceneFile>(sceneName, file, std::move(roots)), {}};
 }

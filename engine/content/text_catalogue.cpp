@@ -91,9 +91,14 @@ bool TextCatalogue::loadFolder(const std::string& folder, std::vector<std::strin
         return false;
     }
     bool ok = true;
-    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".po")
-            ok = loadFile(entry.path().stem().string(), entry.path().string(), errors) && ok;
+    // The non-throwing walk: a folder that cannot be listed is an error, not an abort.
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".po")
+            ok = loadFile(it->path().stem().string(), it->path().string(), errors) && ok;
+    if (ec) {
+        errors.push_back(folder + ": cannot be listed (" + ec.message() + ")");
+        return false;
+    }
     return ok;
 }
 

@@ -27,9 +27,14 @@ public:
     virtual bool vsync() const = 0;
 };
 
-// True for an address the game may hand to the system's opener: http or https, a host, no
-// whitespace or control characters.
+// True for an address the game may hand to the system's opener: http or https, a host, valid
+// UTF-8 without whitespace, control characters, or the invisible and direction-changing
+// characters that make an address read as another (no-break and zero-width spaces, line and
+// paragraph separators, right-to-left overrides and isolates, byte-order marks, tag characters).
 bool isOpenableWebAddress(const std::string& url);
+// The address as it may be written to a log: printable ASCII as it is, every other byte as \xNN,
+// so a refused address can never carry escape sequences to a terminal or forge a log line.
+std::string escapedWebAddress(const std::string& url);
 
 // No window: remembers what was asked so that runs and tests can check it.
 class HeadlessAppServices : public AppServices {

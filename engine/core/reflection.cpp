@@ -1,5 +1,6 @@
 #include "engine/core/reflection.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
@@ -34,6 +35,20 @@ const HandlerInfo* TypeInfo::handler(const std::string& n) const {
     for (auto& h : handlers)
         if (h.name == n) return &h;
     return nullptr;
+}
+
+std::string FieldInfo::refuses(const std::string& value) const {
+    if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
+        std::string list;
+        for (auto& a : allowed) list += (list.empty() ? "" : ", ") + ("\"" + a + "\"");
+        return "\"" + value + "\" is not one of " + list;
+    }
+    return check ? check(value) : std::string();
+}
+
+void Registry::refuseSecond(const std::string& name) {
+    conflicts_.push_back(name);
+    log::error("component type '" + name + "' registered by a second type; the first one is kept");
 }
 
 Registry& Registry::instance() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -91,10 +92,22 @@ struct FieldTypeOf<std::vector<X>> {
     }
 };
 
+// Checks a string value beyond its kind; returns why the value is refused, or "" when it is fine.
+using StringCheck = std::function<std::string(const std::string&)>;
+
 struct FieldInfo {
     std::string name;
-    const FieldType* type;
+    const FieldType* type = nullptr;
     std::function<void*(Component&)> address;
+    // A scene that leaves a required field out is refused at load: the component cannot work without it.
+    bool required = false;
+    // A string field (or list of strings) may take only these values, when the list is not empty.
+    std::vector<std::string> allowed;
+    // A string field's values checked against something known only at run time (a clip's name).
+    StringCheck check;
+
+    // Why the string value is refused by `allowed` or `check`; "" when it is accepted.
+    std::string refuses(const std::string& value) const;
 };
 
 struct HandlerInfo {
@@ -105,6 +118,7 @@ struct HandlerInfo {
 
 struct TypeInfo {
     std::string name;
+    std::type_index cppType = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::vector<FieldInfo> fields;
@@ -123,8 +137,26 @@ public:
     template <class X, class C>
     Schema& field(const char* name, X C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the component or a base of it");
-        info_.fields.push_back({name, &FieldTypeOf<X>::get(),
-                                [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+        FieldInfo f;
+        f.name = name;
+        f.type = &FieldTypeOf<X>::get();
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // Marks the field described last: it must be written in the scene.
+    Schema& required() {
+        info_.fields.back().required = true;
+        return *this;
+    }
+    // The field described last takes only these strings.
+    Schema& oneOf(std::vector<std::string> values) {
+        info_.fields.back().allowed = std::move(values);
+        return *this;
+    }
+    // The field described last is a string checked by `check` when the scene is read.
+    Schema& checkedBy(StringCheck check) {
+        info_.fields.back().check = std::move(check);
         return *this;
     }
     Schema& handler(const char* name, void (T::*method)()) {
@@ -153,22 +185,36 @@ class Registry {
 public:
     static Registry& instance();
 
+    // Registering a type again changes nothing. A second type under a name already taken is
+    // refused (the first stays, the clash is logged and kept in conflicts()): scenes name types
+    // by these names, so two of them would make a scene mean whichever registered last.
     template <class T>
-    void add() {
+    bool add() {
+        if (const TypeInfo* existing = find(T::kTypeName)) {
+            if (existing->cppType == typeid(T)) return true;
+            refuseSecond(T::kTypeName);
+            return false;
+        }
         TypeInfo info;
         info.name = T::kTypeName;
+        info.cppType = typeid(T);
         info.create = [] { return std::make_unique<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)
             info.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
         Schema<T> schema(info);
         T::describe(schema);
-        types_[info.name] = std::move(info);
+        types_.emplace(info.name, std::move(info));
+        return true;
     }
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo& of(const Component& c) const;  // asserts the type is registered
+    // Names that two different types tried to register, in the order refused.
+    const std::vector<std::string>& conflicts() const { return conflicts_; }
 
 private:
+    void refuseSecond(const std::string& name);
     std::map<std::string, TypeInfo> types_;
+    std::vector<std::string> conflicts_;
 };
 
 // Field values as text, for the script driver and error messages ("12", "1.5", "true", "Path").

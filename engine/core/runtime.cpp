@@ -57,13 +57,11 @@ void Runtime::frame(float unscaledSeconds) {
         for (auto* sys : systems_) sys->beginFrame(*scene);
 
         fixedAccumulator_ += Time::deltaTime;
-        Time::inFixedStep = true;
         while (fixedAccumulator_ >= Time::kFixedStep - 1e-6) {
             fixedAccumulator_ -= Time::kFixedStep;
             scene->runFixedUpdate();
             for (auto* sys : systems_) sys->fixedStep(*scene, Time::kFixedStep);
         }
-        Time::inFixedStep = false;
 
         scene->runStarts();
         scene->runUpdate();

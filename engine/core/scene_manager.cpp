@@ -64,8 +64,9 @@ bool SceneManager::begin(const std::string& name, bool synchronous) {
         return false;
     }
     std::string file = fileFor(name);
-    if (!std::filesystem::exists(file)) {
-        fail("scene '" + name + "' is not built yet (no file " + file + ")");
+    std::error_code ec;  // a name too long for the file system is an error like any other, not a throw
+    if (!std::filesystem::exists(file, ec)) {
+        fail("scene '" + name + "' is not built yet (no file " + file + (ec ? ": " + ec.message() : "") + ")");
         return false;
     }
     if (!preparer_) {

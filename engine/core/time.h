@@ -12,16 +12,13 @@ struct Time {
     static inline float unscaledDeltaTime = 0.0f;  // real (or headless 1/60) seconds of this frame
     static inline double time = 0.0;               // scaled seconds since the game started
     static inline double unscaledTime = 0.0;
-    static inline float fixedDeltaTime = kFixedStep;
     static inline long long frameCount = 0;
-    static inline bool inFixedStep = false;
 
     static void reset() {
         timeScale = 1.0f;
         deltaTime = unscaledDeltaTime = 0.0f;
         time = unscaledTime = 0.0;
         frameCount = 0;
-        inFixedStep = false;
     }
 };
 

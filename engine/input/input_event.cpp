@@ -1,6 +1,7 @@
 #include "engine/input/input_event.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -74,6 +75,28 @@ Key keyFromName(std::string_view name) {
     Key k = Key::Unknown;
     enumFromName(kKeyNames, name, k);
     return k;
+}
+
+std::string_view gamepadButtonName(GamepadButton b) { return enumName(kPadNames, b); }
+
+bool gamepadButtonFromName(std::string_view name, GamepadButton& out) { return enumFromName(kPadNames, name, out); }
+
+std::string keyLabel(Key key) {
+    switch (key) {
+        case Key::Escape: return "ESC";
+        case Key::LeftShift:
+        case Key::RightShift: return "SHIFT";
+        case Key::LeftCtrl:
+        case Key::RightCtrl: return "CTRL";
+        case Key::LeftAlt:
+        case Key::RightAlt: return "ALT";
+        case Key::Backspace: return "BKSP";
+        default: break;
+    }
+    std::string name(keyName(key));
+    if (name.rfind("Digit", 0) == 0) return name.substr(5);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 std::string formatInputEvent(const InputEvent& e) {

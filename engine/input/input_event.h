@@ -106,6 +106,11 @@ struct InputEvent {
 // Stable names for journals and logs ("W", "Space", "F11", "Digit3").
 std::string_view keyName(Key key);
 Key keyFromName(std::string_view name);
+// Gamepad buttons by position ("South" is A on an Xbox pad); false for an unknown name.
+std::string_view gamepadButtonName(GamepadButton b);
+bool gamepadButtonFromName(std::string_view name, GamepadButton& out);
+// What a key cap says, for hints on screen: "E", "TAB", "SPACE", "1", "ESC".
+std::string keyLabel(Key key);
 
 // One line per event, and back: the journal format a recorded run is replayed from.
 // parseInputEvent returns false (and leaves `out` alone) on a line it does not understand.

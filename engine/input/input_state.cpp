@@ -8,6 +8,15 @@ namespace mc {
 void InputState::update(const std::vector<InputEvent>& frameEvents) {
     beginFrame();
     for (const InputEvent& e : frameEvents) apply(e);
+    frameEvents_ = frameEvents;
+}
+
+void InputState::swallow(MouseButton b) {
+    if (!mouseDown_[index(b)] && !mousePressed_[index(b)]) return;
+    mouseDown_[index(b)] = false;
+    mousePressed_[index(b)] = false;
+    mouseReleased_[index(b)] = false;
+    mouseSwallowed_[index(b)] = true;
 }
 
 void InputState::beginFrame() {
@@ -20,6 +29,7 @@ void InputState::beginFrame() {
     mouseDelta_ = {};
     wheelDelta_ = {};
     resized_ = false;
+    frameEvents_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -49,14 +59,19 @@ void InputState::apply(const InputEvent& e) {
             mouseDelta_ = mouseDelta_ + e.delta;
             break;
         case T::MouseButtonDown:
+            mousePosition_ = e.position;
+            if (mouseSwallowed_[index(e.mouseButton)]) break;
             if (!mouseDown_[index(e.mouseButton)]) mousePressed_[index(e.mouseButton)] = true;
             mouseDown_[index(e.mouseButton)] = true;
-            mousePosition_ = e.position;
             break;
         case T::MouseButtonUp:
+            mousePosition_ = e.position;
+            if (mouseSwallowed_[index(e.mouseButton)]) {
+                mouseSwallowed_[index(e.mouseButton)] = false;
+                break;
+            }
             if (mouseDown_[index(e.mouseButton)]) mouseReleased_[index(e.mouseButton)] = true;
             mouseDown_[index(e.mouseButton)] = false;
-            mousePosition_ = e.position;
             break;
         case T::MouseWheel: wheelDelta_ = wheelDelta_ + e.delta; break;
         case T::FingerDown: {

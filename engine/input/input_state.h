@@ -29,10 +29,19 @@ public:
     static constexpr float kDefaultDeadZone = 0.2f;
 
     // Ends the previous frame (clears edges and per-frame deltas, drops ended touches), then
-    // applies the events in order.
+    // applies the events in order. A running game calls this once a frame, from InputSystem.
     void update(const std::vector<InputEvent>& frameEvents);
     void beginFrame();
     void apply(const InputEvent& e);
+    // This frame's events in the order they came, for the UI's pointer and shortcut dispatch.
+    const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
+
+    // Something above the game took this press (a button's key shortcut): game code sees no edge.
+    void consumePress(Key k) { keyPressed_[index(k)] = false; }
+    void consumePress(GamepadButton b) { padPressed_[index(b)] = false; }
+    // A click the platform used for itself (capturing the mouse): the button reads as up, with
+    // no edges, until it is really released.
+    void swallow(MouseButton b);
 
     bool isDown(Key k) const { return keyDown_[index(k)]; }
     bool pressedThisFrame(Key k) const { return keyPressed_[index(k)]; }
@@ -82,7 +91,7 @@ private:
     static constexpr size_t kPad = static_cast<size_t>(GamepadButton::Count);
 
     std::bitset<kKeys> keyDown_, keyPressed_, keyReleased_;
-    std::bitset<kMouse> mouseDown_, mousePressed_, mouseReleased_;
+    std::bitset<kMouse> mouseDown_, mousePressed_, mouseReleased_, mouseSwallowed_;
     std::bitset<kPad> padDown_, padPressed_, padReleased_;
     Vec2 mousePosition_, mouseDelta_, wheelDelta_;
     std::vector<Touch> touches_;
@@ -91,6 +100,7 @@ private:
     bool resized_ = false;
     int windowWidth_ = 0, windowHeight_ = 0;
     bool quit_ = false;
+    std::vector<InputEvent> frameEvents_;
 };
 
 }  // namespace mc

@@ -48,6 +48,9 @@ using RecastPtr = std::unique_ptr<T, RecastFree>;
 
 std::string checkSettings(const NavBuildSettings& s) {
     if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return "cell size and cell height must be positive";
+    if (!(s.cellSize <= 10.0f) || !(s.cellHeight <= 10.0f)) return "cell size and cell height must be 10 m or less";
+    if (!(s.agentRadius <= 100.0f) || !(s.agentHeight <= 100.0f) || !(s.agentClimb <= 100.0f) || !(s.maxEdgeLength <= 1e4f))
+        return "agent sizes must be 100 m or less and edges 10 km or less";
     if (!(s.agentRadius >= 0.0f) || !(s.agentClimb >= 0.0f)) return "agent radius and climb must not be negative";
     if (!(s.agentHeight >= 3.0f * s.cellHeight)) return "agent height must be at least three cell heights";
     if (!(s.maxSlopeDegrees >= 0.0f && s.maxSlopeDegrees < 90.0f)) return "max slope must be in [0, 90) degrees";
@@ -72,11 +75,35 @@ rcConfig recastConfig(const NavBuildSettings& s) {
     return cfg;
 }
 
-NavBuildResult failure(std::string reason) {
+NavBuildResult failure(std::string reason, int badBox = -1) {
     log::error("nav: cannot build the navigation mesh: " + reason);
     NavBuildResult result;
     result.error = std::move(reason);
+    result.badBox = badBox;
     return result;
+}
+
+// The box whose corners reach farthest from the middle of all box centres: the one that makes a
+// scene too large.
+int farthestBox(const NavTriangles& geometry, size_t boxCount) {
+    double mx = 0, my = 0, mz = 0;
+    const std::vector<float>& v = geometry.vertices;
+    size_t corners = v.size() / 3;
+    for (size_t i = 0; i < corners; ++i) mx += v[i * 3], my += v[i * 3 + 1], mz += v[i * 3 + 2];
+    mx /= corners, my /= corners, mz /= corners;
+    int worst = 0;
+    double worstDistance = -1.0;
+    for (size_t i = 0; i < corners; ++i) {
+        double d = std::fabs(v[i * 3] - mx) + std::fabs(v[i * 3 + 1] - my) + std::fabs(v[i * 3 + 2] - mz);
+        if (d > worstDistance) worstDistance = d, worst = static_cast<int>(i / 8);
+    }
+    return std::min(worst, static_cast<int>(boxCount) - 1);
+}
+
+std::string metres(double m) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f m", m);
+    return text;
 }
 
 std::string recastFailure(const char* stage, const RecastErrors& errors) {
@@ -114,9 +141,40 @@ NavBuildResult NavMesh::build(const std::vector<NavBox>& boxes, const NavBuildSe
     const NavTriangles geometry = triangulateBoxes(boxes);
     const int vertexCount = geometry.vertexCount();
     const int triangleCount = geometry.triangleCount();
-    rcConfig cfg = recastConfig(settings);
-    rcCalcBounds(geometry.vertices.data(), vertexCount, cfg.bmin, cfg.bmax);
-    cfg.bmax[1] += kHeadroomAboveGeometry;
+    for (int i = 0; i < vertexCount * 3; ++i) {
+        float c = geometry.vertices[static_cast<size_t>(i)];
+        if (!std::isfinite(c) || std::fabs(c) > kMaxWorldExtent) {
+            int box = i / 24;
+            return failure("box " + std::to_string(box) + " reaches beyond " + metres(kMaxWorldExtent) +
+                               " from the origin (or is not a finite size)",
+                           box);
+        }
+    }
+    // The grid is sized here, in doubles, before Recast converts anything to int or allocates.
+    NavBuildSettings used = settings;
+    float bmin[3], bmax[3];
+    rcCalcBounds(geometry.vertices.data(), vertexCount, bmin, bmax);
+    bmax[1] += kHeadroomAboveGeometry;
+    const double sizeX = double(bmax[0]) - bmin[0], sizeZ = double(bmax[2]) - bmin[2], sizeY = double(bmax[1]) - bmin[1];
+    double cells = (sizeX / used.cellSize + 1.0) * (sizeZ / used.cellSize + 1.0);
+    if (cells > kMaxGridCells) {
+        // A large but sane scene: coarser cells, as few as the budget allows.
+        float coarser = static_cast<float>(used.cellSize * std::sqrt(cells / kMaxGridCells) * 1.01);
+        if (coarser > settings.cellSize * kMaxCoarsening) {
+            return failure("the geometry spans " + metres(sizeX) + " by " + metres(sizeZ) + ", more than one bake can hold",
+                           farthestBox(geometry, boxes.size()));
+        }
+        used.cellSize = coarser;
+        log::warning("nav: the geometry spans " + metres(sizeX) + " by " + metres(sizeZ) + "; baked with cells of " +
+                     std::to_string(coarser) + " m instead of " + std::to_string(settings.cellSize) + " m");
+    }
+    if (sizeY / used.cellHeight > kMaxHeightCells) {
+        return failure("the geometry is " + metres(sizeY) + " high, more than one bake can hold",
+                       farthestBox(geometry, boxes.size()));
+    }
+    rcConfig cfg = recastConfig(used);
+    rcVcopy(cfg.bmin, bmin);
+    rcVcopy(cfg.bmax, bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     // Polygon vertices are stored as 16-bit cell coordinates.
     if (cfg.width >= 0xffff || cfg.height >= 0xffff) return failure("geometry too large for the cell size");
@@ -196,7 +254,7 @@ NavBuildResult NavMesh::build(const std::vector<NavBox>& boxes, const NavBuildSe
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) return failure("packing the Detour tile failed");
 
     auto impl = std::make_unique<Impl>();
-    impl->settings = settings;
+    impl->settings = used;
     impl->polygonCount = polys->npolys;
     impl->mesh = dtAllocNavMesh();
     if (!impl->mesh) {
@@ -215,6 +273,7 @@ NavBuildResult NavMesh::build(const std::vector<NavBox>& boxes, const NavBuildSe
     }
 
     NavBuildResult result;
+    result.cellSize = used.cellSize;
     result.buildMilliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - startTime).count();
     char line[160];

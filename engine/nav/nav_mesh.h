@@ -56,6 +56,8 @@ class NavMesh;
 struct NavBuildResult {
     std::unique_ptr<NavMesh> mesh;  // set only on success
     std::string error;              // what went wrong, when mesh is empty
+    int badBox = -1;                // the index of the box to blame, when one is
+    float cellSize = 0.0f;          // the horizontal cell size used (coarser than asked for a large scene)
     float buildMilliseconds = 0.0f;
 };
 
@@ -67,6 +69,14 @@ public:
 
     // Bakes the boxes. Fails with a reason (and an error line in the log) on empty geometry,
     // nonsensical settings, or geometry with nothing walkable; logs the build time on success.
+    // Geometry is checked before anything is allocated: a box beyond kMaxWorldExtent from the
+    // origin (or not finite) is refused, and a scene whose grid would pass kMaxGridCells is baked
+    // at a coarser cell size, up to kMaxCoarsening times the one asked for, or else refused;
+    // badBox then names the box that lies farthest out.
+    static constexpr float kMaxWorldExtent = 50000.0f;      // metres from the origin
+    static constexpr double kMaxGridCells = 2048.0 * 2048.0;  // horizontal cells of one bake
+    static constexpr float kMaxCoarsening = 4.0f;
+    static constexpr int kMaxHeightCells = 8000;              // vertical cells a span can count
     static NavBuildResult build(const std::vector<NavBox>& boxes, const NavBuildSettings& settings);
 
     ~NavMesh();

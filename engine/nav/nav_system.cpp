@@ -25,7 +25,7 @@ NavSystem::~NavSystem() {
 
 NavSystem* NavSystem::active() { return gActive; }
 
-std::vector<NavBox> NavSystem::staticBoxes(Scene& scene) {
+std::vector<NavBox> NavSystem::staticBoxes(Scene& scene, std::vector<GameObject*>* owners) {
     std::vector<NavBox> boxes;
     scene.forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -36,6 +36,7 @@ std::vector<NavBox> NavSystem::staticBoxes(Scene& scene) {
             Quat r = o.transform.rotation();
             boxes.push_back({o.transform.position() + r.rotate(scale(box->center, s)),
                              scale(box->size * 0.5f, {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}), r});
+            if (owners) owners->push_back(&o);
         }
     });
     return boxes;
@@ -54,11 +55,15 @@ void NavSystem::sceneLoaded(Scene& scene) {
         for (auto& c : o.components())
             if (auto* a = dynamic_cast<NavMeshAgent*>(c.get())) found.push_back(a);
     });
-    std::vector<NavBox> boxes = staticBoxes(scene);
+    std::vector<GameObject*> owners;
+    std::vector<NavBox> boxes = staticBoxes(scene, &owners);
     if (boxes.empty()) return;  // a menu or a UI scene: nothing to walk on
     NavBuildResult built = NavMesh::build(boxes, NavBuildSettings{});
     if (!built.mesh) {
-        log::error("navigation: scene " + scene.name() + " has no navigation mesh: " + built.error);
+        std::string blame = built.badBox >= 0 && built.badBox < static_cast<int>(owners.size())
+                                ? " (object '" + owners[static_cast<size_t>(built.badBox)]->path() + "')"
+                                : "";
+        log::error("navigation: scene " + scene.name() + " has no navigation mesh: " + built.error + blame);
         return;
     }
     buildMilliseconds_ = built.buildMilliseconds;

@@ -33,8 +33,8 @@ public:
     float lastBuildMilliseconds() const { return buildMilliseconds_; }
     void adopt(NavMeshAgent& agent);
 
-    // The boxes a scene's mesh is baked from.
-    static std::vector<NavBox> staticBoxes(Scene& scene);
+    // The boxes a scene's mesh is baked from; `owners`, when given, gets the object of each.
+    static std::vector<NavBox> staticBoxes(Scene& scene, std::vector<GameObject*>* owners = nullptr);
     static NavSystem* active();
 
 private:

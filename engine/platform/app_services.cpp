@@ -12,7 +12,7 @@ WindowAppServices::WindowAppServices(Window& window, Launcher launcher)
 
 bool WindowAppServices::openUrl(const std::string& url) {
     if (!isOpenableWebAddress(url)) {
-        log::warning("refused to open '" + url + "': only http and https addresses are opened");
+        log::warning("refused to open '" + escapedWebAddress(url) + "': only plain http and https addresses are opened");
         return false;
     }
     SpawnResult r = launcher_({"xdg-open", url});

@@ -1,6 +1,7 @@
 #include "engine/platform/process.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,12 @@ SpawnResult spawnDetached(const std::vector<std::string>& argv) {
             _exit(1);
         }
         if (grandchild > 0) _exit(0);  // the grandchild is handed to init, which reaps it
+        // The program gets the standard streams and nothing else of the game's: no database,
+        // audio device or window connection. The error pipe is close-on-exec already.
+        if (close_range(3, ~0u, CLOSE_RANGE_CLOEXEC) != 0) {
+            for (int fd = 3, last = static_cast<int>(sysconf(_SC_OPEN_MAX)); fd < last; ++fd)
+                fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
         execvp(args[0], args.data());
         int err = errno;
         (void)!write(fds[1], &err, sizeof err);

@@ -91,6 +91,7 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> pads;
+    std::map<SDL_FingerID, std::int64_t> fingers;  // the device's id -> the game's small id
     int windowedWidth = 0, windowedHeight = 0;
     bool vsync = false;
     bool padsAvailable = false;
@@ -126,6 +127,23 @@ struct Window::Impl {
         SDL_GameControllerClose(it->second);
         pads.erase(it);
         log::info("gamepad disconnected");
+    }
+
+    // The game numbers fingers 0, 1, 2... while they touch (the lowest free number for a new one),
+    // whatever the device calls them: device ids can be any 64-bit value, and pointer ids in the
+    // UI are small ints.
+    std::int64_t fingerDown(SDL_FingerID device) {
+        if (auto it = fingers.find(device); it != fingers.end()) return it->second;
+        std::int64_t id = 0;
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == id; })) ++id;
+        fingers[device] = id;
+        return id;
+    }
+    bool fingerId(SDL_FingerID device, std::int64_t& out) const {
+        auto it = fingers.find(device);
+        if (it == fingers.end()) return false;
+        out = it->second;
+        return true;
     }
 
     Vec2 fingerPixels(float nx, float ny) const {
@@ -224,10 +242,13 @@ std::vector<InputEvent> Window::pollEvents() {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 Vec2 pos = impl_->fingerPixels(ev.tfinger.x, ev.tfinger.y);
-                std::int64_t id = ev.tfinger.fingerId;
-                out.push_back(ev.type == SDL_FINGERDOWN     ? InputEvent::fingerDown(id, pos)
-                              : ev.type == SDL_FINGERMOTION ? InputEvent::fingerMove(id, pos)
-                                                            : InputEvent::fingerUp(id, pos));
+                std::int64_t id = 0;
+                if (ev.type == SDL_FINGERDOWN) {
+                    out.push_back(InputEvent::fingerDown(impl_->fingerDown(ev.tfinger.fingerId), pos));
+                } else if (impl_->fingerId(ev.tfinger.fingerId, id)) {  // a finger seen going down
+                    out.push_back(ev.type == SDL_FINGERMOTION ? InputEvent::fingerMove(id, pos) : InputEvent::fingerUp(id, pos));
+                    if (ev.type == SDL_FINGERUP) impl_->fingers.erase(ev.tfinger.fingerId);
+                }
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED: impl_->openPad(ev.cdevice.which); break;

@@ -10,7 +10,7 @@
 namespace mc {
 
 struct WindowConfig {
-    std::string title = "Mutant City";
+    std::string title;  // the application names itself
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;
@@ -35,7 +35,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // All pending events, translated. Key auto-repeat and the mouse events SDL makes up for
-    // touches are dropped, so one finger never counts as a finger and a mouse.
+    // touches are dropped, so one finger never counts as a finger and a mouse. Fingers are
+    // numbered 0, 1, 2... while they touch, the lowest free number for each new one.
     std::vector<InputEvent> pollEvents();
     void swap();
 

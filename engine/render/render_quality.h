@@ -23,6 +23,8 @@ struct RenderQuality {
 };
 
 inline constexpr int kMaxLightsAnyLevel = 32;
+// The most ambient-occlusion taps a level may ask for (the size of the shader's kernel).
+inline constexpr int kMaxOcclusionSamples = 32;
 
 // Levels outside 1..3 are clamped.
 RenderQuality renderQualityForLevel(int level);

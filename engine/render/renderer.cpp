@@ -73,8 +73,14 @@ constexpr int kFogModes = 4;
 constexpr const char* kFogModeDefines[kFogModes] = {"#define FOG_MODE 0\n", "#define FOG_MODE 1\n",
                                                     "#define FOG_MODE 2\n", "#define FOG_MODE 3\n"};
 
-constexpr const char* kMeshFragmentHead = R"(#version 330 core
-#define MAX_LIGHTS 32
+// The array sizes of the shaders, from the limits the C++ side sizes its uniforms by.
+const std::string& shaderLimits() {
+    static const std::string defines = "#version 330 core\n#define MAX_LIGHTS " + std::to_string(kMaxLightsAnyLevel) +
+                                       "\n#define MAX_AO_SAMPLES " + std::to_string(kMaxOcclusionSamples) + "\n";
+    return defines;
+}
+
+constexpr const char* kMeshFragmentHead = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vColor;   // alpha carries the emissive flag
@@ -132,7 +138,7 @@ void main() {
 }
 )";
 
-constexpr const char* kOcclusionFragmentHead = R"(#version 330 core
+constexpr const char* kOcclusionFragmentHead = R"(
 in vec2 vUv;
 out float occlusion;
 uniform sampler2D uDepth;
@@ -141,7 +147,7 @@ uniform vec4 uProjection;
 uniform ivec2 uDepthSize;
 uniform int uSamples;
 uniform float uRadius;
-uniform vec3 uKernel[32];
+uniform vec3 uKernel[MAX_AO_SAMPLES];
 )";
 
 constexpr const char* kOcclusionFragmentBody = R"(
@@ -394,9 +400,9 @@ void normalMatrix(const Mat4& m, float out[9]) {
 // Hemisphere samples for `count` taps, more of them close to the centre, from a fixed seed so
 // frames match. The spread is laid out over the taps in use: a prefix of a longer kernel would
 // keep every tap near the surface.
-std::array<Vec3, kMaxLightsAnyLevel> occlusionKernel(int count) {
-    std::array<Vec3, 32> kernel{};
-    count = std::clamp(count, 1, 32);
+std::array<Vec3, kMaxOcclusionSamples> occlusionKernel(int count) {
+    std::array<Vec3, kMaxOcclusionSamples> kernel{};
+    count = std::clamp(count, 1, kMaxOcclusionSamples);
     std::uint32_t state = 0x9e3779b9u;
     auto next = [&] {
         state = state * 1664525u + 1013904223u;
@@ -436,7 +442,7 @@ struct Renderer::Impl {
     size_t uiCapacity = 0;
     GLuint whiteTexture = 0;
 
-    std::array<Vec3, 32> kernel = occlusionKernel(8);
+    std::array<Vec3, kMaxOcclusionSamples> kernel = occlusionKernel(8);
     int kernelCount = 8;
 
     CameraView camera;
@@ -596,10 +602,10 @@ struct Renderer::Impl {
         }
         for (int mode = 0; mode < kFogModes; ++mode) {
             const char* fog = kFogModeDefines[mode];
-            if (!linkProgram("mesh", {kMeshVertex}, {kMeshFragmentHead, fog, kFogFunction, kMeshFragmentBody},
+            if (!linkProgram("mesh", {kMeshVertex}, {shaderLimits().c_str(), kMeshFragmentHead, fog, kFogFunction, kMeshFragmentBody},
                              meshPrograms[mode], error) ||
                 !linkProgram("occlusion", {kFullscreenVertex},
-                             {kOcclusionFragmentHead, fog, kFogFunction, kOcclusionFragmentBody},
+                             {shaderLimits().c_str(), kOcclusionFragmentHead, fog, kFogFunction, kOcclusionFragmentBody},
                              occlusionPrograms[mode], error))
                 return false;
         }
@@ -847,7 +853,7 @@ struct Renderer::Impl {
         glUniform1i(occlusionProgram.uniform("uDepth"), 0);
         const Mat4& p = camera.projection;
         glUniform4f(occlusionProgram.uniform("uProjection"), p.at(0, 0), p.at(1, 1), p.at(2, 2), p.at(2, 3));
-        int samples = std::clamp(quality.aoSamples, 1, 32);
+        int samples = std::clamp(quality.aoSamples, 1, kMaxOcclusionSamples);
         if (samples != kernelCount) {
             kernel = occlusionKernel(samples);
             kernelCount = samples;
@@ -855,7 +861,7 @@ struct Renderer::Impl {
         glUniform1i(occlusionProgram.uniform("uSamples"), samples);
         glUniform2i(occlusionProgram.uniform("uDepthSize"), sceneWidth, sceneHeight);
         glUniform1f(occlusionProgram.uniform("uRadius"), 0.5f);
-        glUniform3fv(occlusionProgram.uniform("uKernel"), 32, &kernel[0].x);
+        glUniform3fv(occlusionProgram.uniform("uKernel"), kMaxOcclusionSamples, &kernel[0].x);
         setFogUniforms(occlusionProgram);
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);

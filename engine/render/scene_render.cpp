@@ -12,7 +12,7 @@ void Camera::describe(Schema<Camera>& s) {
         .field("farClip", &Camera::farClip)
         .field("background", &Camera::background)
         .field("ambient", &Camera::ambient)
-        .field("fog", &Camera::fog)
+        .field("fog", &Camera::fog).oneOf({"none", "linear", "exponential"})
         .field("fogColor", &Camera::fogColor)
         .field("fogStart", &Camera::fogStart)
         .field("fogEnd", &Camera::fogEnd)
@@ -20,11 +20,11 @@ void Camera::describe(Schema<Camera>& s) {
 }
 
 void MeshRenderer::describe(Schema<MeshRenderer>& s) {
-    s.field("shape", &MeshRenderer::shape).field("color", &MeshRenderer::color).field("emissive", &MeshRenderer::emissive);
+    s.field("shape", &MeshRenderer::shape).oneOf({"box", "sphere", "capsule", "cylinder", "plane"}).field("color", &MeshRenderer::color).field("emissive", &MeshRenderer::emissive);
 }
 
 void LightSource::describe(Schema<LightSource>& s) {
-    s.field("kind", &LightSource::kind)
+    s.field("kind", &LightSource::kind).oneOf({"point", "spot"})
         .field("color", &LightSource::color)
         .field("intensity", &LightSource::intensity)
         .field("range", &LightSource::range)

@@ -118,18 +118,17 @@ StoreOpenResult openPrefStore(const std::string& path) {
 
 std::unique_ptr<PrefStore> makeMemoryPrefStore() { return std::make_unique<CachedPrefStore>(); }
 
-std::string defaultDataDirectory() {
+std::string defaultDataDirectory(std::string_view folderName) {
+    const std::string folder(folderName);
     // Relative values are to be ignored, as the XDG base directory rules say.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/mutantcity";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + folder;
     const char* home = std::getenv("HOME");
-    if (home && home[0] != '\0') return std::string(home) + "/.local/share/mutantcity";
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/" + folder;
     if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && user->pw_dir[0] != '\0') {
-        return std::string(user->pw_dir) + "/.local/share/mutantcity";
+        return std::string(user->pw_dir) + "/.local/share/" + folder;
     }
-    return "mutantcity";
+    return folder;
 }
-
-std::string defaultPrefStorePath() { return defaultDataDirectory() + "/preferences.db"; }
 
 }  // namespace mc

@@ -46,9 +46,7 @@ struct StoreOpenResult {
 StoreOpenResult openPrefStore(const std::string& path);
 std::unique_ptr<PrefStore> makeMemoryPrefStore();
 
-// $XDG_DATA_HOME/mutantcity, else ~/.local/share/mutantcity.
-std::string defaultDataDirectory();
-// The database file in that folder.
-std::string defaultPrefStorePath();
+// The application's folder `folderName` under $XDG_DATA_HOME, else under ~/.local/share.
+std::string defaultDataDirectory(std::string_view folderName);
 
 }  // namespace mc

@@ -40,20 +40,21 @@ void Text::describe(Schema<Text>& s) {
     s.field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
         .field("color", &Text::color)
-        .field("alignment", &Text::alignment)
-        .field("verticalAlignment", &Text::verticalAlignment)
+        .field("alignment", &Text::alignment).oneOf({"left", "center", "right"})
+        .field("verticalAlignment", &Text::verticalAlignment).oneOf({"top", "middle", "bottom"})
         .field("wrap", &Text::wrap);
 }
 
 void UiImage::describe(Schema<UiImage>& s) {
-    s.field("color", &UiImage::color).field("shape", &UiImage::shape).field("raycastTarget", &UiImage::raycastTarget);
+    s.field("color", &UiImage::color).field("shape", &UiImage::shape).oneOf({"rect", "rounded", "circle", "frame"}).field("raycastTarget", &UiImage::raycastTarget);
 }
 
 void Button::describe(Schema<Button>& s) {
     s.field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)
         .field("normalColor", &Button::normalColor)
-        .field("disabledColor", &Button::disabledColor);
+        .field("disabledColor", &Button::disabledColor)
+        .field("keys", &Button::keys);
 }
 
 bool Button::click() {
@@ -65,7 +66,7 @@ bool Button::click() {
 }
 
 void ObjectSwitch::describe(Schema<ObjectSwitch>& s) {
-    s.field("target", &ObjectSwitch::target)
+    s.field("target", &ObjectSwitch::target).required()
         .handler("On", &ObjectSwitch::On)
         .handler("Off", &ObjectSwitch::Off)
         .handler("Toggle", &ObjectSwitch::Toggle);

@@ -65,6 +65,11 @@ public:
     std::vector<HandlerCall> onClick;
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color disabledColor{0.45f, 0.45f, 0.45f, 0.6f};
+    // Keys that press the button as a tap would, for players with a keyboard or a gamepad:
+    // key names ("E", "Tab", "Space") and gamepad buttons as "Pad" + name ("PadSouth" is A).
+    // Of several reachable buttons sharing a key the topmost takes it. The first keyboard key
+    // is shown before the button's label ("E  OPEN"), whatever language the label is in.
+    std::vector<std::string> keys;
 
     // Runs the bindings when the button is live and interactable; returns whether it clicked.
     bool click();
@@ -78,6 +83,9 @@ public:
     virtual void onPointerDown(int pointerId, Vec2 position) {}
     virtual void onPointerDrag(int pointerId, Vec2 position, Vec2 delta) {}
     virtual void onPointerUp(int pointerId, Vec2 position) {}
+    // A look surface is part of the 3D view: a mouse click on it may capture the mouse for
+    // looking instead of reaching it (see MouseCapture).
+    virtual bool isLookSurface() const { return false; }
 };
 
 // Scene wiring for panels that no game handler closes: buttons bind On, Off or Toggle.

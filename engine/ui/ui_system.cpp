@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/scene.h"
+#include "engine/input/frame_input.h"
+#include "engine/input/mouse_capture.h"
 
 namespace mc {
 namespace {
@@ -75,6 +77,101 @@ std::optional<Rect> UiSystem::rectOf(const GameObject& object) const {
     return std::nullopt;
 }
 
+bool UiSystem::reachable(const Button& button) const {
+    const GameObject& own = button.gameObject();
+    std::optional<Rect> rect = rectOf(own);
+    if (!rect) return false;
+    GameObject* top = receiverAt({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f});
+    for (GameObject* o = top; o; o = o->parent())
+        if (o == &own) return true;
+    return false;
+}
+
+bool UiSystem::clickedLastFrame(const Button& button) const {
+    for (const Ref<Button>& b : clicked_)
+        if (b.get() == &button) return true;
+    return false;
+}
+
+std::string UiSystem::labelWithKeyHint(const Button& button, const std::string& text) {
+    if (text.empty()) return text;
+    for (const std::string& name : button.keys)
+        if (Key k = keyFromName(name); k != Key::Unknown) return keyLabel(k) + "  " + text;
+    return text;
+}
+
+// A left press in the 3D view while the game offers mouse look: the press captures the mouse and
+// goes no further, so it neither fires nor presses anything.
+bool UiSystem::captureMouse(const PointerEvent& e) {
+    MouseCapture& capture = mouseCapture();
+    if (e.kind != PointerEvent::Kind::Down || e.pointerId != -1 || capture.captured() || !capture.offered())
+        return false;
+    if (GameObject* target = receiverAt(e.position)) {
+        PointerReceiver* r = receiverOf(*target);
+        if (!r || !r->isLookSurface()) return false;
+    }
+    capture.capture();
+    frameInput().swallow(MouseButton::Left);
+    return true;
+}
+
+void UiSystem::pressShortcut(Scene& scene, const std::string& name) {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        Button* b = it->object->getComponent<Button>();
+        if (!live(b) || !b->interactable || !it->object->activeInHierarchy()) continue;
+        if (std::find(b->keys.begin(), b->keys.end(), name) == b->keys.end()) continue;
+        if (!reachable(*b)) continue;
+        if (b->click()) clicked_.emplace_back(b);
+        layout(scene);
+        return;
+    }
+}
+
+void UiSystem::dispatchFrameEvents(Scene& scene) {
+    InputState& in = frameInput();
+    bool mouseIsPointer = !mouseCapture().captured();
+    for (const InputEvent& e : in.frameEvents()) {
+        std::optional<PointerEvent> p;
+        using T = InputEventType;
+        switch (e.type) {
+            case T::MouseButtonDown:
+            case T::MouseButtonUp:
+                if (mouseIsPointer && e.mouseButton == MouseButton::Left)
+                    p = PointerEvent{e.type == T::MouseButtonDown ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1,
+                                     e.position};
+                break;
+            case T::MouseMove:
+                if (mouseIsPointer) p = PointerEvent{PointerEvent::Kind::Move, -1, e.position};
+                break;
+            case T::FingerDown: p = PointerEvent{PointerEvent::Kind::Down, static_cast<int>(e.fingerId), e.position}; break;
+            case T::FingerMove: p = PointerEvent{PointerEvent::Kind::Move, static_cast<int>(e.fingerId), e.position}; break;
+            case T::FingerUp: p = PointerEvent{PointerEvent::Kind::Up, static_cast<int>(e.fingerId), e.position}; break;
+            case T::KeyDown:
+                if (in.pressedThisFrame(e.key)) {
+                    size_t before = clicked_.size();
+                    pressShortcut(scene, std::string(keyName(e.key)));
+                    if (clicked_.size() > before) in.consumePress(e.key);
+                }
+                break;
+            case T::GamepadButtonDown:
+                if (in.pressedThisFrame(e.gamepadButton)) {
+                    size_t before = clicked_.size();
+                    pressShortcut(scene, "Pad" + std::string(gamepadButtonName(e.gamepadButton)));
+                    if (clicked_.size() > before) in.consumePress(e.gamepadButton);
+                }
+                break;
+            default: break;
+        }
+        if (!p) continue;
+        if (captureMouse(*p)) {
+            mouseIsPointer = false;
+            continue;
+        }
+        dispatch(*p);
+        if (p->kind != PointerEvent::Kind::Move) layout(scene);
+    }
+}
+
 void UiSystem::dispatch(const PointerEvent& e) {
     Vec2 last = lastPosition_.count(e.pointerId) ? lastPosition_[e.pointerId] : e.position;
     lastPosition_[e.pointerId] = e.position;
@@ -100,7 +197,8 @@ void UiSystem::dispatch(const PointerEvent& e) {
             lastPosition_.erase(e.pointerId);
             if (!target) break;
             if (PointerReceiver* r = receiverOf(*target)) r->onPointerUp(e.pointerId, e.position);
-            if (Button* b = target->getComponent<Button>(); b && receiverAt(e.position) == target) b->click();
+            if (Button* b = target->getComponent<Button>(); b && receiverAt(e.position) == target && b->click())
+                clicked_.emplace_back(b);
             break;
         }
     }
@@ -108,6 +206,8 @@ void UiSystem::dispatch(const PointerEvent& e) {
 
 void UiSystem::beginFrame(Scene& scene) {
     layout(scene);
+    clicked_.clear();
+    dispatchFrameEvents(scene);
     std::vector<PointerEvent> events;
     events.swap(queued_);
     for (const PointerEvent& e : events) {
@@ -135,7 +235,15 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
             // A label inside a greyed-out button greys out with it.
             if (GameObject* p = o.parent())
                 if (Button* b = p->getComponent<Button>(); live(b) && !b->interactable) c.a *= 0.45f;
-            painter.text(n.rect, text->text, text->fontSize * n.scale, c, text->alignment, text->verticalAlignment,
+            // A button's label carries the button's key, in every language.
+            const std::string* shown = &text->text;
+            std::string hinted;
+            if (GameObject* p = o.parent())
+                if (Button* b = p->getComponent<Button>(); live(b) && !b->keys.empty()) {
+                    hinted = labelWithKeyHint(*b, text->text);
+                    shown = &hinted;
+                }
+            painter.text(n.rect, *shown, text->fontSize * n.scale, c, text->alignment, text->verticalAlignment,
                          text->wrap);
         }
     }

@@ -2,9 +2,15 @@
 // UiSystem: lays out every canvas of the scene in window pixels, delivers pointer events to the
 // topmost live receiver, and draws images and texts in hierarchy order (later siblings on top).
 //
+// Each frame it takes the frame's events from the input state (InputSystem runs just before it):
+// the mouse and every finger become pointers, and a key or gamepad button press clicks the
+// topmost reachable button that lists it in its `keys`.
+//
 // Pointer ids: the mouse is -1, every finger its own id. A button clicks when a pointer that went
 // down on it comes up on it; a component that takes raw pointer events (PointerReceiver) gets
-// down, drag and up of the pointers that went down on it.
+// down, drag and up of the pointers that went down on it. While the mouse is captured for
+// looking it is no pointer; while capture is offered, a left press in the 3D view captures it
+// and reaches nothing (see MouseCapture).
 #include <map>
 #include <optional>
 #include <string>
@@ -36,7 +42,13 @@ public:
     std::optional<Rect> rectOf(const GameObject& object) const;
     // The object a pointer at `position` would reach, or nullptr.
     GameObject* receiverAt(Vec2 position) const;
+    // Whether a tap at the button's centre reaches it (nothing lies over it); after a layout.
+    bool reachable(const Button& button) const;
     void layout(Scene& scene);
+    // Buttons clicked during the last beginFrame, by a pointer or a key.
+    bool clickedLastFrame(const Button& button) const;
+    // What the button's label is drawn with: the key hint before the label's text.
+    static std::string labelWithKeyHint(const Button& button, const std::string& text);
 
 private:
     struct Node {
@@ -46,12 +58,16 @@ private:
     };
     void layoutTree(GameObject& o, const Rect& parent, float scale);
     void dispatch(const PointerEvent& e);
+    void dispatchFrameEvents(Scene& scene);
+    bool captureMouse(const PointerEvent& e);
+    void pressShortcut(Scene& scene, const std::string& name);
 
     int width_ = 1280, height_ = 720;
     std::vector<Node> nodes_;  // draw order
     std::vector<PointerEvent> queued_;
     std::map<int, Ref<GameObject>> pressed_;  // pointer id -> what it went down on
     std::map<int, Vec2> lastPosition_;
+    std::vector<Ref<Button>> clicked_;
 };
 
 }  // namespace mc

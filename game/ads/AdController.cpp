@@ -174,6 +174,10 @@ void AdController::onAdClosed() {
     raise(OnAdClosedEvent);
     printStatus("REKLAM Kapatildi");
     if (aps) aps->setEnabled(false);
+    if (revivalEarned_) {
+        revivalEarned_ = false;
+        if (onRevivalEarned) onRevivalEarned();
+    }
 }
 
 void AdController::ShowRewardedAd() {
@@ -182,26 +186,37 @@ void AdController::ShowRewardedAd() {
         if (RescureButton) RescureButton->interactable = false;
         return;
     }
+    // A video shows once: from here the controller has none until the next load answers.
+    std::shared_ptr<RewardedVideo> video = std::move(rewardedAd);
+    rewardedAd.reset();
+    if (WatchAdsButton) WatchAdsButton->interactable = false;
+    Earning earning{sorupanelbool, MermiEngel};
     Ref<AdController> self(this);
-    adService().showRewarded(rewardedAd, [self](const AdReward& reward) {
-        if (AdController* c = self.get()) c->printStatus("Rewarded ad granted a reward: " + number(reward.amount));
+    adService().showRewarded(video, [self, earning](const AdReward& reward) {
+        if (AdController* c = self.get()) c->onRewardEarned(earning, reward.amount);
     });
     startRoutine(WatchYesIE());
     // The mirror stores the ammunition while the video plays; the close switches it off again.
     if (aps) aps->setEnabled(true);
-    // Granted now, whether or not the video is watched to the end.
-    grant();
     sorupanelbool = false;
     MermiEngel = false;
 }
 
-void AdController::grant() {
-    if (sorupanelbool) {
+void AdController::onRewardEarned(Earning earning, double amount) {
+    printStatus("Rewarded ad granted a reward: " + number(amount));
+    grant(earning);
+}
+
+void AdController::grant(Earning earning) {
+    if (earning.hint) {
         if (SoruPanel) SoruPanel->setActive(true);
         if (SoruWatchPanel) SoruWatchPanel->setActive(false);
         return;
     }
-    if (MermiEngel) return;  // the revival is the player's health's to grant
+    if (earning.death) {
+        revivalEarned_ = true;
+        return;
+    }
     if (!fpsw || !aps) return;
     for (const Refill& r : kRefills) {
         if ((*fpsw).*r.weapon == 1) {

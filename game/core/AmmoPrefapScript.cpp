@@ -19,7 +19,8 @@ void AmmoPrefapScript::describe(Schema<AmmoPrefapScript>& s) {
      .field("AkmMagazine", &AmmoPrefapScript::AkmMagazine)
      .field("LmgBullet", &AmmoPrefapScript::LmgBullet)
      .field("LmgMagazine", &AmmoPrefapScript::LmgMagazine)
-     .field("delete", &AmmoPrefapScript::Delete);
+     .field("delete", &AmmoPrefapScript::Delete)
+     .handler("testvoid", &AmmoPrefapScript::testvoid);
 }
 
 std::vector<PrefMirror::Binding> AmmoPrefapScript::bindings() {

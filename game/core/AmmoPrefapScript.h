@@ -25,6 +25,9 @@ public:
     int32_t LmgMagazine = 50;
     bool Delete = false;  // a scene setting: wipe the whole store before loading
 
+    // One more round in the Deagle's magazine.
+    void testvoid() { DeagleBullet += 1; }
+
 protected:
     std::vector<Binding> bindings() override;
     bool wipesOnLoad() const override { return Delete; }

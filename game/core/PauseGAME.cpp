@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/input/mouse_capture.h"
 #include "game/levels/level_mechanics.h"
 
 namespace mc {
@@ -59,11 +60,25 @@ void PauseGAME::start() {
 }
 
 void PauseGAME::update() {
+    if (gameOver()) {
+        closePanelsForGameOver();
+        return;
+    }
     // Desktop and gamepad players open and close the pause menu as they expect to.
-    const InputState& in = frameInput();
+    InputState& in = frameInput();
     if (!playing_ || !(in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) return;
+    in.consumePress(Key::Escape);  // handled here: the rig's own Esc (free the mouse) stays out of it
     if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
     else PauseMenuVoid();
+}
+
+// The dead player only chooses between playing again and a revival: nothing pauses or slows the
+// game under the game-over panel, so either choice goes on at normal speed.
+bool PauseGAME::gameOver() const { return playing_ && GameOverPanel && GameOverPanel->activeInHierarchy(); }
+
+void PauseGAME::closePanelsForGameOver() {
+    if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
+    if (GunsSelectPanel && GunsSelectPanel->activeSelf()) WeaponSelectOffVoid();
 }
 
 void PauseGAME::click() {
@@ -71,6 +86,13 @@ void PauseGAME::click() {
 }
 
 void PauseGAME::PauseMenuVoid() {
+    if (gameOver()) return;
+    // One panel at a time: the weapon panel gives way to the pause menu.
+    if (GunsSelectPanel && GunsSelectPanel->activeSelf()) {
+        setActive(GunsSelectPanel, false);
+        setActive(HeartSound, false);
+    }
+    mouseCapture().suspend();  // the menu needs the cursor; resuming gives mouse look back
     setActive(PauseMenu, true);
     click();
     setSwitchedOn(gps.get(), true);
@@ -78,6 +100,7 @@ void PauseGAME::PauseMenuVoid() {
 }
 
 void PauseGAME::RusumeGameVoid() {
+    mouseCapture().resume();
     setActive(PauseMenu, false);
     setSwitchedOn(gps.get(), false);
     click();
@@ -97,6 +120,7 @@ void PauseGAME::GraphicSettingVoid() {
 }
 
 void PauseGAME::WeaponSelectVoid() {
+    if (gameOver() || (PauseMenu && PauseMenu->activeSelf())) return;
     setActive(GunsSelectPanel, true);
     if (SesKaynak) SesKaynak->PlayOneShot(WeaponsOnSound);
     Time::timeScale = 0.3f;

@@ -2,7 +2,8 @@
 // The level's loading screen, tap-to-play control, and the in-game controls that change the
 // game's pace: the pause menu (time stopped), the weapon selection panel (slow motion), the
 // weapon and ammunition panel, the graphics panel, a sound switch and the return to the menu.
-// Esc or a gamepad's Start button opens and closes the pause menu once play has begun.
+// Esc or a gamepad's Start button opens and closes the pause menu once play has begun. One panel
+// shows at a time, and none of them opens while the game-over panel is up.
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     bool playing() const { return playing_; }
 
 private:
+    bool gameOver() const;
+    void closePanelsForGameOver();
     void click();
     bool playing_ = false;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "game/core/story_scenes.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
 namespace mc {

@@ -4,8 +4,6 @@
 #include "game/enemies/DamageFlash.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieMotion.h"
-#include "game/player/MedkitBox.h"
-#include "game/player/PlayerHealth.h"
 
 namespace mc {
 
@@ -13,9 +11,7 @@ void registerEnemyComponents() {
     Registry& r = Registry::instance();
     r.add<Zombie>();
     r.add<ZombieMotion>();
-    r.add<PlayerHealth>();
     r.add<DamageFlash>();
-    r.add<MedkitBox>();
 }
 
 }  // namespace mc

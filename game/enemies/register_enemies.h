@@ -2,7 +2,7 @@
 
 namespace mc {
 
-// Registers the mutants' components and the player's health and medkits; once at start-up.
+// Registers the mutants' components; once at start-up.
 void registerEnemyComponents();
 
 }  // namespace mc

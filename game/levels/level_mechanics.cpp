@@ -5,8 +5,6 @@
 
 namespace mc {
 
-const Message kNextSceneNotBuilt{"Your progress is saved. The way on is not open yet: this part of the city is still being built."};
-
 void LevelLabel::showMessage(const DilNumber* dns, const Message& message, Color shown) const {
     if (background) background->color = shown;
     writeMessage(text.get(), dns, message);
@@ -20,11 +18,6 @@ void LevelLabel::showFixed(const std::string& fixed, Color shown) const {
 void LevelLabel::empty(Color hidden) const {
     if (text) text->text.clear();
     if (background) background->color = hidden;
-}
-
-Routine clearLabelAfter(float seconds, Ref<Text> text, Ref<UiImage> background, Color hidden) {
-    co_await wait(seconds);
-    LevelLabel{text, background}.empty(hidden);
 }
 
 void setActive(const Ref<GameObject>& object, bool active) {
@@ -55,19 +48,6 @@ bool ZoneTable::dispatch(const std::string& tag, const LevelLabel* caption, Colo
 void ZoneTable::hideButtons() const {
     for (const Entry& e : entries_)
         if (e.button) setActive(*e.button, false);
-}
-
-Routine transitionSequence(Ref<StatesControl> scs, int newState, std::string scene, float firstWaitSeconds,
-                           float secondWaitSeconds, Ref<GameObject> loadingText, Ref<DilNumber> dns) {
-    co_await wait(firstWaitSeconds);
-    if (scs) scs->StateNumber = newState;
-    co_await wait(secondWaitSeconds);
-    if (scenes().loadAsync(scene)) co_return;
-    // The state is stored all the same (its mirror is on); the player learns why nothing loads.
-    if (loadingText) {
-        loadingText->setActive(true);
-        if (Text* t = loadingText->getComponent<Text>()) writeMessage(t, dns.get(), kNextSceneNotBuilt);
-    }
 }
 
 void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements, bool& oneShot) {

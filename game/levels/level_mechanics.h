@@ -30,10 +30,6 @@ struct LevelLabel {
     void empty(Color hidden) const;
 };
 
-// The clearing sequence of a label: after `seconds` of game time it empties whatever the label
-// holds then. A later message does not restart it, so the earliest pending sequence clears it.
-Routine clearLabelAfter(float seconds, Ref<Text> text, Ref<UiImage> background, Color hidden);
-
 void setActive(const Ref<GameObject>& object, bool active);
 void setSwitchedOn(Component* component, bool on);
 void setAnimatorBool(const Ref<Animator>& animator, const std::string& parameter, bool value);
@@ -59,12 +55,6 @@ public:
 private:
     std::vector<Entry> entries_;
 };
-
-// The transition sequence: waits, sets the new story state, waits, and loads the next scene. The
-// caller has already shown the loading panel and switched on the mirrors that commit the visit.
-// A scene that cannot be loaded yet leaves the new state stored and says so on the loading text.
-Routine transitionSequence(Ref<StatesControl> scs, int newState, std::string scene, float firstWaitSeconds,
-                           float secondWaitSeconds, Ref<GameObject> loadingText, Ref<DilNumber> dns);
 
 // Activates the listed elements of a mutant group once per visit: `oneShot` starts true in the
 // scene and is cleared by the release.
@@ -101,8 +91,5 @@ struct DialogueLine {
 // empties the label. Cinematic mode around it is the caller's (most dialogues enter it first).
 Routine playDialogue(Ref<Text> text, Ref<UiImage> background, Ref<DilNumber> dns, std::vector<DialogueLine> lines,
                      Color shown, Color hidden);
-
-// The message the loading screen shows when the next scene is not there to load.
-extern const Message kNextSceneNotBuilt;
 
 }  // namespace mc

@@ -17,7 +17,11 @@ void FixedTouchField2::onPointerDown(int pointerId, Vec2 position) {
     PointerOld = position;
 }
 
-void FixedTouchField2::onPointerUp(int, Vec2) { Pressed = false; }
+// Only the followed pointer's release ends the drag: a second finger that came down on the field
+// took it over, and the first one lifting must not stop it.
+void FixedTouchField2::onPointerUp(int pointerId, Vec2) {
+    if (pointerId == PointerId) Pressed = false;
+}
 
 void FixedTouchField2::update() {
     if (!Pressed) {
@@ -25,11 +29,14 @@ void FixedTouchField2::update() {
         return;
     }
     const InputState& in = frameInput();
-    const auto& touches = in.touches();
-    // The mouse (id -1) and any id that is not an index of the touch list follow the mouse.
-    Vec2 p = PointerId >= 0 && static_cast<size_t>(PointerId) < touches.size()
-                 ? touches[static_cast<size_t>(PointerId)].position
-                 : in.mousePosition();
+    // The finger is found by its id, wherever it stands in the list of touches: when another
+    // finger lifts, the list closes up and an index would follow the wrong finger. The mouse
+    // (negative ids) follows the mouse; a finger that is no longer listed stands still.
+    Vec2 p = in.mousePosition();
+    if (PointerId >= 0) {
+        std::optional<Touch> finger = in.touch(PointerId);
+        p = finger ? finger->position : PointerOld;
+    }
     TouchDist = {p.x - PointerOld.x, PointerOld.y - p.y};
     PointerOld = p;
 }

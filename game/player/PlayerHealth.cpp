@@ -5,11 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/frame_input.h"
 #include "engine/ui/ui_components.h"
 #include "game/ads/AdController.h"
 #include "game/core/PlayerPrefHealt.h"
+#include "game/enemies/Zombie.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
+#include "game/player/window_hooks.h"
 
 namespace mc {
 
@@ -57,8 +61,20 @@ void PlayerHealth::start() {
         });
     if (!pphs) log::error("PlayerHealth on " + gameObject().path() + " finds no health mirror: no damage is taken");
     if (ads && !ads->RescureButton && resurrectButton) ads->RescureButton = resurrectButton;
+    // The revive button shows a video; the revival itself comes only once it was watched.
+    if (ads) {
+        Ref<PlayerHealth> self(this);
+        ads->onRevivalEarned = [self] {
+            if (PlayerHealth* h = self.get(); h && h->dead_) h->resurrectVoid();
+        };
+    }
     writeMessage(playAgainText.get(), DNS.get(), kPlayAgain);
     writeMessage(resurrectText.get(), DNS.get(), kRevive);
+}
+
+void PlayerHealth::update() {
+    const InputState& in = frameInput();
+    if (dead_ && (in.pressedThisFrame(Key::Enter) || in.pressedThisFrame(GamepadButton::South))) TekrarOyna();
 }
 
 void PlayerHealth::lateUpdate() {
@@ -83,8 +99,11 @@ void PlayerHealth::onTriggerExit(const Contact&) {
 
 void PlayerHealth::die() {
     if (ads) ads->MermiEngel = true;
-    log::info("öldün");
+    if (!dead_) log::info("öldün");
+    dead_ = true;
     pphs->PlayerHealt = 0;
+    // A mouse-looking player needs the pointer back to press PLAY AGAIN or REVIVE.
+    if (pointerLocked()) setPointerLock(false);
     if (mainCam) mainCam->setActive(false);
     if (deadCam) deadCam->setActive(true);
     if (DeadBloodImage) DeadBloodImage->setActive(true);
@@ -93,6 +112,7 @@ void PlayerHealth::die() {
 }
 
 void PlayerHealth::TekrarOyna() {
+    Time::timeScale = 1.0f;
     if (!scenes().loadSync(scene().name())) log::error("play again: " + scenes().lastError());
 }
 
@@ -102,6 +122,8 @@ void PlayerHealth::resurrectVoid() {
         ads->sorupanelbool = true;
     }
     if (pphs) pphs->PlayerHealt = kRevivedHealth;
+    dead_ = false;
+    Time::timeScale = 1.0f;
     if (deadCam) deadCam->setActive(false);
     if (mainCam) mainCam->setActive(true);
     if (GameOverPanel) GameOverPanel->setActive(false);
@@ -111,6 +133,22 @@ void PlayerHealth::resurrectVoid() {
     if (resurrectImage) resurrectImage->color = {kGrey, kGrey, kGrey, kGrey};
     if (resurrectButton) resurrectButton->interactable = false;
     startRoutine(resurrectIE());
+    pushMutantsBack();
+}
+
+// Mutants that stood over the body would bite again the moment the protected second is over.
+void PlayerHealth::pushMutantsBack() {
+    Vec3 at = transform().position();
+    scene().forEachObject([&](GameObject& o) {
+        Zombie* z = o.getComponent<Zombie>();
+        if (!z || !z->isLive() || z->Healt <= 0.0f) return;
+        Vec3 p = o.transform.position();
+        Vec3 away{p.x - at.x, 0.0f, p.z - at.z};
+        float d = away.length();
+        if (d >= kPushRadius) return;
+        away = d > 1e-3f ? away * (1.0f / d) : o.transform.forward() * -1.0f;
+        o.transform.setPosition({at.x + away.x * kPushDistance, p.y, at.z + away.z * kPushDistance});
+    });
 }
 
 Routine PlayerHealth::resurrectIE() {

@@ -5,6 +5,10 @@
 // at 0 the game-over state shows with its two ways on, play again (TekrarOyna) and one revival
 // with 50 health per scene visit (resurrectVoid), protected for a second.
 //
+// Death frees the mouse so the game-over buttons can be pressed; Enter or a gamepad's A plays
+// again. Playing again and a revival both go on at normal game speed, and a revived player rises
+// with the mutants that stood within kPushRadius pushed back to kPushDistance.
+//
 // Unset, `pphs` is the scene's health mirror. The level rig's ad controller learns the revive
 // button from here when it has none, so a missing video greys the button.
 #include <cstdint>
@@ -31,6 +35,8 @@ public:
     static constexpr int32_t kRevivedHealth = 50;
     static constexpr float kProtectedSeconds = 1.0f;
     static constexpr float kGrey = 80.0f / 255.0f;
+    static constexpr float kPushRadius = 4.0f;    // metres around the player, on the ground plane
+    static constexpr float kPushDistance = 6.0f;  // where those mutants stand again
 
     Ref<PlayerPrefHealt> pphs;
     Ref<AdController> ads;
@@ -52,6 +58,7 @@ public:
 
     void awake() override;
     void start() override;
+    void update() override;
     void lateUpdate() override;
     void onTriggerEnter(const Contact& other) override;
     void onTriggerExit(const Contact& other) override;
@@ -60,8 +67,13 @@ public:
     void resurrectVoid();
     Routine resurrectIE();
 
+    bool dead() const { return dead_; }
+
 private:
     void die();
+    void pushMutantsBack();
+
+    bool dead_ = false;
 };
 
 }  // namespace mc

@@ -6,6 +6,8 @@
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
 #include "game/player/LookAxisCH.h"
+#include "game/player/MedkitBox.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/MobileInput.h"
 #include "game/player/SimpleFpsController.h"
 
@@ -20,6 +22,8 @@ void registerPlayerComponents() {
     r.add<SimpleFpsController>();
     r.add<LookAxisCH>();
     r.add<ArenaChaser>();
+    r.add<PlayerHealth>();
+    r.add<MedkitBox>();
 }
 
 }  // namespace mc

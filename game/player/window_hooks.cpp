@@ -1,5 +1,7 @@
 #include "game/player/window_hooks.h"
 
+#include "engine/input/mouse_capture.h"
+
 namespace mc {
 namespace {
 WindowHooks& hooks() {
@@ -10,10 +12,11 @@ WindowHooks& hooks() {
 
 void installWindowHooks(WindowHooks h) { hooks() = std::move(h); }
 
-bool pointerLocked() { return hooks().pointerLocked && hooks().pointerLocked(); }
+bool pointerLocked() { return mouseCapture().captured(); }
 
 void setPointerLock(bool on) {
-    if (hooks().setPointerLock) hooks().setPointerLock(on);
+    if (on) mouseCapture().capture();
+    else mouseCapture().release();
 }
 
 Vec2 viewportPixels() {

@@ -1,7 +1,7 @@
 #pragma once
-// What the player rig asks of the window it runs in: the mouse pointer lock and the size of the
-// view in pixels. The window build installs them at start-up; headless runs keep the defaults
-// (no lock, the UI's 1280 x 720).
+// What the player rig asks of the window it runs in: the size of the view in pixels (the window
+// build installs it; headless runs keep the UI's 1280 x 720), and mouse look, which the engine's
+// MouseCapture owns in every kind of run (these two are its short names for the rig's code).
 #include <functional>
 
 #include "engine/core/math.h"
@@ -9,8 +9,6 @@
 namespace mc {
 
 struct WindowHooks {
-    std::function<void(bool)> setPointerLock;
-    std::function<bool()> pointerLocked;
     std::function<Vec2()> viewportPixels;
 };
 

@@ -21,11 +21,4 @@ void resulation::ArtiVoid() {
     log::info("arti");
 }
 
-void FpsMeter::describe(Schema<FpsMeter>&) {}
-
-void FpsMeter::awake() {
-    app().setVSync(false);
-    app().setTargetFrameRate(60);
-}
-
 }  // namespace mc

@@ -12,11 +12,4 @@ public:
     void ArtiVoid();
 };
 
-// Fixes the frame rate once, when its object is created: vertical sync off, 60 frames a second.
-class FpsMeter : public Component {
-    MC_COMPONENT(FpsMeter)
-public:
-    void awake() override;
-};
-
 }  // namespace mc

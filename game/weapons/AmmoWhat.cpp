@@ -1,10 +1,5 @@
 #include "game/weapons/AmmoWhat.h"
 
-#include "game/weapons/AmmoControl.h"
-#include "game/weapons/Destroy.h"
-#include "game/weapons/Grenade.h"
-#include "game/weapons/GrenadeLaunch.h"
-
 namespace mc {
 
 // The order matters: a press grants the first kind whose flag is set.
@@ -94,15 +89,6 @@ Routine AmmoWhat::PushedFalseIE() {
 Routine AmmoWhat::PushedFalseIE2() {
     co_await wait(0.03f);
     hideOffer();
-}
-
-void registerPickupComponents() {
-    Registry& r = Registry::instance();
-    r.add<AmmoWhat>();
-    r.add<AmmoControl>();
-    r.add<Destroy>();
-    r.add<GrenadeLaunch>();
-    r.add<Grenade>();
 }
 
 }  // namespace mc

@@ -59,7 +59,4 @@ private:
     void hideOffer();
 };
 
-// Registers the ammunition box, grenade and short-lived object components.
-void registerPickupComponents();
-
 }  // namespace mc

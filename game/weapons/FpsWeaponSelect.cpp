@@ -1,5 +1,7 @@
 #include "game/weapons/FpsWeaponSelect.h"
 
+#include "engine/core/time.h"
+#include "engine/input/frame_input.h"
 #include "game/levels/level_mechanics.h"
 
 namespace mc {
@@ -18,6 +20,13 @@ const std::array<FpsWeaponSelect::Row, 8>& FpsWeaponSelect::rows() {
         {"Lmg", &S::LMGSelectButtonVoid, &S::FpsLMG, &S::LMGShotButton, &S::LMGReloadButton, &F::Lmg, false},
     }};
     return table;
+}
+
+const char* FpsWeaponSelect::handlerName(size_t index) {
+    static const char* const names[] = {"DeagleSelectButtonVoid", "Smg45SelectButtonVoid", "RevolverSelectButtonVoid",
+                                        "SawoffSelectButtonVoid", "ShotgunSelectButtonVoid", "AkmSelectButtonVoid",
+                                        "M4SelectButtonVoid", "LMGSelectButtonVoid"};
+    return index < rows().size() ? names[index] : "";
 }
 
 void FpsWeaponSelect::describe(Schema<FpsWeaponSelect>& s) {
@@ -51,6 +60,7 @@ void FpsWeaponSelect::describe(Schema<FpsWeaponSelect>& s) {
         .field("fpsw", &FpsWeaponSelect::fpsw)
         .field("MermiReklamButton", &FpsWeaponSelect::MermiReklamButton)
         .field("MermiReklamLoadingImage", &FpsWeaponSelect::MermiReklamLoadingImage)
+        .field("ArmedOnly", &FpsWeaponSelect::ArmedOnly)
         .handler("DeagleSelectButtonVoid", &FpsWeaponSelect::DeagleSelectButtonVoid)
         .handler("Smg45SelectButtonVoid", &FpsWeaponSelect::Smg45SelectButtonVoid)
         .handler("RevolverSelectButtonVoid", &FpsWeaponSelect::RevolverSelectButtonVoid)
@@ -60,12 +70,17 @@ void FpsWeaponSelect::describe(Schema<FpsWeaponSelect>& s) {
         .handler("M4SelectButtonVoid", &FpsWeaponSelect::M4SelectButtonVoid)
         .handler("LMGSelectButtonVoid", &FpsWeaponSelect::LMGSelectButtonVoid)
         .handler("SelectPrefsWeaponVoid", &FpsWeaponSelect::SelectPrefsWeaponVoid)
+        .handler("HolsterVoid", &FpsWeaponSelect::HolsterVoid)
+        .handler("ArmVoid", &FpsWeaponSelect::ArmVoid)
         .handler("MermiReklamTrueIE", &FpsWeaponSelect::MermiReklamTrueIE)
         .handler("FpsPrefapOffIE", &FpsWeaponSelect::FpsPrefapOffIE);
 }
 
 void FpsWeaponSelect::select(size_t index) {
+    if (holstered_) return;
     const Row& chosen = rows()[index];
+    if (inHand_ != static_cast<int>(index)) last_ = inHand_;
+    inHand_ = static_cast<int>(index);
     if (FpsPrefapSelectWeapan* f = fpsw.get())
         for (const Row& r : rows()) f->*r.flag = &r == &chosen ? 1 : 0;
     for (const Row& r : rows()) {
@@ -101,9 +116,89 @@ void FpsWeaponSelect::SelectPrefsWeaponVoid() {
     startRoutine(FpsPrefapOffIE());
 }
 
+void FpsWeaponSelect::HolsterVoid() {
+    for (const Row& r : rows()) {
+        setActive(this->*r.weapon, false);
+        setActive(this->*r.fireButton, false);
+        setActive(this->*r.reloadButton, false);
+    }
+    setActive(RiffleCrosshair, false);
+    setActive(ShotCrosshair, false);
+    setActive(GunsSelectPanel, false);
+    for (const Ref<GameObject>& o : ArmedOnly) setActive(o, false);
+    holstered_ = true;
+}
+
+void FpsWeaponSelect::ArmVoid() {
+    holstered_ = false;
+    for (const Ref<GameObject>& o : ArmedOnly) setActive(o, true);
+}
+
 Routine FpsWeaponSelect::FpsPrefapOffIE() {
     co_await wait(kStoreOffSeconds);
     setSwitchedOn(fpsw.get(), false);
 }
+
+}  // namespace mc
+
+namespace mc {
+
+namespace {
+void collectButtons(GameObject& o, std::vector<Button*>& out) {
+    if (Button* b = o.getComponent<Button>()) out.push_back(b);
+    for (GameObject* child : o.children()) collectButtons(*child, out);
+}
+}  // namespace
+
+Button* FpsWeaponSelect::panelButton(size_t index) const {
+    if (!GunsSelectPanel) return nullptr;
+    std::vector<Button*> buttons;
+    collectButtons(*GunsSelectPanel, buttons);
+    for (Button* b : buttons)
+        for (const HandlerCall& call : b->onClick)
+            if (call.target.get() == this && call.handler == handlerName(index)) return b;
+    return nullptr;
+}
+
+// What the open panel would let a player tap: its button for the weapon, switched on and usable.
+bool FpsWeaponSelect::offered(size_t index) const {
+    if (!GunsSelectPanel) return true;
+    Button* b = panelButton(index);
+    if (!b || !b->enabled() || !b->interactable) return false;
+    for (const GameObject* o = &b->gameObject(); o && o != GunsSelectPanel.get(); o = o->parent())
+        if (!o->activeSelf()) return false;
+    return true;
+}
+
+void FpsWeaponSelect::choose(size_t index) {
+    if (static_cast<int>(index) == inHand_ || !offered(index)) return;
+    Button* b = panelButton(index);
+    if (!b) {
+        (this->*rows()[index].handler)();
+        return;
+    }
+    std::vector<HandlerCall> calls = b->onClick;  // as a tap on the panel's button runs them
+    for (const HandlerCall& call : calls) call.invoke();
+}
+
+void FpsWeaponSelect::readWeaponKeys() {
+    const InputState& in = frameInput();
+    if (inHand_ == kNone || Time::timeScale <= 0.0f) return;
+    const int count = static_cast<int>(rows().size());
+    for (int i = 0; i < count; ++i)
+        if (in.pressedThisFrame(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) return choose(static_cast<size_t>(i));
+    if (in.pressedThisFrame(Key::Q) && last_ != kNone) return choose(static_cast<size_t>(last_));
+    int step = 0;
+    if (in.wheelDelta().y < 0.0f || in.pressedThisFrame(GamepadButton::RightShoulder)) step = 1;
+    if (in.wheelDelta().y > 0.0f) step = -1;
+    if (step == 0) return;
+    // The next weapon on offer that way round, skipping those the panel does not offer.
+    for (int k = 1; k < count; ++k) {
+        int i = ((inHand_ + step * k) % count + count) % count;
+        if (offered(static_cast<size_t>(i))) return choose(static_cast<size_t>(i));
+    }
+}
+
+void FpsWeaponSelect::update() { readWeaponKeys(); }
 
 }  // namespace mc

@@ -63,6 +63,7 @@ void WeaponSystem::describe(Schema<WeaponSystem>& s) {
         .field("shotDelayGO", &WeaponSystem::shotDelayGO)
         .field("sesKaynak", &WeaponSystem::sesKaynak)
         .field("fireSound", &WeaponSystem::fireSound)
+        .field("emptySound", &WeaponSystem::emptySound)
         .field("R1t", &WeaponSystem::R1t)
         .field("R2t", &WeaponSystem::R2t)
         .field("R3t", &WeaponSystem::R3t)
@@ -155,6 +156,7 @@ void WeaponSystem::update() {
     aim();
     showReloadProgress();
     if (atesBool) FireVoidDown();
+    else dryClicked_ = false;
 }
 
 // The desktop and gamepad fire buttons press and release the on-screen one, so either may end
@@ -237,6 +239,9 @@ void WeaponSystem::FireVoidDown() {
     if (atesZamani < Time::time && *l >= 1 && !reload) {
         *l -= 1;
         shoot();
+    } else if (*l < 1 && !reload && !dryClicked_) {
+        if (sesKaynak) sesKaynak->PlayOneShot(emptySound);
+        dryClicked_ = true;
     }
 }
 

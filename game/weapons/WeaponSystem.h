@@ -6,7 +6,8 @@
 // magazine runs dry; counts move on the first physics step after the reload time is over).
 //
 // Devices: the left mouse button while the pointer is locked and a gamepad's right trigger hold
-// the fire button as the on-screen one does; R (or the gamepad's X) reloads.
+// the fire button as the on-screen one does; R (or the gamepad's X) reloads. A press on an
+// empty magazine clicks once.
 //
 // The mutant a shot reaches is the nearest ancestor of the hit collider that carries a Zombie
 // (the root of the mutant prefab), so mutants may be grouped under plain objects in a level.
@@ -59,6 +60,8 @@ public:
     Ref<GameObject> shotDelayGO;
     Ref<AudioSource> sesKaynak;
     std::string fireSound = "shot_pistol";
+    // Played once per press of the fire button on an empty magazine.
+    std::string emptySound = "empty_click";
     float R1t = 1.2f, R2t = 1.0f, R3t = 0.8f, R4t = 0.6f, R5t = 0.4f, R6t = 0.2f, R7t = 0.0f;
     Ref<GameObject> R1, R2, R3, R4, R5, R6, R7;
     float EQt = 0.0f;
@@ -116,6 +119,7 @@ private:
 
     std::optional<AimHit> hit_;
     bool deviceHeld_ = false;
+    bool dryClicked_ = false;  // this press has clicked on an empty magazine
     int flashFramesLeft_ = 0;
 };
 

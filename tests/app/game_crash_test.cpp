@@ -1,4 +1,4 @@
-// Starts the headless game writing stored values every frame, kills it with SIGKILL at random
+// Starts the headless game writing stored values every frame (the store_soak tool), kills it with SIGKILL at random
 // moments, and checks after each kill that the database is sound and that every frame reached the
 // disk whole or not at all, never going back.
 #include <gtest/gtest.h>
@@ -50,8 +50,7 @@ TEST(GameCrash, KilledAtRandomTheStoreHoldsWholeFramesThatNeverGoBack) {
     auto dir = std::filesystem::temp_directory_path() / ("mc_game_crash_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
-    std::string script = (dir / "soak.play").string();
-    std::ofstream(script) << "write-prefs 100000000 " << kKeys << "\n";
+    std::string keys = std::to_string(kKeys);
     std::string data = (dir / "data").string();
     std::string db = data + "/preferences.db";
 
@@ -63,8 +62,7 @@ TEST(GameCrash, KilledAtRandomTheStoreHoldsWholeFramesThatNeverGoBack) {
         pid_t game = ::fork();
         ASSERT_GE(game, 0);
         if (game == 0) {
-            ::execl(MC_GAME_BINARY, MC_GAME_BINARY, "--headless", "--quiet", "--data-dir", data.c_str(), "--script",
-                    script.c_str(), static_cast<char*>(nullptr));
+            ::execl(MC_SOAK_BINARY, MC_SOAK_BINARY, data.c_str(), keys.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         // Start-up (sound synthesis, the first scene) takes a while: wait until this run has stored

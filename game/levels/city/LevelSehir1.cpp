@@ -1,7 +1,5 @@
 #include "game/levels/city/LevelSehir1.h"
 
-#include "game/levels/city/PositionSehir1.h"
-
 namespace mc {
 namespace {
 const Message kAnkara{"Ankara Street"};
@@ -17,7 +15,10 @@ void setAll(const std::vector<Ref<GameObject>>& objects, bool active) {
 }
 }  // namespace
 
+// The district names its message label "SublitleText" and paints both labels with the
+// ActionImage colours; its spawn component is `ps1`.
 void LevelSehir1::describe(Schema<LevelSehir1>& s) {
+    describeLevel(s, {.message = "SublitleText", .shown = "ActionImageColorTrue", .hidden = "ActionImageColorFalse", .spawn = "ps1"});
     s.field("PoliceHand", &LevelSehir1::PoliceHand)
         .field("ApaertmentHand", &LevelSehir1::ApaertmentHand)
         .field("Sehir2Hand", &LevelSehir1::Sehir2Hand)
@@ -44,20 +45,6 @@ void LevelSehir1::describe(Schema<LevelSehir1>& s) {
         .field("AraSokagiCollider", &LevelSehir1::AraSokagiCollider)
         .field("WasingtonSokagiCollider", &LevelSehir1::WasingtonSokagiCollider)
         .field("MoskowaSokagiCollider", &LevelSehir1::MoskowaSokagiCollider)
-        .field("ActionText", &LevelSehir1::ActionText)
-        .field("ActionImage", &LevelSehir1::ActionImage)
-        .field("SublitleText", &LevelSehir1::SublitleText)
-        .field("SublitleImage", &LevelSehir1::SublitleImage)
-        .field("ActionImageColorTrue", &LevelSehir1::ActionImageColorTrue)
-        .field("ActionImageColorFalse", &LevelSehir1::ActionImageColorFalse)
-        .field("DNS", &LevelSehir1::DNS)
-        .field("LoadingTextGO", &LevelSehir1::LoadingTextGO)
-        .field("LoadingPanel", &LevelSehir1::LoadingPanel)
-        .field("scs", &LevelSehir1::scs)
-        .field("aps", &LevelSehir1::aps)
-        .field("pphs", &LevelSehir1::pphs)
-        .field("fpsws", &LevelSehir1::fpsws)
-        .field("ps1", &LevelSehir1::ps1)
         .handler("PoliceVoid", &LevelSehir1::PoliceVoid)
         .handler("ApartmentVoid", &LevelSehir1::ApartmentVoid)
         .handler("Sehir2Void", &LevelSehir1::Sehir2Void)
@@ -72,14 +59,9 @@ void LevelSehir1::describe(Schema<LevelSehir1>& s) {
         .handler("ScsIE3", &LevelSehir1::ScsIE3);
 }
 
-void LevelSehir1::caption(const Message& street) {
-    LevelLabel{ActionText, ActionImage}.showMessage(DNS.get(), street, ActionImageColorTrue);
+void LevelSehir1::street(const Message& name) {
+    caption(name);
     startRoutine(ActionTextFalseIE());
-}
-
-void LevelSehir1::refuse(const Message& m) {
-    LevelLabel{SublitleText, SublitleImage}.showMessage(DNS.get(), m, ActionImageColorTrue);
-    startRoutine(SublitleTextFalseIE());
 }
 
 // Entering a street switches its own zones off and its neighbours' on, so its caption shows
@@ -117,26 +99,26 @@ void LevelSehir1::onTriggerEnter(const Contact& zone) {
     if (tag == "Z5") ambush(4, Z5, {0, 1, 2, 3});
     if (tag == "Door2") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {11, 12, 13, 14, 15}, z4bool);
-        caption(kAnkara);
+        street(kAnkara);
         switchStreets(both(AnkaraCaddesiCollider), both(PekinSokagiCollider));
     }
     if (tag == "Door3") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {8, 9, 10}, z3bool);
-        caption(kBeijing);
+        street(kBeijing);
         switchStreets(both(PekinSokagiCollider), join(both(AnkaraCaddesiCollider), both(AraSokagiCollider)));
     }
     if (tag == "Door4") {
-        caption(k1923);
+        street(k1923);
         switchStreets(both(AraSokagiCollider), join(both(PekinSokagiCollider), both(WasingtonSokagiCollider)));
     }
     if (tag == "Door5") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {6, 7}, z2bool);
-        caption(kWashington);
+        street(kWashington);
         switchStreets(both(WasingtonSokagiCollider), join(both(AraSokagiCollider), {&MoskowaSokagiCollider}));
     }
     if (tag == "Door6") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {2, 3, 4, 5}, z1bool);
-        caption(kMoscow);
+        street(kMoscow);
         switchStreets({&MoskowaSokagiCollider}, both(WasingtonSokagiCollider));
     }
     if (tag == "Door7") setActive(Sehir2Hand, true);
@@ -149,25 +131,15 @@ void LevelSehir1::onTriggerExit(const Contact&) {
         setActive(*hand, false);
 }
 
-void LevelSehir1::leaveFor(Routine sequence) {
-    setSwitchedOn(aps.get(), true);
-    setSwitchedOn(scs.get(), true);
-    setSwitchedOn(pphs.get(), true);
-    setSwitchedOn(fpsws.get(), true);
-    setActive(LoadingPanel, true);
-    setActive(LoadingTextGO, true);
-    startRoutine(std::move(sequence));
-}
-
 void LevelSehir1::ApartmentVoid() {
     setActive(ApaertmentHand, false);
-    leaveFor(ScsIE());
+    leaveStory(2);
 }
 
 void LevelSehir1::Sehir2Void() {
     if (state() == 6) {
         setActive(Sehir2Hand, false);
-        leaveFor(ScsIE2());
+        leaveStory(6);
         return;
     }
     refuse(state() > 5 ? kSchoolFirst : kKeycard);
@@ -175,7 +147,7 @@ void LevelSehir1::Sehir2Void() {
 
 void LevelSehir1::SchoolCorridorVoid() {
     if (state() == 20) {
-        leaveFor(ScsIE3());
+        leaveStory(20);
         return;
     }
     refuse(kKeycard);
@@ -198,12 +170,13 @@ void LevelSehir1::State20ZombieStart() {
         if (i < static_cast<int>(State20ZombieStartGO.size())) setActive(State20ZombieStartGO[i], true);
 }
 
-void LevelSehir1::PositionSehitScriptFalseVoid() { setSwitchedOn(ps1.get(), false); }
+void LevelSehir1::PositionSehitScriptFalseVoid() { switchSpawnOff(); }
 
-Routine LevelSehir1::ActionTextFalseIE() { return clearLabelAfter(5.0f, ActionText, ActionImage, ActionImageColorFalse); }
-Routine LevelSehir1::SublitleTextFalseIE() { return clearLabelAfter(5.0f, SublitleText, SublitleImage, ActionImageColorFalse); }
-Routine LevelSehir1::ScsIE() { return transitionSequence(scs, 3, "3Apartment", 0.3f, 0.3f, LoadingTextGO, DNS); }
-Routine LevelSehir1::ScsIE2() { return transitionSequence(scs, 7, "5Sehir2", 0.3f, 0.3f, LoadingTextGO, DNS); }
-Routine LevelSehir1::ScsIE3() { return transitionSequence(scs, 21, "11SchollCorridor", 0.3f, 0.3f, LoadingTextGO, DNS); }
+Routine LevelSehir1::ActionTextFalseIE() { return clearCaptionAfter(5.0f); }
+Routine LevelSehir1::SublitleTextFalseIE() { return clearMessageAfter(5.0f); }
+// The three ways on, each by its row of the story table (leaveStory starts them).
+Routine LevelSehir1::ScsIE() { return storySequence(2); }
+Routine LevelSehir1::ScsIE2() { return storySequence(6); }
+Routine LevelSehir1::ScsIE3() { return storySequence(20); }
 
 }  // namespace mc

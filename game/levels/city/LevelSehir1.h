@@ -9,19 +9,11 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/ui/ui_components.h"
-#include "game/core/AmmoPrefapScript.h"
-#include "game/core/FpsPrefapSelectWeapan.h"
-#include "game/core/PlayerPrefHealt.h"
-#include "game/core/StatesControl.h"
-#include "game/levels/level_mechanics.h"
-#include "game/localisation/DilNumber.h"
+#include "game/levels/level_script.h"
 
 namespace mc {
 
-class PositionSehir1;
-
-class LevelSehir1 : public Component {
+class LevelSehir1 : public LevelScript {
     MC_COMPONENT(LevelSehir1)
 public:
     Ref<GameObject> PoliceHand, ApaertmentHand, Sehir2Hand, SchoolCorridorHand, EmptyDoorHand;
@@ -36,19 +28,8 @@ public:
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true;
     std::vector<Ref<GameObject>> AnkaraCaddesiCollider, PekinSokagiCollider, AraSokagiCollider, WasingtonSokagiCollider;
     Ref<GameObject> MoskowaSokagiCollider;
-    Ref<Text> ActionText;
-    Ref<UiImage> ActionImage;
-    Ref<Text> SublitleText;
-    Ref<UiImage> SublitleImage;
-    Color ActionImageColorTrue{0.0f, 0.0f, 0.0f, 0.65f};
-    Color ActionImageColorFalse{0.0f, 0.0f, 0.0f, 0.0f};
-    Ref<DilNumber> DNS;
-    Ref<GameObject> LoadingTextGO, LoadingPanel;
-    Ref<StatesControl> scs;
-    Ref<AmmoPrefapScript> aps;
-    Ref<PlayerPrefHealt> pphs;
-    Ref<FpsPrefapSelectWeapan> fpsws;
-    Ref<PositionSehir1> ps1;
+    // Labels, colours (ActionImageColorTrue/False), DNS, the loading panel, the four mirrors and
+    // the spawn component `ps1` are the level script's shared fields.
 
     void onTriggerEnter(const Contact& zone) override;
     void onTriggerExit(const Contact& zone) override;
@@ -67,11 +48,12 @@ public:
     Routine ScsIE2();
     Routine ScsIE3();
 
+protected:
+    Routine clearing() override { return SublitleTextFalseIE(); }
+
 private:
     int32_t state() const { return scs ? scs->StateNumber : 0; }
-    void caption(const Message& street);
-    void refuse(const Message& m);
-    void leaveFor(Routine sequence);
+    void street(const Message& name);
     void switchStreets(const std::vector<Ref<GameObject>*>& off, const std::vector<Ref<GameObject>*>& on);
     void ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements);
 };

@@ -115,7 +115,8 @@ Routine LevelSehir1Sublitles::PoliceSublilesIE() {
 }
 
 Routine LevelSehir1Sublitles::SublitleTextFalseIE() {
-    return clearLabelAfter(3.5f, SublitlesText, SublitleImage, SublitleImageColorFalse);
+    co_await wait(3.5f);
+    LevelLabel{SublitlesText, SublitleImage}.empty(SublitleImageColorFalse);
 }
 
 }  // namespace mc

@@ -35,9 +35,12 @@ std::vector<SpawnRow> PositionSehir1::rows() {
              setActive(ZombieSwat, true);
              setActive(A3KeycardImage, true);
          }},
+        // The officer is gone in state 20, and so is his zone: a button to talk to nobody would
+        // start his conversation again.
         {20, {116.0f, 0.17f, 58.0f}, 180.0f,
          [this] {
              setActive(InjuredSwat, false);
+             setActive(InjuredSwatCollider, false);
              setActive(Bullets, false);
          }},
     };

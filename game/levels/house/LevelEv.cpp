@@ -6,9 +6,14 @@ const Message kGotGun{"I got my gun. I can leave home"};
 const Message kNotThisRoom{"I don't need to enter this room"};
 const Message kNoToilet{"I don't need a toilet"};
 const Message kGunFirst{"I better get my gun first"};
+
+constexpr int kHouseState = 1;
 }  // namespace
 
+// The house names its message label "Sublitles"; it has no spawn component, and of the mirrors
+// only the story state's (its row of the story table commits nothing else).
 void LevelEv::describe(Schema<LevelEv>& s) {
+    describeLevel(s, {.message = "Sublitles", .ammoMirror = nullptr, .healthMirror = nullptr, .weaponMirror = nullptr});
     s.field("Gun", &LevelEv::Gun)
         .field("KasaCollider", &LevelEv::KasaCollider)
         .field("DoorClosedCollider", &LevelEv::DoorClosedCollider)
@@ -23,19 +28,9 @@ void LevelEv::describe(Schema<LevelEv>& s) {
         .field("DoorAnim", &LevelEv::DoorAnim)
         .field("KasaAnim", &LevelEv::KasaAnim)
         .field("DeaglePanel", &LevelEv::DeaglePanel)
-        .field("Sublitles", &LevelEv::Sublitles)
-        .field("SublitleImage", &LevelEv::SublitleImage)
-        .field("ActionText", &LevelEv::ActionText)
-        .field("ActionImage", &LevelEv::ActionImage)
-        .field("SublitleImageColorTrue", &LevelEv::SublitleImageColorTrue)
-        .field("SublitleImageColorFalse", &LevelEv::SublitleImageColorFalse)
         .field("AciklamaText", &LevelEv::AciklamaText)
-        .field("DNS", &LevelEv::DNS)
         .field("DoorOpenSound", &LevelEv::DoorOpenSound)
         .field("CaseOpenSound", &LevelEv::CaseOpenSound)
-        .field("LoadingTextGO", &LevelEv::LoadingTextGO)
-        .field("LoadingPanel", &LevelEv::LoadingPanel)
-        .field("scs", &LevelEv::scs)
         .handler("KasaDoorVoid", &LevelEv::KasaDoorVoid)
         .handler("GunVoid", &LevelEv::GunVoid)
         .handler("KidRoomDoorVoid", &LevelEv::KidRoomDoorVoid)
@@ -60,18 +55,13 @@ void LevelEv::start() {
 }
 
 void LevelEv::onTriggerStay(const Contact& zone) {
-    LevelLabel c = caption();
-    zones_.dispatch(zone.tag(), &c, SublitleImageColorTrue);
+    LevelLabel c = captionLabel();
+    zones_.dispatch(zone.tag(), &c, shownColor);
 }
 
 void LevelEv::onTriggerExit(const Contact&) {
     zones_.hideButtons();
-    caption().empty(SublitleImageColorFalse);
-}
-
-void LevelEv::refuse(const Message& m) {
-    message().showMessage(DNS.get(), m, SublitleImageColorTrue);
-    startRoutine(SublitlesEmpty());
+    emptyCaption();
 }
 
 void LevelEv::KasaDoorVoid() {
@@ -80,7 +70,7 @@ void LevelEv::KasaDoorVoid() {
     setActive(KasaDoorHand, false);
     setActive(KasaCollider, false);
     setActive(CaseOpenSound, true);
-    caption().empty(SublitleImageColorFalse);
+    emptyCaption();
 }
 
 void LevelEv::GunVoid() {
@@ -103,24 +93,15 @@ void LevelEv::ToiletRoomDoorVoid() { refuse(kNoToilet); }
 void LevelEv::DoorClosedVoid() { refuse(kGunFirst); }
 
 void LevelEv::DoorOpennedVoid() {
-    setActive(LoadingPanel, true);
-    setActive(LoadingTextGO, true);
-    // Only the story state is committed when the house is left.
-    setSwitchedOn(scs.get(), true);
     setActive(AciklamaText, false);
     startRoutine(SublitlesEmpty());
-    startRoutine(ScsControlIE());
+    leaveStory(kHouseState);
 }
 
 void LevelEv::PanelOffVoid() { setActive(DeaglePanel, false); }
 
-Routine LevelEv::SublitlesEmpty() {
-    co_await wait(6.0f);
-    message().empty(SublitleImageColorFalse);
-}
+Routine LevelEv::SublitlesEmpty() { return clearMessageAfter(6.0f); }
 
-Routine LevelEv::ScsControlIE() {
-    return transitionSequence(scs, 2, "2Sehir1", 1.0f, 0.3f, LoadingTextGO, DNS);
-}
+Routine LevelEv::ScsControlIE() { return storySequence(kHouseState); }
 
 }  // namespace mc

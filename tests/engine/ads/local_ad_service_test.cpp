@@ -160,7 +160,7 @@ TEST_F(Ads, ShowPutsACountdownVideoOnScreenThatClosesOnlyAfterItsLength) {
 
     service().showRewarded(video,
                            [&](const AdReward& r) { events.push_back("reward " + std::to_string(int(r.amount))); });
-    EXPECT_EQ(events, (std::vector<std::string>{"reward 10"})) << "the reward runs inside the show";
+    EXPECT_TRUE(events.empty()) << "nothing is earned by starting the video";
     ASSERT_TRUE(screen());
     Canvas* canvas = screen()->getComponent<Canvas>();
     ASSERT_TRUE(canvas);
@@ -171,7 +171,7 @@ TEST_F(Ads, ShowPutsACountdownVideoOnScreenThatClosesOnlyAfterItsLength) {
     EXPECT_FALSE(video->canShow());
 
     frames();
-    EXPECT_EQ(events, (std::vector<std::string>{"reward 10", "opening", "impression", "paid USD 12000"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"opening", "impression", "paid USD 12000"}));
     events.clear();
 
     frames(59);  // 1 s shown
@@ -180,9 +180,12 @@ TEST_F(Ads, ShowPutsACountdownVideoOnScreenThatClosesOnlyAfterItsLength) {
     frames(239);  // one frame short of 5 s
     EXPECT_EQ(textAt("Panel/Countdown").text, "1");
     EXPECT_FALSE(closeButton().interactable);
+    EXPECT_TRUE(events.empty()) << "no reward before the video's end";
     frames();
     EXPECT_TRUE(closeButton().interactable);
     EXPECT_EQ(textAt("Panel/Countdown").text, "");
+    EXPECT_EQ(events, (std::vector<std::string>{"reward 10"})) << "earned as the video ends";
+    events.clear();
 
     EXPECT_TRUE(
         scene.find(std::string(AdVideoScreen::kObjectName) + "/Panel/LearnMore")->getComponent<Button>()->click());
@@ -194,17 +197,24 @@ TEST_F(Ads, ShowPutsACountdownVideoOnScreenThatClosesOnlyAfterItsLength) {
     EXPECT_EQ(screen(), nullptr) << "the video is gone from the scene";
 }
 
-TEST_F(Ads, SkippableVideoCanBeClosedAtOnce) {
+TEST_F(Ads, SkippableVideoCanBeClosedAtOnceAndEarnsOnlyWhenWatchedToItsEnd) {
     AdSettings settings;
     settings.skippable = true;
+    settings.videoSeconds = 1.0f;
     start(settings);
-    auto video = loaded();
-    bool closed = false;
-    video->onClosed = [&] { closed = true; };
-    service().showRewarded(video, nullptr);
-    EXPECT_TRUE(closeButton().click());
-    frames();
-    EXPECT_TRUE(closed);
+    for (int watchedFrames : {0, 30, 60}) {
+        SCOPED_TRACE(watchedFrames);
+        auto video = loaded();
+        bool closed = false;
+        int rewards = 0;
+        video->onClosed = [&] { closed = true; };
+        service().showRewarded(video, [&](const AdReward&) { ++rewards; });
+        frames(watchedFrames);
+        EXPECT_TRUE(closeButton().click());
+        frames(2);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(rewards, watchedFrames >= 60 ? 1 : 0);
+    }
 }
 
 TEST_F(Ads, ShowsThatCannotHappenReportFailureAndGrantNothing) {
@@ -221,6 +231,7 @@ TEST_F(Ads, ShowsThatCannotHappenReportFailureAndGrantNothing) {
 
     service().showRewarded(first, reward);
     service().showRewarded(second, reward);  // while the first is on screen
+    frames(60 * 5);                          // the first is watched to its end
     closeButton().click();
     frames();
     service().showRewarded(first, reward);  // the same video again

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/anim/anim_components.h"
 #include "engine/anim/pose_track.h"
@@ -15,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/store/pref_store.h"
+#include "tests/support/scene_text.h"
 
 namespace mc {
 namespace {
@@ -44,27 +43,18 @@ const Quat kOnRotation = kRestRotation * Quat::fromEulerDegrees({0.0f, 90.0f, 0.
 struct Anim : ::testing::Test {
     void SetUp() override {
         registerAnimComponents();
-        dir = std::filesystem::temp_directory_path() / ("mc_anim_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         rt.scenes().setPreparer([](const std::string& name, const std::string& file) {
             return prepareSceneFile(name, file, ContentPaths{});
         });
     }
-    void TearDown() override {
-        Time::timeScale = 1.0f;
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { Time::timeScale = 1.0f; }
 
     Scene& loadFile(const std::string& file) {
         rt.scenes().addToCatalogue("Test", file);
         EXPECT_TRUE(rt.scenes().loadNow("Test")) << rt.scenes().lastError();
         return *rt.scenes().current();
     }
-    Scene& load(const std::string& text) {
-        std::string file = (dir / "scene.json").string();
-        std::ofstream(file) << text;
-        return loadFile(file);
-    }
+    Scene& load(const std::string& text) { return loadFile(sceneText.write(text, "scene.json")); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
     }
@@ -80,7 +70,7 @@ struct Anim : ::testing::Test {
     std::unique_ptr<PrefStore> store = makeMemoryPrefStore();
     HeadlessAppServices app;
     Runtime rt{*store, app, true};
-    std::filesystem::path dir;
+    test::SceneText sceneText{"anim_test"};
 };
 
 void expectRest(const Transform& t) {

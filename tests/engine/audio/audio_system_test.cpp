@@ -5,18 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/audio/recording_backend.h"
 #include "engine/core/log.h"
+#include "tests/engine/audio/test_clips.h"
 
 namespace mc {
 namespace {
 
 class HeadlessAudio : public ::testing::Test {
 protected:
-    AudioSystem audio = AudioSystem::createHeadless();
+    AudioSystem audio = AudioSystem::createHeadless(test::testClips());
     RecordingBackend& recorder = *audio.recording();
 
     std::vector<std::string> recorded() const {
@@ -29,14 +31,14 @@ protected:
 
 TEST_F(HeadlessAudio, NeverOpensADevice) {
     log::Capture capture;
-    AudioSystem other = AudioSystem::createHeadless();
+    AudioSystem other = AudioSystem::createHeadless(test::testClips());
     EXPECT_EQ(other.backendName(), "recording");
     EXPECT_NE(other.recording(), nullptr);
     EXPECT_FALSE(capture.contains("device"));
 }
 
 TEST_F(HeadlessAudio, RecordsPlaysLoopsAndStopsInOrder) {
-    EXPECT_TRUE(audio.playOnce(1, "shot_pistol", 0.8f));
+    EXPECT_TRUE(audio.playOnce(1, "shot", 0.8f));
     audio.update(0.5);
     EXPECT_TRUE(audio.startLoop(2, "hum", 0.4f));
     audio.update(1.0);
@@ -44,7 +46,7 @@ TEST_F(HeadlessAudio, RecordsPlaysLoopsAndStopsInOrder) {
     EXPECT_TRUE(audio.playOnce(3, "click"));
     audio.playOnce(3, "click");  // one-shots of a source overlap
     EXPECT_EQ(recorded(), (std::vector<std::string>{
-                              "0.000 play shot_pistol source 1 volume 0.80 gain 0.80",
+                              "0.000 play shot source 1 volume 0.80 gain 0.80",
                               "0.500 play hum source 2 volume 0.40 gain 0.40 loop",
                               "1.000 stop hum source 2 volume 0.40 gain 0.40 loop",
                               "1.000 play click source 3 volume 1.00 gain 1.00",
@@ -161,7 +163,7 @@ TEST_F(HeadlessAudio, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
 }
 
 TEST_F(HeadlessAudio, StopAllEndsEveryVoiceAndStopSourceOnlyThatSourcesOnes) {
-    audio.startLoop(1, "music_tension");
+    audio.startLoop(1, "music");
     audio.playOnce(1, "explosion");
     audio.startLoop(2, "hum");
     audio.playOnce(3, "scream");
@@ -178,11 +180,98 @@ TEST_F(HeadlessAudio, StopAllEndsEveryVoiceAndStopSourceOnlyThatSourcesOnes) {
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()),
               (std::vector<std::string>{
-                  "0.500 stop music_tension source 1 volume 1.00 gain 1.00 loop",
+                  "0.500 stop music source 1 volume 1.00 gain 1.00 loop",
                   "0.500 stop explosion source 1 volume 1.00 gain 1.00",
                   "0.500 stop hum source 2 volume 1.00 gain 1.00 loop",
                   "0.500 stop scream source 3 volume 1.00 gain 1.00",
               }));
+}
+
+}  // namespace
+}  // namespace mc
+
+namespace mc {
+namespace {
+
+// Fall-off: full within minDistance (2 m), then minDistance / distance, fading out over the last
+// quarter before maxDistance (40 m); the side the source is on, seen from the listener's right.
+TEST(PlacedLevel, FallsOffWithDistanceAndPansToTheSourcesSide) {
+    const struct {
+        Vec3 at;
+        float gain, pan;
+    } cases[] = {
+        {{0, 0, 1}, 1.0f, 0.0f},              // ahead, within the near distance
+        {{0, 0, 4}, 0.5f, 0.0f},              // twice the near distance: half
+        {{0, 0, -8}, 0.25f, 0.0f},            // behind: the same, centred
+        {{3, 0, 0}, 2.0f / 3.0f, 1.0f},       // to the right
+        {{-26, 0, 0}, 2.0f / 26.0f, -1.0f},   // far to the left
+        {{0, 0, 35}, 2.0f / 35.0f * 0.5f, 0}, // halfway through the fade
+        {{0, 0, 45}, 0.0f, 0.0f},             // beyond the far distance
+        {{1, 0, 0}, 1.0f, 0.5f},              // close by: only partly to one side
+    };
+    for (const auto& c : cases) {
+        PlacedLevel level = placedLevel({c.at, 2.0f, 40.0f}, {0, 0, 0}, {1, 0, 0});
+        EXPECT_NEAR(level.gain, c.gain, 1e-4f) << c.at.x << "," << c.at.z;
+        if (level.gain > 0.0f) EXPECT_NEAR(level.pan, c.pan, 1e-4f) << c.at.x << "," << c.at.z;
+    }
+    // The listener turned half round: what was on the right is on the left.
+    EXPECT_NEAR(placedLevel({{3, 0, 0}}, {0, 0, 0}, {-1, 0, 0}).pan, -1.0f, 1e-4f);
+    EXPECT_EQ(placedLevel({{NAN, 0, 0}}, {0, 0, 0}, {1, 0, 0}).gain, 0.0f);
+}
+
+TEST_F(HeadlessAudio, APlacedSourceIsHeardFromWhereItStandsAsItMoves) {
+    audio.setListenerPose({10, 0, 0}, {0, 0, -1});  // facing -X: +Z is on the left
+    audio.placeSource(1, {{10, 0, 4}});
+    audio.startLoop(1, "hum", 0.8f);
+    audio.playOnce(2, "click");  // never placed: as it is
+    audio.update(0.1);
+    audio.placeSource(1, {{10, 0, 4.001f}});  // too little to hear: nothing sent
+    audio.update(0.2);
+    audio.placeSource(1, {{18, 0, 0}});
+    audio.update(0.3);
+    EXPECT_EQ(recorded(), (std::vector<std::string>{
+                              "0.000 play hum source 1 volume 0.80 gain 0.40 pan -1.00 loop",
+                              "0.000 play click source 2 volume 1.00 gain 1.00",
+                              "0.300 gain hum source 1 volume 0.80 gain 0.20 loop",
+                          }));
+    // Once the source is silent its placement goes; a new sound of it is not placed until it is again.
+    audio.stopSource(1);
+    audio.update(0.4);
+    recorder.clear();
+    audio.playOnce(1, "beep");
+    EXPECT_EQ(recorded(), (std::vector<std::string>{"0.400 play beep source 1 volume 1.00 gain 1.00"}));
+}
+
+TEST_F(HeadlessAudio, OnlyTheNearestFewVoicesOfAClipAreHeard) {
+    audio.setListenerPose({0, 0, 0}, {1, 0, 0});
+    const int count = AudioSystem::kVoicesPerClip + 2;
+    for (int i = 0; i < count; ++i) {
+        audio.placeSource(10 + i, {{0, 0, 3.0f + static_cast<float>(i)}});
+        audio.startLoop(10 + i, "wind");
+    }
+    audio.startLoop(99, "hum");  // another clip has voices of its own
+    audio.update(0.0);
+    auto heard = [&] {
+        std::vector<int> sources;
+        std::map<SourceId, float> gains;
+        for (const AudioEvent& e : recorder.events()) gains[e.source] = e.kind == AudioEvent::Kind::Stop ? 0.0f : e.gain;
+        for (auto [source, gain] : gains)
+            if (gain > 0.0f) sources.push_back(static_cast<int>(source));
+        return sources;
+    };
+    EXPECT_EQ(heard(), (std::vector<int>{10, 11, 12, 13, 99}));
+    // The nearest walks away: the next in line is heard, from where its loop has got to.
+    audio.placeSource(10, {{0, 0, 30}});
+    audio.update(0.1);
+    EXPECT_EQ(heard(), (std::vector<int>{11, 12, 13, 14, 99}));
+    audio.stopSource(11);
+    EXPECT_EQ(heard(), (std::vector<int>{12, 13, 14, 15, 99}));
+    EXPECT_TRUE(audio.isPlaying(10));  // silent, not stopped
+
+    // Sounds that are not placed: the newest win.
+    recorder.clear();
+    for (int i = 0; i < count; ++i) audio.playOnce(50 + i, "explosion");
+    EXPECT_EQ(heard(), (std::vector<int>{52, 53, 54, 55}));
 }
 
 }  // namespace

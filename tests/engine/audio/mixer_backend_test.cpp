@@ -2,12 +2,21 @@
 // the fall-back to recording when no device opens.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/core/log.h"
+#include "tests/engine/audio/test_clips.h"
 
 namespace mc {
 namespace {
@@ -26,7 +35,7 @@ int linesContaining(const log::Capture& capture, std::string_view text) {
 }
 
 TEST(MixerBackend, PlaysLoopsAndStopsOnADevice) {
-    AudioSystem audio = AudioSystem::createWithDevice(dummyDevice());
+    AudioSystem audio = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
     ASSERT_EQ(audio.backendName(), "sdl_mixer");
     EXPECT_EQ(audio.recording(), nullptr);
 
@@ -66,7 +75,7 @@ TEST(MixerBackend, ADeviceThatWillNotOpenIsLoggedOnceAndTheSystemRecords) {
     log::Capture capture;
     AudioDeviceSettings settings;
     settings.driver = "no_such_driver";
-    AudioSystem audio = AudioSystem::createWithDevice(settings);
+    AudioSystem audio = AudioSystem::createWithDevice(settings, test::testClips());
     EXPECT_EQ(audio.backendName(), "recording");
     ASSERT_NE(audio.recording(), nullptr);
     EXPECT_EQ(linesContaining(capture, "no audio device"), 1);
@@ -80,18 +89,86 @@ TEST(MixerBackend, ADeviceThatWillNotOpenIsLoggedOnceAndTheSystemRecords) {
 }
 
 TEST(MixerBackend, OnlyOneSystemHoldsTheDevice) {
-    AudioSystem first = AudioSystem::createWithDevice(dummyDevice());
+    AudioSystem first = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
     ASSERT_EQ(first.backendName(), "sdl_mixer");
     {
         log::Capture capture;
-        AudioSystem second = AudioSystem::createWithDevice(dummyDevice());
+        AudioSystem second = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
         EXPECT_EQ(second.backendName(), "recording");
         EXPECT_EQ(linesContaining(capture, "already open"), 1);
     }
     // Once the first lets go, the device can be opened again.
-    first = AudioSystem::createHeadless();
-    AudioSystem third = AudioSystem::createWithDevice(dummyDevice());
+    first = AudioSystem::createHeadless(test::testClips());
+    AudioSystem third = AudioSystem::createWithDevice(dummyDevice(), test::testClips());
     EXPECT_EQ(third.backendName(), "sdl_mixer");
+}
+
+// What the device was given, through SDL's disk driver, which writes the mixed output to a file:
+// 16-bit stereo frames, left then right.
+struct Mixed {
+    std::vector<int16_t> samples;
+    int clipped() const {
+        int n = 0;
+        for (int16_t s : samples) n += s >= 32767 || s <= -32767;
+        return n;
+    }
+    double rms(int side) const {
+        double sum = 0.0;
+        for (size_t i = static_cast<size_t>(side); i < samples.size(); i += 2) sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / std::max<size_t>(samples.size() / 2, 1));
+    }
+};
+
+template <class Play>
+Mixed mixOnDisk(Play&& play) {
+    std::string file =
+        (std::filesystem::temp_directory_path() / ("mc_mix_" + std::to_string(::getpid()) + ".raw")).string();
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        AudioDeviceSettings settings;
+        settings.driver = "disk";
+        settings.bufferFrames = 512;
+        AudioSystem audio = AudioSystem::createWithDevice(settings, test::testClips());
+        EXPECT_EQ(audio.backendName(), "sdl_mixer");
+        play(audio);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    std::ifstream in(file, std::ios::binary);
+    Mixed mixed;
+    int16_t s = 0;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) mixed.samples.push_back(s);
+    std::filesystem::remove(file);
+    return mixed;
+}
+
+// Thirteen loud loops at full volume add up to several times what 16 bits hold; the limiter on
+// the final mix keeps every sample in range, and a voice alone keeps its level.
+TEST(MixerBackend, TheFinalMixNeverClipsAndALoneVoiceKeepsItsLevel) {
+    Mixed crowd = mixOnDisk([](AudioSystem& audio) {
+        SourceId source = 1;
+        for (const std::string& name : audio.clips().names()) audio.startLoop(source++, name, 1.0f);
+    });
+    ASSERT_GT(crowd.samples.size(), 4000u);
+    EXPECT_EQ(crowd.clipped(), 0) << "of " << crowd.samples.size();
+    EXPECT_GT(crowd.rms(0), 0.25 * 32768.0);  // loud, still
+
+    // The test tone is a sine at half of full scale: 0.354 of full scale RMS.
+    Mixed alone = mixOnDisk([](AudioSystem& audio) { audio.startLoop(1, "hum", 1.0f); });
+    EXPECT_NEAR(alone.rms(0) / 32768.0, 0.354, 0.04);
+    EXPECT_NEAR(alone.rms(1) / 32768.0, 0.354, 0.04);
+}
+
+TEST(MixerBackend, APlacedVoiceIsQuieterFarAwayAndLouderOnItsSide) {
+    auto placedAt = [](Vec3 at) {
+        return mixOnDisk([at](AudioSystem& audio) {
+            audio.setListenerPose({0, 0, 0}, {1, 0, 0});
+            audio.placeSource(1, {at});
+            audio.startLoop(1, "hum", 1.0f);
+        });
+    };
+    Mixed near = placedAt({0, 0, 2}), far = placedAt({0, 0, 20}), right = placedAt({5, 0, 0});
+    EXPECT_NEAR(far.rms(0) / near.rms(0), 0.1, 0.03);
+    EXPECT_GT(right.rms(1), 2.5 * right.rms(0));
 }
 
 }  // namespace

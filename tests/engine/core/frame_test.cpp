@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/app_services.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/store/pref_store.h"
 #include "test_components.h"
+#include "tests/support/scene_text.h"
 
 namespace mc::test {
 namespace {
@@ -48,25 +46,19 @@ struct Frame : ::testing::Test {
         Registry::instance().add<Recorder>();
         Registry::instance().add<Sequencer>();
         journal().clear();
-        dir = std::filesystem::temp_directory_path() / ("mc_frame_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        for (const char* n : {"One", "Two"}) {
-            std::ofstream(dir / (std::string(n) + ".json")) << "{}";
-            rt.scenes().addToCatalogue(n, (dir / (std::string(n) + ".json")).string());
-        }
-        rt.scenes().addToCatalogue("Missing", (dir / "missing.json").string());
+        for (const char* n : {"One", "Two"}) rt.scenes().addToCatalogue(n, sceneText.write("{}"));
+        rt.scenes().addToCatalogue("Missing", (sceneText.folder() / "missing.json").string());
         rt.scenes().setPreparer([](const std::string& name, const std::string&) {
             return PrepareResult{std::make_unique<CodeScene>(name), {}};
         });
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
     }
     std::unique_ptr<PrefStore> store = makeMemoryPrefStore();
     HeadlessAppServices app;
     Runtime rt{*store, app, true};
-    std::filesystem::path dir;
+    SceneText sceneText{"frame_test"};
 };
 
 TEST_F(Frame, FixedStepsFollowScaledTime) {

@@ -2,6 +2,7 @@
 // wall to a destination, stopping short, standing while switched off, a capsule's feet on the floor.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/nav/nav_components.h"
 #include "engine/nav/nav_system.h"
 #include "tests/engine/physics/scene_fixture.h"
@@ -33,6 +34,25 @@ constexpr const char* kWalled = R"({"objects": [
   {"name": "Capsule", "position": [-5, 1, -6], "components": [
      {"type": "NavMeshAgent"}, {"type": "CapsuleCollider", "radius": 0.4, "height": 2}]}
 ]})";
+
+TEST_F(NavScene, AbsurdGeometryIsRefusedNamingTheObject) {
+    struct Case {
+        const char* far;
+        const char* said;
+    };
+    const Case cases[] = {
+        {R"({"name": "Huge", "scale": [1e30, 1, 1e30], "components": [{"type": "BoxCollider"}]})", "(object 'Huge')"},
+        {R"({"name": "Away", "position": [3e9, 0, 0], "components": [{"type": "BoxCollider"}]})", "(object 'Away')"},
+        {R"({"name": "Wide", "components": [{"type": "BoxCollider", "size": [10000, 1, 10000]}]})", "spans 10000 m by 10000 m"},
+    };
+    for (const Case& c : cases) {
+        log::Capture capture;
+        load(std::string(R"({"objects": [{"name": "Floor", "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]}, )") +
+             c.far + "]}");
+        EXPECT_FALSE(nav.mesh()) << c.far;
+        EXPECT_TRUE(capture.contains(c.said)) << c.far;
+    }
+}
 
 TEST_F(NavScene, AnAgentWalksRoundAWallToItsDestination) {
     load(kWalled);

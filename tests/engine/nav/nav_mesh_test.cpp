@@ -111,8 +111,34 @@ INSTANTIATE_TEST_SUITE_P(
                              {},
                              "nothing walkable"},
                     BadBuild{"FloorNarrowerThanTheAgent", {floorBox(0, 0, 0.3f, 5.0f)}, {}, "nothing walkable"},
-                    BadBuild{"ZeroCellSize", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(0.0f), "cell size"}),
+                    BadBuild{"ZeroCellSize", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(0.0f), "cell size"},
+                    BadBuild{"FloorScaled1e30", {floorBox(0, 0, 1e30f, 1e30f)}, {}, "box 0 reaches beyond 50000 m"},
+                    BadBuild{"FloorAt3e9", {floorBox(0, 0, 5.0f, 5.0f), floorBox(3e9f, 0, 5.0f, 5.0f)}, {}, "box 1 reaches beyond"},
+                    BadBuild{"NotFinite", {floorBox(0, 0, 5.0f, NAN)}, {}, "is not a finite size"},
+                    BadBuild{"TenKilometreFloor", {floorBox(0, 0, 5000.0f, 5000.0f)}, {}, "spans 10000 m by 10000 m, more than one bake"},
+                    BadBuild{"TinyCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e-6f), "more than one bake can hold"},
+                    BadBuild{"HugeCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e30f), "10 m or less"},
+                    BadBuild{"TallTower", {floorBox(0, 0, 5.0f, 5.0f), {{0, 1000, 0}, {1, 1000, 1}, {}}}, {}, "high, more than one bake"}),
     [](const testing::TestParamInfo<BadBuild>& info) { return info.param.name; });
+
+TEST(NavMeshBuild, TheBoxToBlameIsTheOneFarthestOut) {
+    log::Capture capture;
+    std::vector<NavBox> boxes{floorBox(0, 0, 5.0f, 5.0f), floorBox(20.0f, 0, 5.0f, 5.0f), floorBox(0, 0, 5000.0f, 5000.0f)};
+    EXPECT_EQ(NavMesh::build(boxes, {}).badBox, 2);
+    boxes[2] = floorBox(1e5f, 0, 1.0f, 1.0f);
+    EXPECT_EQ(NavMesh::build(boxes, {}).badBox, 2);
+}
+
+TEST(NavMeshBuild, ALargeButSaneFloorBakesWithCoarserCells) {
+    log::Capture capture;
+    NavBuildResult built = NavMesh::build({floorBox(0, 0, 250.0f, 250.0f)}, {});
+    ASSERT_TRUE(built.mesh) << built.error;
+    EXPECT_GT(built.cellSize, 0.2f);
+    EXPECT_LT(built.cellSize, 0.3f);
+    EXPECT_TRUE(capture.contains("baked with cells of"));
+    NavPath path = built.mesh->findPath({-200, 0, -200}, {200, 0, 200});
+    EXPECT_EQ(path.status, NavPathStatus::Found);
+}
 
 // A start floor at x < 0, and something between it and a goal further along +x.
 struct Crossing {

@@ -3,11 +3,8 @@
 // and two small components that the component-layer tests share.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/content/scene_file.h"
@@ -19,6 +16,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_system.h"
 #include "engine/store/pref_store.h"
+#include "tests/support/scene_text.h"
 
 namespace mc::test {
 
@@ -54,25 +52,15 @@ protected:
         TriggerLog::log.clear();
         store = makeMemoryPrefStore();
         runtime = std::make_unique<Runtime>(*store, app, true);
-        dir = std::filesystem::temp_directory_path() / ("mc_physics_scene_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         runtime->scenes().setPreparer([](const std::string& name, const std::string& file) {
             return prepareSceneFile(name, file, ContentPaths{});
         });
         runtime->addSystem(physicsSystem);
     }
-    void TearDown() override {
-        runtime.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { runtime.reset(); }
 
     Scene& load(const std::string& text) {
-        std::string name = "Scene" + std::to_string(++files);
-        std::string file = (dir / (name + ".json")).string();
-        std::ofstream(file) << text;
-        runtime->scenes().addToCatalogue(name, file);
-        EXPECT_TRUE(runtime->scenes().loadNow(name)) << runtime->scenes().lastError();
-        return *runtime->scenes().current();
+        return sceneText.load(runtime->scenes(), "Scene" + std::to_string(++files), text);
     }
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) runtime->frame(1.0f / 60.0f);
@@ -87,7 +75,7 @@ protected:
     std::unique_ptr<PrefStore> store;
     PhysicsSystem physicsSystem;
     std::unique_ptr<Runtime> runtime;
-    std::filesystem::path dir;
+    SceneText sceneText{"physics_scene"};
     int files = 0;
 };
 

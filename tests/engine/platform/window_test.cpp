@@ -80,13 +80,13 @@ TEST_F(WindowEvents, DeviceEventsBecomeOneStreamWithoutDuplicates) {
     std::vector<InputEvent> got = window->pollEvents();
     float fw = static_cast<float>(w), fh = static_cast<float>(h);
     std::vector<InputEvent> expected = {
-        InputEvent::fingerDown(42, {0.5f * fw, 0.25f * fh}),
+        InputEvent::fingerDown(0, {0.5f * fw, 0.25f * fh}),  // fingers are numbered from 0 while they touch
         InputEvent::mouseMove({30, 40}, {2, -3}),
         InputEvent::keyDown(Key::W),
         InputEvent::keyDown(Key::Digit0),
         InputEvent::keyDown(Key::F11),
         InputEvent::keyUp(Key::LeftShift),
-        InputEvent::fingerUp(42, {fw, fh}),
+        InputEvent::fingerUp(0, {fw, fh}),
         InputEvent::quit(),
     };
     ASSERT_EQ(got.size(), expected.size());

@@ -450,7 +450,7 @@ TEST(DefaultDataDirectory, FollowsXdgDataHomeThenHome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xdg.value_or("(unset)"));
         xdg.set(c.xdg);
-        EXPECT_EQ(defaultDataDirectory(), c.expected);
+        EXPECT_EQ(defaultDataDirectory("mutantcity"), c.expected);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/frame_input.h"
+#include "engine/input/mouse_capture.h"
 #include "engine/ui/ui_system.h"
 
 namespace mc {
@@ -25,11 +27,22 @@ public:
 };
 void Pad::describe(Schema<Pad>&) {}
 
+// The 3D view's stand-in: a receiver that counts as a look surface.
+class View : public Pad {
+    MC_COMPONENT(View)
+public:
+    bool isLookSurface() const override { return true; }
+};
+void View::describe(Schema<View>&) {}
+
 struct Ui : ::testing::Test {
     void SetUp() override {
         registerUiComponents();
         Registry::instance().add<Counter>();
         Registry::instance().add<Pad>();
+        Registry::instance().add<View>();
+        frameInput() = InputState{};
+        mouseCapture().reset();
         canvas = &scene.createObject("Canvas");
         canvas->addComponent<Canvas>().referenceResolution = {1280, 720};
         ui.setViewport(1280, 720);
@@ -54,6 +67,16 @@ struct Ui : ::testing::Test {
     void tap(Vec2 p, int id = -1) {
         ui.queuePointer({PointerEvent::Kind::Down, id, p});
         ui.queuePointer({PointerEvent::Kind::Up, id, p});
+        scene.runStarts();
+        ui.beginFrame(scene);
+    }
+    void TearDown() override {
+        frameInput() = InputState{};
+        mouseCapture().reset();
+    }
+    // One frame of device events, as InputSystem hands them on.
+    void frame(const std::vector<InputEvent>& events) {
+        frameInput().update(events);
         scene.runStarts();
         ui.beginFrame(scene);
     }
@@ -131,6 +154,96 @@ TEST_F(Ui, ReceiversGetTheirOwnPointersById) {
     ui.beginFrame(scene);
     EXPECT_EQ(pad.seen, (std::vector<std::string>{"down 1", "drag 1 -20"}));
     EXPECT_EQ(look.seen, (std::vector<std::string>{"down 2", "drag 2 30", "up 2"}));
+}
+
+TEST_F(Ui, AKeyPressesTheTopmostReachableButtonThatListsItAndNothingElseSeesThePress) {
+    GameObject& logic = scene.createObject("Logic");
+    auto& under = logic.addComponent<Counter>();
+    auto& over = logic.addComponent<Counter>();
+    auto& hidden = logic.addComponent<Counter>();
+    auto& other = logic.addComponent<Counter>();
+    button(box("Door", nullptr, {0.5f, 0.5f}, {0, 0}, {200, 100}), under).keys = {"E", "PadSouth"};
+    button(box("Item", nullptr, {0.5f, 0.5f}, {0, 20}, {200, 100}), over).keys = {"E", "PadSouth"};
+    button(box("Behind", nullptr, {0.2f, 0.2f}, {0, 0}, {100, 100}), hidden).keys = {"E"};
+    box("Panel", nullptr, {0.2f, 0.2f}, {0, 0}, {300, 300}).addComponent<UiImage>();
+    button(box("Guns", nullptr, {0.9f, 0.9f}, {0, 0}, {100, 100}), other).keys = {"Tab"};
+
+    frame({InputEvent::keyDown(Key::E)});
+    EXPECT_EQ(over.clicks, 1) << "the topmost of the two";
+    EXPECT_EQ(under.clicks + hidden.clicks + other.clicks, 0);
+    EXPECT_FALSE(frameInput().pressedThisFrame(Key::E)) << "the button took the press";
+    EXPECT_TRUE(frameInput().isDown(Key::E));
+
+    frame({});
+    EXPECT_EQ(over.clicks, 1) << "held, not pressed again";
+    frame({InputEvent::keyUp(Key::E), InputEvent::gamepadDown(GamepadButton::South)});
+    EXPECT_EQ(over.clicks, 2) << "the gamepad's A";
+
+    frame({InputEvent::keyDown(Key::Q)});
+    EXPECT_TRUE(frameInput().pressedThisFrame(Key::Q)) << "a key no button lists reaches the game";
+}
+
+TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing) {
+    GameObject& logic = scene.createObject("Logic");
+    auto& counter = logic.addComponent<Counter>();
+    button(box("Button", nullptr, {0.5f, 0.5f}, {0, 0}, {200, 100}), counter);
+    auto& stick = box("Stick", nullptr, {0.1f, 0.8f}, {0, 0}, {200, 200}).addComponent<Pad>();
+    auto& view = box("Look", nullptr, {0.8f, 0.5f}, {0, 0}, {300, 300}).addComponent<View>();
+    auto click = [&](Vec2 p) {
+        frame({InputEvent::mouseDown(MouseButton::Left, p)});
+        frame({InputEvent::mouseUp(MouseButton::Left, p)});
+    };
+
+    click({20, 20});
+    EXPECT_FALSE(mouseCapture().captured()) << "nothing offers capture (a menu)";
+    mouseCapture().setOffered(true);
+    click({640, 360});
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_FALSE(mouseCapture().captured()) << "a HUD button takes the click";
+    click({128, 576});
+    EXPECT_EQ(stick.seen, (std::vector<std::string>{"down -1", "up -1"}));
+    EXPECT_FALSE(mouseCapture().captured()) << "a touch control takes the click";
+
+    // On the look surface, on press: captured, and the game never sees the button go down.
+    frame({InputEvent::mouseDown(MouseButton::Left, {1024, 360})});
+    EXPECT_TRUE(mouseCapture().captured());
+    EXPECT_TRUE(view.seen.empty());
+    EXPECT_FALSE(frameInput().isDown(MouseButton::Left));
+    EXPECT_FALSE(frameInput().pressedThisFrame(MouseButton::Left));
+    frame({InputEvent::mouseUp(MouseButton::Left, {1024, 360})});
+    EXPECT_FALSE(frameInput().releasedThisFrame(MouseButton::Left));
+
+    // Captured, the mouse is no pointer: the next click is the game's (a shot), not the button's.
+    frame({InputEvent::mouseDown(MouseButton::Left, {640, 360})});
+    EXPECT_TRUE(frameInput().isDown(MouseButton::Left));
+    frame({InputEvent::mouseUp(MouseButton::Left, {640, 360})});
+    EXPECT_EQ(counter.clicks, 1);
+
+    // Paused and resumed: captured again; released for good, a resume does not capture.
+    mouseCapture().suspend();
+    EXPECT_FALSE(mouseCapture().captured());
+    mouseCapture().resume();
+    EXPECT_TRUE(mouseCapture().captured());
+    mouseCapture().release();
+    mouseCapture().resume();
+    EXPECT_FALSE(mouseCapture().captured());
+
+    click({20, 20});
+    EXPECT_TRUE(mouseCapture().captured()) << "bare 3D view, outside every control";
+}
+
+TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
+    Button b;
+    struct Case {
+        std::vector<std::string> keys;
+        std::string text, shown;
+    };
+    for (const Case& c : {Case{{"E", "PadSouth"}, "OPEN", "E  OPEN"}, Case{{"PadSouth", "Tab"}, "GUNS", "TAB  GUNS"},
+                          Case{{"Digit3"}, "REVOLVER", "3  REVOLVER"}, Case{{"PadStart"}, "PAUSE", "PAUSE"},
+                          Case{{"E"}, "", ""}}) {
+        b.keys = c.keys;
+        EXPECT_EQ(UiSystem::labelWithKeyHint(b, c.text), c.shown);
+    }
 }
 
 }  // namespace

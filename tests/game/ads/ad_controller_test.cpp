@@ -74,9 +74,12 @@ struct Rewarded : GameFixture {
     static AdSettings quick() {
         AdSettings s;
         s.loadDelaySeconds = 0.5f;
+        s.videoSeconds = 0.5f;
         s.skippable = true;
         return s;
     }
+    // Runs the quick video to its end; it is still on screen.
+    void watchToTheEnd() { frames(31); }
     // A fresh game on a fresh store, for the next case of a table.
     void restart() {
         runtime.reset();
@@ -155,11 +158,15 @@ TEST_F(Rewarded, RefillAddsTheTableAmountForTheFirstWeaponInHandAndStoresIt) {
         std::vector<int32_t> expected = reserves();
         if (c.reserveIndex >= 0) expected[c.reserveIndex] += c.rounds;
 
+        std::vector<int32_t> before = reserves();
         button("Hud/WatchAds").click();
-        EXPECT_EQ(reserves(), expected);
         EXPECT_TRUE(ammo().enabled()) << "stored while the video plays";
         EXPECT_FALSE(controller().MermiEngel);
         EXPECT_FALSE(controller().sorupanelbool);
+        frames(20);
+        EXPECT_EQ(reserves(), before) << "nothing before the video's end";
+        watchToTheEnd();
+        EXPECT_EQ(reserves(), expected);
         frames();
         if (c.storeKey) EXPECT_EQ(store->getInt(c.storeKey, -1), expected[c.reserveIndex]);
 
@@ -169,16 +176,67 @@ TEST_F(Rewarded, RefillAddsTheTableAmountForTheFirstWeaponInHandAndStoresIt) {
     }
 }
 
-TEST_F(Rewarded, DeathFlagGrantsNothingAndBothFlagsEndFalse) {
+TEST_F(Rewarded, DeathFlagRevivesWhenTheWatchedVideoClosesAndGrantsNoAmmunition) {
     level(true, false);
+    int revivals = 0;
+    controller().onRevivalEarned = [&] { ++revivals; };
     holdOnly(&FpsPrefapSelectWeapan::Deagle);
     untilLoaded();
     std::vector<int32_t> before = reserves();
     controller().ShowRewardedAd();
-    EXPECT_EQ(reserves(), before);
     EXPECT_FALSE(controller().MermiEngel);
     EXPECT_FALSE(controller().sorupanelbool);
+    watchToTheEnd();
+    EXPECT_EQ(revivals, 0) << "the player rises as the video closes";
+    closeVideo();
+    EXPECT_EQ(revivals, 1);
+    EXPECT_EQ(reserves(), before);
     EXPECT_FALSE(scene().find("Hud/SoruPanel")->activeSelf());
+}
+
+TEST_F(Rewarded, AVideoClosedBeforeItsEndGrantsNothing) {
+    struct Case {
+        const char* name;
+        bool deathFlag, hintFlag;
+    };
+    for (const Case& c : {Case{"ammunition", false, false}, Case{"revival", true, false}, Case{"hint", false, true}}) {
+        SCOPED_TRACE(c.name);
+        level(c.deathFlag, c.hintFlag);
+        int revivals = 0;
+        controller().onRevivalEarned = [&] { ++revivals; };
+        holdOnly(&FpsPrefapSelectWeapan::Deagle);
+        untilLoaded();
+        std::vector<int32_t> before = reserves();
+        controller().ShowRewardedAd();
+        frames(10);
+        closeVideo();
+        frames(40);
+        EXPECT_EQ(reserves(), before);
+        EXPECT_EQ(revivals, 0);
+        EXPECT_FALSE(scene().find("Hud/SoruPanel")->activeSelf());
+        restart();
+    }
+}
+
+TEST_F(Rewarded, AShownVideoIsSpentSoAFailedNextLoadLeavesNothingToShow) {
+    log::Capture log;
+    level(false, false);
+    holdOnly(&FpsPrefapSelectWeapan::Deagle);
+    untilLoaded();
+    controller().ShowRewardedAd();
+    watchToTheEnd();
+    int32_t afterOne = ammo().DeagleMagazine;
+    ads->service().settings().failLoads = true;
+    closeVideo();
+    frames(60);  // the next load fails
+    ASSERT_FALSE(controller().rewardedAd);
+    log.clear();
+    controller().ShowRewardedAd();
+    frames(60);
+    EXPECT_EQ(count(log, "Rewarded ad is not ready yet."), 2) << "the device log and the main thread";
+    EXPECT_EQ(scene().find(AdVideoScreen::kObjectName), nullptr);
+    EXPECT_EQ(ammo().DeagleMagazine, afterOne);
+    EXPECT_FALSE(button("Hud/Rescure").interactable);
 }
 
 TEST_F(Rewarded, HintFlagOpensTheHintPanelInsteadOfAnyAmmunition) {
@@ -189,6 +247,7 @@ TEST_F(Rewarded, HintFlagOpensTheHintPanelInsteadOfAnyAmmunition) {
         untilLoaded();
         std::vector<int32_t> before = reserves();
         controller().ShowRewardedAd();
+        watchToTheEnd();
         EXPECT_TRUE(scene().find("Hud/SoruPanel")->activeSelf());
         EXPECT_FALSE(scene().find("Hud/SoruWatchPanel")->activeSelf());
         EXPECT_EQ(reserves(), before);
@@ -289,8 +348,6 @@ TEST_F(Rewarded, ShowAndCloseWriteTheirLogLinesRaiseTheEventsAndLoadTheNextVideo
     frames();  // opening, impression and the paid event arrive
     frames();  // their lines printed again from the main thread
     const std::vector<std::string> shown = {
-        "Rewarded ad granted a reward: 10",
-        "Rewarded ad granted a reward: 10",
         "Rewarded ad opening.",
         "probe: opened",
         "Rewarded ad recorded an impression.",
@@ -300,6 +357,10 @@ TEST_F(Rewarded, ShowAndCloseWriteTheirLogLinesRaiseTheEventsAndLoadTheNextVideo
         "Rewarded ad received a paid event. (currency: USD, value: 12000",
     };
     EXPECT_EQ(log.lines(), shown);
+    log.clear();
+    watchToTheEnd();
+    const std::vector<std::string> earned = {"Rewarded ad granted a reward: 10", "Rewarded ad granted a reward: 10"};
+    EXPECT_EQ(log.lines(), earned);
     log.clear();
 
     scene().find(std::string(AdVideoScreen::kObjectName) + "/Panel/LearnMore")->getComponent<Button>()->click();
@@ -322,7 +383,7 @@ TEST_F(Rewarded, ShowAndCloseWriteTheirLogLinesRaiseTheEventsAndLoadTheNextVideo
     EXPECT_EQ(count(log, "Rewarded ad loaded."), 2);
 }
 
-TEST_F(Rewarded, SecondShowOfTheSameVideoIsOnlyLoggedAfterTheGrant) {
+TEST_F(Rewarded, ASecondPressWhileTheVideoIsOnScreenFindsNoVideoAndGrantsOnce) {
     log::Capture log;
     AdSettings settings = quick();
     settings.skippable = false;
@@ -332,10 +393,10 @@ TEST_F(Rewarded, SecondShowOfTheSameVideoIsOnlyLoggedAfterTheGrant) {
     untilLoaded();
     int32_t before = ammo().AkmMagazine;
     controller().ShowRewardedAd();
-    controller().ShowRewardedAd();  // the same handle, still on screen
-    frames(2);
-    EXPECT_EQ(ammo().AkmMagazine, before + 120) << "each press grants at once";
-    EXPECT_EQ(count(log, "Rewarded ad failed to show with error: The ad has already been shown."), 2);
+    controller().ShowRewardedAd();  // the video is still on screen
+    frames(60 * 30 + 1);
+    EXPECT_EQ(ammo().AkmMagazine, before + 60);
+    EXPECT_EQ(count(log, "Rewarded ad is not ready yet."), 2);
     EXPECT_EQ(count(log, "Rewarded ad granted a reward: 10"), 2) << "one reward, printed twice";
 }
 
@@ -366,12 +427,13 @@ TEST_F(Rewarded, SampleSceneLoadsAndPlaysTheAmmunitionOfferWithTheDefaultService
     EXPECT_EQ(text("Hud/AmmoOffer/Label").text, "WATCH VIDEO");
     int32_t before = ammo().DeagleMagazine;
     ASSERT_TRUE(button("Hud/AmmoOffer").click());
-    EXPECT_EQ(ammo().DeagleMagazine, before + 21);
     ASSERT_TRUE(scene().find(AdVideoScreen::kObjectName));
     frames(299);
+    EXPECT_EQ(ammo().DeagleMagazine, before) << "earned only at the video's end";
     EXPECT_FALSE(
         scene().find(std::string(AdVideoScreen::kObjectName) + "/Panel/Close")->getComponent<Button>()->click());
     frames(1);
+    EXPECT_EQ(ammo().DeagleMagazine, before + 21);
     closeVideo();
     EXPECT_EQ(scene().find(AdVideoScreen::kObjectName), nullptr);
     EXPECT_FALSE(ammo().enabled());

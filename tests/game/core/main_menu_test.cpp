@@ -1,6 +1,6 @@
 #include "game/core/StatesControl.h"
 #include "game/core/mainMENU.h"
-#include "game/core/story_scenes.h"
+#include "game/levels/story_catalogue.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {

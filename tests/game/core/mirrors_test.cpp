@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/ui/ui_components.h"
+#include "game/core/AmmoPrefapScript.h"
 #include "game/core/GoldMoney.h"
 #include "game/core/ObjectPrefs.h"
 #include "game/core/RankArt.h"
@@ -188,6 +189,19 @@ TEST_F(Mirrors, TakingOneObjectHidesEveryManagedObjectNowAndLater) {
     frames(1);
     EXPECT_FALSE(scene().find("Key")->activeSelf());
     EXPECT_FALSE(scene().find("Card")->activeSelf());
+}
+
+TEST_F(Mirrors, TheTestButtonLoadsOneDeagleRoundAndTouchesNothingElse) {
+    store->setInt("db", 3);
+    load("Ammo", R"js({"objects": [{"name": "S", "components": [{"type": "AmmoPrefapScript"}],
+        "children": [{"name": "Test", "components": [{"type": "Button", "onClick": ["S/AmmoPrefapScript.testvoid"]}]}]}]})js");
+    frames(1);
+    ASSERT_TRUE(component<Button>("S/Test").click());
+    frames(1);
+    auto& ammo = component<AmmoPrefapScript>("S");
+    EXPECT_EQ(ammo.DeagleBullet, 4);
+    EXPECT_EQ(ammo.DeagleMagazine, 14);
+    EXPECT_EQ(store->getInt("db", 0), 4) << "stored while the mirror is on";
 }
 
 TEST_F(Mirrors, TheDeleteSwitchShowsOnOrOffAndTogglesOnlyThose) {

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/story_scenes.h"
 #include "game/levels/story_catalogue.h"
+#include "support/game_fixture.h"
 
-namespace mc {
+namespace mc::test {
 namespace {
 
 TEST(StoryCatalogue, TheChainRunsFromOneToTwentyEightThroughTheCatalogue) {
@@ -19,9 +19,11 @@ TEST(StoryCatalogue, TheChainRunsFromOneToTwentyEightThroughTheCatalogue) {
     while (const StoryTransition* t = transitionFrom(state)) {
         SCOPED_TRACE(state);
         EXPECT_EQ(t->to, state + 1) << "each transition sets the current value plus one";
+        EXPECT_TRUE(scenes.contains(t->scene)) << t->scene << " is not a scene of the catalogue";
         EXPECT_TRUE(scenes.contains(t->nextScene)) << t->nextScene << " is not a scene of the catalogue";
-        EXPECT_STREQ(t->scene, continueSceneFor(state)) << "the transition leaves the scene the state continues in";
-        if (t->to < kFinishedStoryState) EXPECT_STREQ(t->nextScene, continueSceneFor(t->to));
+        // The next row is played where this one leads.
+        if (const StoryTransition* next = transitionFrom(t->to)) EXPECT_STREQ(next->scene, t->nextScene);
+        EXPECT_EQ(t->trigger == StoryTrigger::ZoneEntered, t->zoneTag != nullptr);
         state = t->to;
         ASSERT_LE(++steps, 27);
     }
@@ -30,13 +32,59 @@ TEST(StoryCatalogue, TheChainRunsFromOneToTwentyEightThroughTheCatalogue) {
     EXPECT_EQ(transitionFrom(28), nullptr);
 }
 
-TEST(StoryCatalogue, WaitsFollowTheTwoExceptions) {
+TEST(StoryCatalogue, WaitsAndCommitsFollowTheTwoExceptions) {
     for (const StoryTransition& t : storyTransitions()) {
         SCOPED_TRACE(t.from);
         EXPECT_FLOAT_EQ(t.firstWaitSeconds, t.from == 1 ? 1.0f : 0.3f);
         EXPECT_FLOAT_EQ(t.secondWaitSeconds, t.from == 10 ? 1.0f : 0.3f);
+        EXPECT_EQ(t.storyMirrorOnly, t.from == 1) << "only the house commits the story state alone";
     }
 }
 
+// Each row played on its real scene, once the scene is built: the row's handler, reached as the
+// row says, sets the row's state and loads the row's next scene (a stand-in here). A row whose
+// handler tests a condition first (a key held, a keypad solved) makes it hold in `prepare`.
+struct StoryRows : GameFixture {
+    const std::map<int, std::function<void(Scene&)>> prepare = {};
+
+    Component* levelScript(const StoryTransition& row) {
+        Component* found = nullptr;
+        scene().forEachObject([&](GameObject& o) {
+            if (!found) found = o.componentByType(row.component);
+        });
+        return found;
+    }
+};
+
+TEST_F(StoryRows, EachBuiltRowLeavesItsStateForItsNextScene) {
+    useGameContent();
+    const std::map<std::string, std::string> catalogue = runtime->scenes().catalogue();
+    int played = 0;
+    for (const StoryTransition& row : storyTransitions()) {
+        if (!std::filesystem::exists(catalogue.at(row.scene))) continue;
+        SCOPED_TRACE(row.binding());
+        store->setInt("sn", row.from);
+        store->commitFrame();
+        runtime->scenes().addToCatalogue(row.scene, catalogue.at(row.scene));
+        if (std::string(row.nextScene) != row.scene) addEmptyScene(row.nextScene);
+        ASSERT_TRUE(runtime->scenes().loadNow(row.scene)) << runtime->scenes().lastError();
+        frames(30);  // past the start-up sequences that switch the mirrors off
+        if (auto p = prepare.find(row.from); p != prepare.end()) p->second(scene());
+
+        Component* script = levelScript(row);
+        ASSERT_NE(script, nullptr) << row.scene << " has no " << row.component;
+        const HandlerInfo* handler = Registry::instance().of(*script).handler(row.handler);
+        ASSERT_NE(handler, nullptr);
+        handler->call(*script, "");
+        int waitFrames = static_cast<int>((row.firstWaitSeconds + row.secondWaitSeconds) * 60.0f) + 30;
+        frames(waitFrames);
+
+        EXPECT_EQ(store->getInt("sn", 0), row.to);
+        EXPECT_EQ(scene().name(), row.nextScene);
+        ++played;
+    }
+    EXPECT_GE(played, 1) << "the house is built, so its row at least is played";
+}
+
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

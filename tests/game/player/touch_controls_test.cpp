@@ -76,7 +76,7 @@ TEST_F(Controls, TheStickMapsTheBackgroundToPlusMinusOneAndKeepsWithinTheCircle)
 TEST_F(Controls, TheLookFieldFollowsItsFingerOrTheMouseAndStopsTheFrameAfterRelease) {
     loadRig();
     CharacterControl& body = component<CharacterControl>("Body");
-    // Finger 0 is the first touch of the list: the field follows that touch.
+    // The field follows the touch of its finger.
     input({InputEvent::fingerDown(0, {900.0f, 300.0f})});
     look().onPointerDown(0, {900.0f, 300.0f});
     input({InputEvent::fingerMove(0, {910.0f, 290.0f})});
@@ -98,13 +98,50 @@ TEST_F(Controls, TheLookFieldFollowsItsFingerOrTheMouseAndStopsTheFrameAfterRele
     frames(3);
     EXPECT_NEAR(scene().find("Body")->transform.localEulerDegrees().y, yawAfterDrag, 1e-3f);
 
-    // The mouse (id -1) is no index of the touch list: the field follows the mouse.
+    // The mouse (id -1) is no finger: the field follows the mouse.
     input({InputEvent::mouseMove({700.0f, 400.0f}, {})});
     look().onPointerDown(-1, {700.0f, 400.0f});
     input({InputEvent::mouseMove({695.0f, 420.0f}, {-5.0f, 20.0f})});
     frames(1);
     EXPECT_EQ(look().TouchDist, (Vec2{-5.0f, -20.0f}));
     look().onPointerUp(-1, {695.0f, 420.0f});
+}
+
+// The field finds its finger by id wherever it stands in the touch list: the stick's finger
+// lifting closes the list up, and touch screens give ids that are no index at all.
+TEST_F(Controls, TheLookFieldFindsItsFingerByIdWhenAnotherFingerLifts) {
+    loadRig();
+    struct Case {
+        std::int64_t stickFinger, lookFinger;
+    };
+    for (Case c : {Case{0, 1}, Case{7, 5000000}}) {
+        input({InputEvent::fingerDown(c.stickFinger, {200.0f, 500.0f}), InputEvent::fingerDown(c.lookFinger, {900.0f, 300.0f})});
+        look().onPointerDown(static_cast<int>(c.lookFinger), {900.0f, 300.0f});
+        input({InputEvent::fingerUp(c.stickFinger, {200.0f, 500.0f}), InputEvent::fingerMove(c.lookFinger, {910.0f, 290.0f})});
+        frames(1);
+        EXPECT_EQ(look().TouchDist, (Vec2{10.0f, 10.0f})) << "look finger " << c.lookFinger;
+        input({});  // the lifted finger leaves the list
+        frames(1);
+        EXPECT_EQ(look().TouchDist, Vec2{}) << "look finger " << c.lookFinger;
+        input({InputEvent::fingerMove(c.lookFinger, {905.0f, 300.0f})});
+        frames(1);
+        EXPECT_EQ(look().TouchDist, (Vec2{-5.0f, -10.0f})) << "look finger " << c.lookFinger;
+        look().onPointerUp(static_cast<int>(c.lookFinger), {905.0f, 300.0f});
+        input({InputEvent::fingerUp(c.lookFinger, {905.0f, 300.0f})});
+        frames(1);
+        EXPECT_EQ(look().TouchDist, Vec2{});
+        input({});
+    }
+
+    // A second finger on the field takes it over; the first one lifting does not stop it.
+    input({InputEvent::fingerDown(0, {900.0f, 300.0f}), InputEvent::fingerDown(1, {1000.0f, 300.0f})});
+    look().onPointerDown(0, {900.0f, 300.0f});
+    look().onPointerDown(1, {1000.0f, 300.0f});
+    look().onPointerUp(0, {900.0f, 300.0f});
+    input({InputEvent::fingerUp(0, {900.0f, 300.0f}), InputEvent::fingerMove(1, {1004.0f, 300.0f})});
+    frames(1);
+    EXPECT_TRUE(look().Pressed);
+    EXPECT_EQ(look().TouchDist, (Vec2{4.0f, 0.0f}));
 }
 
 TEST_F(Controls, TheRelayAddsKeysToTheStickWithinTheUnitCircle) {

@@ -2,25 +2,15 @@
 // soldier kinds of the mutant prefab, and deaths in a grenade's blast.
 #include <climits>
 
-#include "engine/nav/nav_system.h"
-#include "engine/physics/physics_system.h"
 #include "game/core/RankArt.h"
 #include "game/enemies/Zombie.h"
 #include "game/progression/kill_count.h"
-#include "support/game_fixture.h"
+#include "support/world_fixture.h"
 
 namespace mc::test {
 namespace {
 
-struct KillCount : GameFixture {
-    void SetUp() override {
-        GameFixture::SetUp();
-        runtime->scenes().setPreparer([](const std::string& name, const std::string& file) {
-            return prepareSceneFile(name, file, ContentPaths{std::string(MC_SOURCE_ROOT) + "/content/prefabs"});
-        });
-        runtime->addSystem(physicsSystem);
-        runtime->addSystem(navSystem);
-    }
+struct KillCount : WorldFixture {
     // Three mutants of the three kinds far from each other, and a grenade's blast zone (inactive)
     // over the last one.
     void start() {
@@ -43,8 +33,6 @@ struct KillCount : GameFixture {
         z.ustdead = !head;
         frames(2);
     }
-    PhysicsSystem physicsSystem;
-    NavSystem navSystem;
 };
 
 TEST_F(KillCount, EachDeathCountsOnceByItsKindItsHeadShotAndItsBlast) {

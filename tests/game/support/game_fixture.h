@@ -1,19 +1,18 @@
 #pragma once
 // A running game on a memory store, for tests of the game's components: scenes are written in
-// the test as scene-file text and loaded through the real loader.
+// the test as scene-file text and loaded through the real loader, or taken from the game's own
+// content (useGameContent).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "engine/content/scene_file.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
 #include "engine/store/pref_store.h"
+#include "tests/support/scene_text.h"
 
 namespace mc::test {
 
@@ -23,32 +22,28 @@ protected:
         registerAllComponents();
         store = makeMemoryPrefStore();
         runtime = std::make_unique<Runtime>(*store, app, true);
-        dir = std::filesystem::temp_directory_path() / ("mc_game_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         runtime->scenes().setPreparer([](const std::string& name, const std::string& file) {
             return prepareSceneFile(name, file, ContentPaths{});
         });
         storeSystem = std::make_unique<StoreSystem>(*store);
         runtime->addSystem(*storeSystem);
     }
-    void TearDown() override {
-        runtime.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { runtime.reset(); }
 
     // Adds a scene under `name` and loads it at once; the scene has not run a frame yet.
-    Scene& load(const std::string& name, const std::string& text) {
-        std::string file = (dir / (std::to_string(++files) + ".json")).string();
-        std::ofstream(file) << text;
-        runtime->scenes().addToCatalogue(name, file);
-        EXPECT_TRUE(runtime->scenes().loadNow(name)) << runtime->scenes().lastError();
-        return *runtime->scenes().current();
-    }
+    Scene& load(const std::string& name, const std::string& text) { return sceneText.load(runtime->scenes(), name, text); }
     // A catalogue entry whose scene only has to exist (the target of a load).
     void addEmptyScene(const std::string& name) {
-        std::string file = (dir / (std::to_string(++files) + ".json")).string();
-        std::ofstream(file) << R"({"objects": [{"name": "Empty"}]})";
-        runtime->scenes().addToCatalogue(name, file);
+        runtime->scenes().addToCatalogue(name, sceneText.write(R"({"objects": [{"name": "Empty"}]})"));
+    }
+    // The game's scene catalogue and prefabs, as the game itself loads them.
+    void useGameContent() {
+        std::string content = std::string(MC_SOURCE_ROOT) + "/content";
+        std::string error;
+        ASSERT_TRUE(runtime->scenes().loadCatalogue(content + "/scenes/catalogue.json", error)) << error;
+        runtime->scenes().setPreparer([content](const std::string& name, const std::string& file) {
+            return prepareSceneFile(name, file, ContentPaths{content + "/prefabs"});
+        });
     }
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) runtime->frame(1.0f / 60.0f);
@@ -67,8 +62,7 @@ protected:
     std::unique_ptr<PrefStore> store;
     std::unique_ptr<StoreSystem> storeSystem;
     std::unique_ptr<Runtime> runtime;
-    std::filesystem::path dir;
-    int files = 0;
+    SceneText sceneText{"game_test"};
 };
 
 }  // namespace mc::test

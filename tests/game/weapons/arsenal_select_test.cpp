@@ -29,7 +29,9 @@ std::string arsenalScene() {
   {"name": "AdButton", "components": [{"type": "Button"}]}, {"name": "AdLoading", "active": false},
   {"name": "Systems", "components": [{"type": "FpsPrefapSelectWeapan"},
      {"type": "FpsWeaponSelect", )" + fields + R"("GunsSelectPanel": "Panel", "RiffleCrosshair": "Point", "ShotCrosshair": "Spread",
-      "fpsw": ".", "MermiReklamButton": "AdButton", "MermiReklamLoadingImage": "AdLoading"}]}
+      "fpsw": ".", "MermiReklamButton": "AdButton", "MermiReklamLoadingImage": "AdLoading",
+      "ArmedOnly": ["GunsButton"]}]},
+  {"name": "GunsButton"}
 ]})";
 }
 
@@ -79,6 +81,25 @@ TEST_F(Arsenal, SelectionGreysTheVideoButtonForTwelveSeconds) {
     frames(8);
     EXPECT_TRUE(ad.interactable);
     EXPECT_FALSE(active("AdLoading"));
+}
+
+TEST_F(Arsenal, AHolsteredPlayerStaysUnarmedUntilArmed) {
+    open();
+    select().SelectPrefsWeaponVoid();
+    select().HolsterVoid();
+    for (int i = 0; i < 8; ++i) {
+        std::string w = kWeapons[i];
+        EXPECT_FALSE(active("Gun" + w) || active("Fire" + w) || active("Reload" + w)) << w;
+    }
+    EXPECT_FALSE(active("Point") || active("Spread"));
+    EXPECT_FALSE(active("GunsButton")) << "nothing to choose from";
+    select().AkmSelectButtonVoid();  // a key, a panel button or a pickup
+    EXPECT_FALSE(active("GunAkm"));
+    EXPECT_EQ(flag(5), 0);
+    select().ArmVoid();
+    EXPECT_TRUE(active("GunsButton"));
+    select().DeagleSelectButtonVoid();
+    expectOnlyInHand(0);
 }
 
 struct StoredCase {

@@ -238,6 +238,13 @@ TEST_F(WeaponFire, EmptyMagazineAndReserveShowTheAdButtonAndNeverReload) {
     EXPECT_TRUE(active("HUD/AdButton"));
     EXPECT_FALSE(gun().reload);
     EXPECT_EQ(soundsOf("shot_pistol"), 0);
+    EXPECT_EQ(soundsOf("empty_click"), 1) << "one click for the held press";
+    gun().FireStopButton();
+    frames(1);
+    gun().FireButton();
+    frames(1);
+    EXPECT_EQ(soundsOf("empty_click"), 2) << "and one for the next";
+    gun().FireStopButton();
     ammo().DeagleMagazine = 21;  // a rewarded refill
     frames(1);
     EXPECT_FALSE(active("HUD/AdButton"));

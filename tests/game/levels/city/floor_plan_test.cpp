@@ -26,13 +26,22 @@ std::unique_ptr<Scene> loadShipped(const std::string& name) {
     return scene;
 }
 
+// Every story scene that is built, so a new level is checked as soon as its file exists.
 TEST(FloorPlan, EveryStoryZoneIsReachableFromEachStatesSpawnPoint) {
-    for (const char* name : {"1Evv", "2Sehir1"}) {
+    registerAllComponents();
+    SceneManager scenes;
+    std::string error;
+    ASSERT_TRUE(scenes.loadCatalogue(std::string(MC_SOURCE_ROOT) + "/content/scenes/catalogue.json", error)) << error;
+    int checked = 0;
+    for (const auto& [name, file] : scenes.catalogue()) {
+        if (statesPlayedIn(name).empty() || !std::filesystem::exists(file)) continue;
         auto scene = loadShipped(name);
         ASSERT_TRUE(scene) << name;
-        std::vector<Unreachable> bad = checkReachability(*scene, name);
-        for (const Unreachable& u : bad) ADD_FAILURE() << name << " state " << u.state << ": " << u.zone << ": " << u.why;
+        for (const Unreachable& u : checkReachability(*scene, name))
+            ADD_FAILURE() << name << " state " << u.state << ": " << u.zone << ": " << u.why;
+        ++checked;
     }
+    EXPECT_GE(checked, 2) << "the house and the first district at least";
 }
 
 TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {

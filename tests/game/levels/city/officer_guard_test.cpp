@@ -1,23 +1,16 @@
 // The guard round the wounded officer: it sees a living mutant in its zone whatever else stands
 // there with it (the player who came to talk, the mutant's own body-part colliders), and stops
 // seeing it once it is dead.
-#include "engine/nav/nav_system.h"
-#include "engine/physics/physics_system.h"
 #include "game/enemies/Zombie.h"
 #include "game/levels/LevelE.h"
-#include "support/game_fixture.h"
+#include "support/world_fixture.h"
 
 namespace mc::test {
 namespace {
 
-struct OfficerGuard : GameFixture {
+struct OfficerGuard : WorldFixture {
     void SetUp() override {
-        GameFixture::SetUp();
-        runtime->scenes().setPreparer([](const std::string& name, const std::string& file) {
-            return prepareSceneFile(name, file, ContentPaths{std::string(MC_SOURCE_ROOT) + "/content/prefabs"});
-        });
-        runtime->addSystem(physicsSystem);
-        runtime->addSystem(navSystem);
+        WorldFixture::SetUp();
         // The mutant stands out of its sight of the player, so it stays where it is put.
         load("Street", R"({"objects": [
           {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [80, 1, 80]}]},
@@ -27,8 +20,6 @@ struct OfficerGuard : GameFixture {
         frames(2);
     }
     bool engel() { return component<LevelE>("Guard").engel; }
-    PhysicsSystem physicsSystem;
-    NavSystem navSystem;
 };
 
 TEST_F(OfficerGuard, SeesALivingMutantBesideThePlayerUntilItDies) {

@@ -21,6 +21,7 @@ const char* kHouse = R"js({"objects": [
   {"name": "SafeDoor", "components": [{"type": "Animator", "bools": ["Kopen"]}]},
   {"name": "DeaglePanel", "active": false}, {"name": "Explanation"}, {"name": "Loading", "active": false},
   {"name": "LoadingText", "active": false, "components": [{"type": "Text", "text": "LOADING..."}]},
+  {"name": "MenuButton", "active": false, "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
   {"name": "DoorSound", "active": false}, {"name": "SafeSound", "active": false},
   {"name": "Player", "tag": "Player", "components": [{"type": "LevelEv",
      "Gun": "Zones/GunZone", "KasaCollider": "Zones/SafeZone", "DoorClosedCollider": "Zones/FrontClosed",
@@ -30,7 +31,7 @@ const char* kHouse = R"js({"objects": [
      "DeaglePanel": "DeaglePanel", "Sublitles": "Message", "SublitleImage": "Message", "ActionText": "Caption",
      "ActionImage": "Caption", "SublitleImageColorTrue": [0, 0, 0, 0.7], "SublitleImageColorFalse": [0, 0, 0, 0],
      "AciklamaText": "Explanation", "DNS": "Systems", "DoorOpenSound": "DoorSound", "CaseOpenSound": "SafeSound",
-     "LoadingTextGO": "LoadingText", "LoadingPanel": "Loading", "scs": "Systems"}]}]})js";
+     "LoadingTextGO": "LoadingText", "LoadingPanel": "Loading", "LoadingMenuButton": "MenuButton", "scs": "Systems"}]}]})js";
 
 struct House : GameFixture {
     void SetUp() override {
@@ -125,10 +126,12 @@ TEST_F(House, TheFrontDoorRefusesUntilTheGunIsTakenThenLeadsOutAtStateTwo) {
     frames(4);
     EXPECT_EQ(store->getInt("sn", 0), 2);
     frames(20);
-    // The first district is not in this test's catalogue: the state stays stored and the loading
-    // screen says why nothing loads.
+    // The first district is not in this test's catalogue: the state stays stored, the loading
+    // screen says why nothing loads and offers the way back to the menu.
     EXPECT_EQ(scene().name(), "1Evv");
     EXPECT_EQ(text("LoadingText"), kNextSceneNotBuilt.english());
+    EXPECT_TRUE(active("MenuButton"));
+    EXPECT_EQ(text("MenuButton/Label"), kBackToMainMenu.english());
     EXPECT_EQ(store->getInt("sn", 0), 2);
 }
 

@@ -1,10 +1,14 @@
-#include "engine/audio/clip_recipes.h"
+#include "game/audio/game_sounds.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace mc::synth {
+#include "engine/audio/clip_library.h"
+
+namespace mc {
 namespace {
+
+using namespace synth;
 
 // Loops render this much past one period; foldLoop blends it onto the start.
 constexpr float kLoopOverlapSeconds = 0.25f;
@@ -703,8 +707,8 @@ Buffer renderWind() {
 
 }  // namespace
 
-const std::vector<Recipe>& builtInRecipes() {
-    static const std::vector<Recipe> recipes = {
+const std::vector<synth::Recipe>& gameSoundRecipes() {
+    static const std::vector<synth::Recipe> recipes = {
         {"click", 0.0f, 0.5f, renderClick},
         {"beep", 0.0f, 0.45f, renderBeep},
         {"keypad", 0.0f, 0.45f, renderKeypad},
@@ -744,4 +748,6 @@ const std::vector<Recipe>& builtInRecipes() {
     return recipes;
 }
 
-}  // namespace mc::synth
+void registerGameSounds() { ClipLibrary::registerRecipes(gameSoundRecipes()); }
+
+}  // namespace mc

@@ -1,0 +1,107 @@
+#include "game/levels/level_script.h"
+
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "game/player/window_hooks.h"
+
+namespace mc {
+
+const Message kNextSceneNotBuilt{"Your progress is saved. The way on is not open yet: this part of the city is still being built."};
+const Message kBackToMainMenu{"BACK TO THE MAIN MENU"};
+
+void LevelScript::message(const Message& m) { messageLabel().showMessage(languageFlags.get(), m, shownColor); }
+
+void LevelScript::refuse(const Message& m) {
+    message(m);
+    startRoutine(clearing());
+}
+
+void LevelScript::caption(const std::string& fixed) { captionLabel().showFixed(fixed, shownColor); }
+
+void LevelScript::caption(const Message& m) { captionLabel().showMessage(languageFlags.get(), m, shownColor); }
+
+void LevelScript::emptyMessage() { messageLabel().empty(hiddenColor); }
+
+void LevelScript::emptyCaption() { captionLabel().empty(hiddenColor); }
+
+Routine LevelScript::clearMessageAfter(float seconds) {
+    co_await wait(seconds);
+    emptyMessage();
+}
+
+Routine LevelScript::clearCaptionAfter(float seconds) {
+    co_await wait(seconds);
+    emptyCaption();
+}
+
+Routine LevelScript::clearMessageAndCaptionAfter(float seconds) {
+    co_await wait(seconds);
+    emptyMessage();
+    emptyCaption();
+}
+
+SpawnPlacement* LevelScript::spawnPlacement() const {
+    if (!spawn) return nullptr;
+    for (const auto& c : spawn->gameObject().components())
+        if (auto* placement = dynamic_cast<SpawnPlacement*>(c.get())) return placement;
+    return nullptr;
+}
+
+const StoryTransition* LevelScript::ownRow(int fromState) const {
+    const StoryTransition* row = transitionFrom(fromState);
+    if (!row) {
+        log::error(std::string(typeName()) + ": the story has no transition from state " + std::to_string(fromState));
+        return nullptr;
+    }
+    // A script that took another script's row would set a state its scene does not lead to.
+    if (std::strcmp(row->component, typeName()) != 0) {
+        log::error(std::string(typeName()) + ": the transition from state " + std::to_string(fromState) +
+                   " belongs to " + row->component);
+        return nullptr;
+    }
+    return row;
+}
+
+void LevelScript::leaveStory(int fromState) {
+    const StoryTransition* row = ownRow(fromState);
+    if (!row) return;
+    setActive(loadingPanel, true);
+    setActive(loadingText, true);
+    // Switching the mirrors on is what commits the visit: they write every frame from now on.
+    setSwitchedOn(scs.get(), true);
+    if (!row->storyMirrorOnly) {
+        setSwitchedOn(aps.get(), true);
+        setSwitchedOn(pphs.get(), true);
+        setSwitchedOn(fpsws.get(), true);
+    }
+    startRoutine(storySequence(fromState));
+}
+
+Routine LevelScript::storySequence(int fromState) {
+    const StoryTransition* row = ownRow(fromState);
+    if (!row) co_return;
+    co_await wait(row->firstWaitSeconds);
+    if (scs) scs->StateNumber = row->to;
+    co_await wait(row->secondWaitSeconds);
+    if (scenes().loadAsync(row->nextScene)) co_return;
+    offerWayBack();
+}
+
+// The new state is stored all the same (its mirror is on). The loading panel says why nothing
+// loads and offers the menu, so the player is never left in front of a panel that stays up.
+void LevelScript::offerWayBack() {
+    if (loadingText) {
+        loadingText->setActive(true);
+        if (Text* t = loadingText->getComponent<Text>()) writeMessage(t, languageFlags.get(), kNextSceneNotBuilt);
+    }
+    if (loadingMenuButton) {
+        loadingMenuButton->setActive(true);
+        writeMessage(loadingMenuButton->getComponentInChildren<Text>(), languageFlags.get(), kBackToMainMenu);
+    }
+    // A desktop player looking around with a captured mouse needs the pointer for the button.
+    if (pointerLocked()) setPointerLock(false);
+}
+
+}  // namespace mc

@@ -1,0 +1,158 @@
+#pragma once
+// The base of every level script: the fields every level names (its message and caption labels
+// with their shown and hidden colours, the language flags, the loading panel, the mirrors it
+// commits, its spawn component) declared and described once, the label steps every level takes
+// (message, refusal, caption, clearing) and the one way a level leaves the story: by its row of
+// the story table (story_catalogue.h).
+//
+// Each level spells its fields its own way in its scene ("Sublitles", "SublitleText",
+// "Sublitle"...), so a level describes the shared fields under its own names; everything it does
+// not rename keeps the common spelling of LevelFieldNames. A new level looks like this:
+//
+//     class LevelSehir1 : public LevelScript {
+//         MC_COMPONENT(LevelSehir1)
+//     public:
+//         Ref<GameObject> ApaertmentHand;  // ... the level's own fields
+//         void ApartmentVoid();
+//         Routine SublitleTextFalseIE();   // the level's own clearing sequence
+//     protected:
+//         Routine clearing() override { return SublitleTextFalseIE(); }
+//     };
+//
+//     void LevelSehir1::describe(Schema<LevelSehir1>& s) {
+//         describeLevel(s, {.message = "SublitleText", .shown = "ActionImageColorTrue",
+//                           .hidden = "ActionImageColorFalse", .spawn = "ps1"});
+//         s.field("ApaertmentHand", &LevelSehir1::ApaertmentHand)
+//             .handler("ApartmentVoid", &LevelSehir1::ApartmentVoid)
+//             .handler("SublitleTextFalseIE", &LevelSehir1::SublitleTextFalseIE);
+//     }
+//     Routine LevelSehir1::SublitleTextFalseIE() { return clearMessageAfter(5.0f); }
+//     void LevelSehir1::ApartmentVoid() {
+//         if (!apartmentOpen) return refuse(kNotYet);
+//         leaveStory(2);  // the row of state 2: its waits, state 3, "3Apartment", all four mirrors
+//     }
+//
+// and registers itself in register_levels.cpp. Its row in the story table must name it
+// ("LevelSehir1", "ApartmentVoid"); `--check` and the story tests then find the handler.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+#include "engine/ui/ui_components.h"
+#include "game/core/AmmoPrefapScript.h"
+#include "game/core/FpsPrefapSelectWeapan.h"
+#include "game/core/PlayerPrefHealt.h"
+#include "game/core/StatesControl.h"
+#include "game/levels/level_mechanics.h"
+#include "game/levels/spawn_placement.h"
+#include "game/levels/story_catalogue.h"
+#include "game/localisation/DilNumber.h"
+#include "game/localisation/localised_text.h"
+
+namespace mc {
+
+// The scene names of the shared fields; a null name leaves the field out of the level's schema
+// (a level without a caption label, or without a spawn component).
+struct LevelFieldNames {
+    const char* message = "Sublitle";
+    const char* messageImage = "SublitleImage";
+    const char* caption = "ActionText";
+    const char* captionImage = "ActionImage";
+    const char* shown = "SublitleImageColorTrue";
+    const char* hidden = "SublitleImageColorFalse";
+    const char* languageFlags = "DNS";
+    const char* loadingPanel = "LoadingPanel";
+    const char* loadingText = "LoadingTextGO";
+    // Shown on the loading panel when the next scene cannot be loaded: the way back to the menu.
+    const char* loadingMenuButton = "LoadingMenuButton";
+    const char* storyMirror = "scs";
+    const char* ammoMirror = "aps";
+    const char* healthMirror = "pphs";
+    const char* weaponMirror = "fpsws";
+    const char* spawn = nullptr;  // "ps1", "psa", ...
+};
+
+class LevelScript : public Component {
+public:
+    Ref<Text> messageText;
+    Ref<UiImage> messageImage;
+    Ref<Text> captionText;
+    Ref<UiImage> captionImage;
+    Color shownColor{0.0f, 0.0f, 0.0f, 0.6f};
+    Color hiddenColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Ref<DilNumber> languageFlags;
+    Ref<GameObject> loadingPanel, loadingText, loadingMenuButton;
+    // The mirrors a transition switches on to commit the visit.
+    Ref<StatesControl> scs;
+    Ref<AmmoPrefapScript> aps;
+    Ref<PlayerPrefHealt> pphs;
+    Ref<FpsPrefapSelectWeapan> fpsws;
+    // The scene's spawn component, whichever type it is: the scene names its object, and the
+    // spawn component is found among that object's components.
+    Ref<Component> spawn;
+
+protected:
+    template <class T>
+    static void describeLevel(Schema<T>& s, const LevelFieldNames& n = {}) {
+        auto add = [&s](const char* name, auto member) {
+            if (name) s.field(name, member);
+        };
+        add(n.message, &T::messageText);
+        add(n.messageImage, &T::messageImage);
+        add(n.caption, &T::captionText);
+        add(n.captionImage, &T::captionImage);
+        add(n.shown, &T::shownColor);
+        add(n.hidden, &T::hiddenColor);
+        add(n.languageFlags, &T::languageFlags);
+        add(n.loadingPanel, &T::loadingPanel);
+        add(n.loadingText, &T::loadingText);
+        add(n.loadingMenuButton, &T::loadingMenuButton);
+        add(n.storyMirror, &T::scs);
+        add(n.ammoMirror, &T::aps);
+        add(n.healthMirror, &T::pphs);
+        add(n.weaponMirror, &T::fpsws);
+        add(n.spawn, &T::spawn);
+    }
+
+    // The level's message clearing sequence (its own name and wait), started by refuse().
+    virtual Routine clearing() = 0;
+
+    // The message in the chosen language on the shown background; nothing clears it.
+    void message(const Message& m);
+    // A refusal: the message, then the level's clearing sequence.
+    void refuse(const Message& m);
+    // The name of the thing in reach, the same in every language ("CASE").
+    void caption(const std::string& fixed);
+    // A caption in the chosen language (a street's name).
+    void caption(const Message& m);
+    void emptyMessage();
+    void emptyCaption();
+    // Clearing sequences: after `seconds` empty whatever the label holds then. A later message
+    // does not restart a running one, so the earliest pending sequence clears the label.
+    Routine clearMessageAfter(float seconds);
+    Routine clearCaptionAfter(float seconds);
+    Routine clearMessageAndCaptionAfter(float seconds);
+    LevelLabel messageLabel() { return {messageText, messageImage}; }
+    LevelLabel captionLabel() { return {captionText, captionImage}; }
+
+    // Leaves the story by the row of `fromState`: shows the loading panel, switches on the mirrors
+    // the row commits and starts storySequence(fromState). Only this script's own row is taken.
+    void leaveStory(int fromState);
+    // The row's delayed sequence: wait, set the new state, wait, load the next scene. A scene that
+    // cannot be loaded leaves the new state stored, says so on the loading text and offers the
+    // way back to the main menu.
+    Routine storySequence(int fromState);
+
+    SpawnPlacement* spawnPlacement() const;
+    void switchSpawnOff() { setSwitchedOn(spawnPlacement(), false); }
+
+private:
+    const StoryTransition* ownRow(int fromState) const;
+    void offerWayBack();
+};
+
+// What the loading screen says when the next scene is not there to load, and its button.
+extern const Message kNextSceneNotBuilt;
+extern const Message kBackToMainMenu;
+
+}  // namespace mc

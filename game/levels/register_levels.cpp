@@ -1,0 +1,21 @@
+#include "game/levels/register_levels.h"
+
+#include "engine/core/reflection.h"
+#include "game/levels/FollowActive.h"
+#include "game/levels/LevelE.h"
+#include "game/levels/city/register_city.h"
+#include "game/levels/hints/register_hints.h"
+#include "game/levels/house/LevelEv.h"
+
+namespace mc {
+
+void registerLevelComponents() {
+    Registry& r = Registry::instance();
+    r.add<LevelE>();
+    r.add<FollowActive>();
+    r.add<LevelEv>();
+    registerHintComponents();
+    registerCityComponents();
+}
+
+}  // namespace mc
