@@ -74,11 +74,11 @@ TEST(StoreCrash, EveryKillLeavesWholeFramesThatNeverGoBack) {
 
     // Kills that come before the writer's first commit prove nothing, and on a busy machine the
     // writer may take most of a delay to start: kill until enough kills came after progress.
-    constexpr int wantedAfterProgress = 25, mostKills = 200;
+    constexpr int leastKills = 50, wantedAfterProgress = 25, mostKills = 200;
     int kills = 0;
     double lastFrame = 0.0;
     int killsAfterProgress = 0;
-    for (int kill = 0; kill < mostKills && killsAfterProgress < wantedAfterProgress; ++kill, ++kills) {
+    for (int kill = 0; kill < mostKills && (kill < leastKills || killsAfterProgress < wantedAfterProgress); ++kill, ++kills) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
