@@ -42,6 +42,11 @@ Routine LevelScript::clearMessageAndCaptionAfter(float seconds) {
     emptyCaption();
 }
 
+bool LevelScript::dispatchZone(const std::string& tag) {
+    LevelLabel caption = captionLabel();
+    return zones.dispatch(tag, &caption, shownColor);
+}
+
 SpawnPlacement* LevelScript::spawnPlacement() const {
     if (!spawn) return nullptr;
     for (const auto& c : spawn->gameObject().components())

@@ -140,6 +140,11 @@ protected:
     LevelLabel messageLabel() { return {messageText, messageImage}; }
     LevelLabel captionLabel() { return {captionText, captionImage}; }
 
+    // The level's zone table, built in start() (its entries point at this script's own buttons).
+    ZoneTable zones;
+    // Zone dispatch for the zone the player is in, with the captions on this level's caption label.
+    bool dispatchZone(const std::string& tag);
+
     // Leaves the story by the row of `fromState`: shows the loading panel, switches on the mirrors
     // the row commits and starts storySequence(fromState). Only this script's own row is taken.
     void leaveStory(int fromState);
