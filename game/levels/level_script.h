@@ -26,6 +26,11 @@
 //             .handler("ApartmentVoid", &LevelSehir1::ApartmentVoid)
 //             .handler("SublitleTextFalseIE", &LevelSehir1::SublitleTextFalseIE);
 //     }
+//     void LevelSehir1::start() {
+//         zones = ZoneTable();
+//         zones.add({"Door1", &ApaertmentHand, [this] { return apartmentOpen; }});
+//     }
+//     void LevelSehir1::onTriggerEnter(const Contact& zone) { dispatchZone(zone.tag()); }
 //     Routine LevelSehir1::SublitleTextFalseIE() { return clearMessageAfter(5.0f); }
 //     void LevelSehir1::ApartmentVoid() {
 //         if (!apartmentOpen) return refuse(kNotYet);
