@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "game/levels/level_mechanics.h"
+#include "engine/store/pref_store.h"
 #include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
@@ -14,6 +15,23 @@ namespace {
 const Message kStoryFinished{"You have finished the story. Start a new game to play it again."};
 const Message kNotAStoryState{"The saved progress is not a story state. Start a new game."};
 const Message kSceneMissing{"This part of the city is not open yet."};
+// What the preference store could not do, said once in plain words.
+const Message kCannotSave{"Your progress cannot be saved: the disk is full or the game's folder cannot be written. What was saved before is kept."};
+const Message kCannotOpen{"Your saved progress could not be opened. You can play, but nothing will be saved this time."};
+const Message kStartedFresh{"Your saved progress was damaged and has been put aside. The game starts from the beginning."};
+const Message kRecentLost{"The last changes before the game closed could not be recovered."};
+const Message kSavingFailed{"Your latest progress could not be saved. The game keeps trying."};
+
+const Message& messageFor(StoreProblem problem) {
+    switch (problem) {
+        case StoreProblem::CannotSave: return kCannotSave;
+        case StoreProblem::CannotOpen: return kCannotOpen;
+        case StoreProblem::StartedFresh: return kStartedFresh;
+        case StoreProblem::RecentLost: return kRecentLost;
+        case StoreProblem::SavingFailed: break;
+    }
+    return kSavingFailed;
+}
 }  // namespace
 
 void mainMENU::describe(Schema<mainMENU>& s) {
@@ -65,16 +83,16 @@ Routine mainMENU::startUpIE() {
     setSwitchedOn(gps.get(), false);
     setSwitchedOn(das.get(), false);
     setFixedTexts(false, 20);
+    // A problem with saving is told here, once; the first one found matters most.
+    std::vector<StoreProblem> problems = prefs().takeProblems();
+    if (!problems.empty()) showNotice(messageFor(problems.front()));
 }
 
 void mainMENU::click() {
     if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
 }
 
-void mainMENU::setFixedTexts(bool on, int count) {
-    int n = std::min<int>(count, static_cast<int>(dags.size()));
-    for (int i = 0; i < n; ++i) setSwitchedOn(dags[i].get(), on);
-}
+void mainMENU::setFixedTexts(bool on, int count) { switchFixedTexts(dags, count, on); }
 
 void mainMENU::showNotice(const Message& message) {
     if (!writeMessage(NoticeText.get(), DNS.get(), message)) log::info(message.english());
