@@ -72,11 +72,10 @@ const char* kLabels = R"js({"objects": [
   ]}]})js";
 
 TEST_F(RealScenes, TheContentCheckNamesEveryFixedTextThatCannotFollowTheLanguage) {
-    std::string file = (dir / "labels.json").string();
     std::string labels = kLabels;
     // A label far longer than any screen shows: written by code or not, it is refused.
     labels.replace(labels.find("SOUND: ON"), 9, std::string(kMaxTextBytes + 1, 'o'));
-    std::ofstream(file) << labels;
+    std::string file = sceneText.write(labels, "labels.json");
     std::string error;
     std::unique_ptr<Scene> built = loadSceneFile("Labels", file, ContentPaths{}, error);
     ASSERT_TRUE(built) << "error: " << error;
