@@ -100,6 +100,8 @@ void LevelScript::offerWayBack() {
     if (loadingText) {
         loadingText->setActive(true);
         if (Text* t = loadingText->getComponent<Text>()) writeMessage(t, languageFlags.get(), kNextSceneNotBuilt);
+        // Nothing is loading: a progress bar under the text would only sit empty.
+        if (LoadingBar* bar = loadingText->getComponentInChildren<LoadingBar>()) bar->gameObject().setActive(false);
     }
     if (loadingMenuButton) {
         loadingMenuButton->setActive(true);
