@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/prefab_parameters.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
@@ -557,13 +558,18 @@ private:
         bool firstUseTaken = false;
     };
 
-    // The prefab of that name, read and expanded on its first use in this load; null if it is bad.
-    Prefab* prefab(const std::string& name, const std::string& file, const std::string& parentPath, int includes) {
+    // The prefab of that name (with the instance's parameter values), read and expanded on its
+    // first use in this load; null if it is bad.
+    Prefab* prefab(const std::string& name, const json& entry, const std::string& file, const std::string& parentPath,
+                   int includes) {
         if (expanding_.count(name)) {
             errors_.add(file, parentPath, "", "prefab", "prefab '" + name + "' includes itself");
             return nullptr;
         }
-        auto found = prefabs_.find(name);
+        json filled;
+        std::string key;
+        if (!parameterised(name, entry, file, parentPath, filled, key)) return nullptr;
+        auto found = prefabs_.find(key);
         if (found != prefabs_.end()) return found->second.ok ? &found->second : nullptr;
         if (includes >= kMaxPrefabIncludes) {
             errors_.add(file, parentPath, "", "prefab", "prefab '" + name + "': prefabs are included more than " +
@@ -571,25 +577,11 @@ private:
             return nullptr;
         }
         std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(prefabFile, ec)) {
-            errors_.add(file, parentPath, "", "prefab", "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
-            return nullptr;
-        }
-        Prefab& p = prefabs_[name];
+        Prefab& p = prefabs_[key];
         expanding_.insert(name);
-        json doc;
         size_t errorsBefore = errors_.list.size() + errors_.dropped;
         size_t objectsBefore = objects_;
-        if (readJsonFile(prefabFile, doc, errors_)) {
-            if (!doc.is_object() || !doc.contains("root")) {
-                errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
-            } else {
-                static const char* const known[] = {"root"};
-                refuseUnknownKeys(doc, known, "prefab file setting", prefabFile, "", errors_);
-                if (readObject(doc["root"], prefabFile, "", p.root, includes + 1, 0)) p.ok = true;
-            }
-        }
+        if (!filled.is_null() && readObject(filled, prefabFile, "", p.root, includes + 1, 0)) p.ok = true;
         expanding_.erase(name);
         if (errors_.list.size() + errors_.dropped != errorsBefore) p.ok = false;
         if (!p.ok) return nullptr;
@@ -599,6 +591,57 @@ private:
         return &p;
     }
 
+    // A prefab is named by its file under the prefab folder, at most one sub-folder deep ("kit/door").
+    static bool isPrefabName(const std::string& name) {
+        if (name.empty() || name.find("..") != std::string::npos || name.find('\0') != std::string::npos ||
+            name.front() == '/' || name.back() == '/')
+            return false;
+        return std::count(name.begin(), name.end(), '/') <= 1;
+    }
+
+    // Reads the prefab's file once per load, then fills the instance's "with" values over its
+    // declared "parameters" into a copy of its root. `key` names the expanded prefab in the cache:
+    // the name alone, or the name and the values, so instances that differ are expanded apart.
+    bool parameterised(const std::string& name, const json& entry, const std::string& file, const std::string& parentPath,
+                       json& filled, std::string& key) {
+        std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
+        auto cached = prefabDocs_.find(name);
+        if (cached == prefabDocs_.end()) {
+            json doc;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(prefabFile, ec)) {
+                errors_.add(file, parentPath, "", "prefab", "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
+                return false;
+            }
+            if (!readJsonFile(prefabFile, doc, errors_)) return false;
+            if (!doc.is_object() || !doc.contains("root")) {
+                errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
+                return false;
+            }
+            static const char* const known[] = {"root", "parameters"};
+            refuseUnknownKeys(doc, known, "prefab file setting", prefabFile, "", errors_);
+            cached = prefabDocs_.emplace(name, std::move(doc)).first;
+        }
+        const json none;
+        const json& doc = cached->second;
+        const json& declared = doc.contains("parameters") ? doc["parameters"] : none;
+        const json& given = entry.contains("with") ? entry["with"] : none;
+        if (declared.is_null() && !given.is_null()) {
+            errors_.add(file, parentPath, "", "with", "the prefab '" + name + "' has no parameters");
+            return false;
+        }
+        filled = doc["root"];
+        key = name;
+        if (declared.is_null()) return true;
+        std::string why;
+        if (!applyPrefabParameters(filled, declared, given, why)) {
+            errors_.add(given.is_null() ? prefabFile : file, parentPath, "", "with", why);
+            return false;
+        }
+        key += '\x1f' + (given.is_null() ? std::string() : given.dump());
+        return true;
+    }
+
     bool readPrefabInstance(const json& entry, const std::string& file, const std::string& parentPath, ObjectDesc& o,
                             int includes, int level) {
         if (!entry["prefab"].is_string()) {
@@ -606,15 +649,14 @@ private:
             return false;
         }
         std::string prefabName = entry["prefab"];
-        if (prefabName.empty() || prefabName.find("..") != std::string::npos || prefabName.find('/') != std::string::npos ||
-            prefabName.find('\0') != std::string::npos) {
+        if (!isPrefabName(prefabName)) {
             errors_.add(file, parentPath, "", "prefab", "'" + prefabName + "' is not a prefab name");
             return false;
         }
         if (entry.contains("name") && !checkName(entry, file, parentPath, errors_)) return false;
-        static const char* const known[] = {"prefab", "name", "tag", "active", "position", "rotation", "scale", "overrides"};
+        static const char* const known[] = {"prefab", "name", "tag", "active", "position", "rotation", "scale", "overrides", "with"};
         refuseUnknownKeys(entry, known, "prefab instance setting", file, parentPath, errors_);
-        Prefab* p = prefab(prefabName, file, parentPath, includes);
+        Prefab* p = prefab(prefabName, entry, file, parentPath, includes);
         if (!p) return false;
         std::string name = entry.contains("name") ? entry["name"].get<std::string>() : p->root.name;
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -685,6 +727,7 @@ private:
     Errors& errors_;
     std::map<std::string, Prefab> prefabs_;
     std::set<std::string> expanding_;
+    std::map<std::string, json> prefabDocs_;  // each prefab file as read, by name
     size_t objects_ = 0;
     bool overBudget_ = false;
 };

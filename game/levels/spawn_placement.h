@@ -36,6 +36,8 @@ public:
     void fixedUpdate() override;
     // The row that applies now, or nullptr.
     const SpawnRow* currentRow() const;
+    // Every row of the scene, for floor plans and layout checks; works before the scene starts.
+    std::vector<SpawnRow> allRows() { return rows(); }
 
 protected:
     virtual std::vector<SpawnRow> rows() = 0;
