@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/check.h"
+#include "app/plan.h"
 #include "app/game_app.h"
 #include "app/script.h"
 #include "app/script_steps.h"
@@ -19,6 +20,8 @@ struct Args {
     std::string script;
     std::string screenshot;
     bool check = false;
+    std::string planScene, planFile;
+    int planState = 0;
     bool quiet = false;
 };
 
@@ -27,7 +30,8 @@ void usage() {
                  "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
                  "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
                  "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
-                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] | --check\n");
+                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] | --check\n"
+                 "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n");
 }
 
 // About 46 hours at 60 frames a second: more is a mistake, not a run.
@@ -66,6 +70,17 @@ bool parseArgs(int argc, char** argv, Args& a) {
         else if (arg == "--content") { if (!value(a.game.contentRoot)) return false; }
         else if (arg == "--script") { if (!value(a.script)) return false; }
         else if (arg == "--screenshot") { if (!value(a.screenshot)) return false; }
+        else if (arg == "--plan") { if (!value(a.planScene) || !value(a.planFile)) return false; }
+        else if (arg == "--state") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || n < 1 || n > 28) {
+                std::fprintf(stderr, "mutantcity: --state needs a story state from 1 to 28, not '%s'\n", v.c_str());
+                return false;
+            }
+            a.planState = static_cast<int>(n);
+        }
         else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!parseCount(v, kMaxFrames, a.frames)) {
@@ -136,6 +151,8 @@ int main(int argc, char** argv) {
     Args args;
     if (!parseArgs(argc, argv, args)) return 2;
     if (args.quiet) mc::log::setEchoToStderr(false);
+    std::string contentRoot = args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot;
+    if (!args.planScene.empty()) return mc::runPlan(contentRoot, args.planScene, args.planFile, args.planState);
     if (args.check) return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);
     if (args.game.headless) return runHeadless(args);
     return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot);

@@ -24,6 +24,7 @@
 #include "game/localisation/DilNumber.h"
 #include "game/player/register_player.h"
 #include "game/settings/Brightness.h"
+#include "game/progression/register_progression.h"
 #include "game/settings/FpsMeter.h"
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
@@ -62,6 +63,7 @@ void registerGameComponents() {
     registerLevelComponents();
     registerWeaponComponents();
     registerEnemyComponents();
+    registerProgressionComponents();
 }
 
 }  // namespace mc

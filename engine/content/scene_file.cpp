@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/prefab_parameters.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
@@ -27,6 +28,7 @@ constexpr int kMaxObjectDepth = 100;          // objects inside objects, prefab 
 constexpr int kMaxPrefabIncludes = 8;         // prefabs inside prefabs
 constexpr size_t kMaxObjects = 200000;        // objects one load may create, prefab copies included
 constexpr size_t kMaxErrors = 1000;           // kept per load; the rest are only counted
+constexpr size_t kMaxListElements = 65536;    // in one field's list
 
 struct ComponentDesc {
     const TypeInfo* info = nullptr;
@@ -164,6 +166,10 @@ bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::
         case FieldKind::Handler: return expect(v.is_string());
         case FieldKind::Array:
             if (!expect(v.is_array())) return false;
+            if (v.size() > kMaxListElements) {
+                why = "the list has " + std::to_string(v.size()) + " elements, more than " + std::to_string(kMaxListElements);
+                return false;
+            }
             for (size_t i = 0; i < v.size(); ++i)
                 if (!checkValue(field, *t.element, v[i], why)) {
                     why = "element " + std::to_string(i) + ": " + why;
@@ -317,30 +323,14 @@ int nestingDepth(const std::string& text, int limit) {
     return deepest;
 }
 
-// Reads one scene or prefab file. Nothing the file system or the JSON library throws gets past
-// here: every failure is an error naming the file.
-bool readJsonFile(const std::string& file, json& out, Errors& errors) {
-    std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::is_regular_file(status)) {
-        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")" : "cannot be read (not a file)");
+// Parses the text of one scene or prefab file. Nothing the JSON library throws gets past here:
+// every failure is an error naming the file.
+bool parseJsonText(const std::string& file, const std::string& text, json& out, Errors& errors) {
+    if (text.size() > kMaxFileBytes) {
+        errors.add(file, "", "", "", "is " + std::to_string(text.size()) + " bytes, more than the " +
+                                         std::to_string(kMaxFileBytes) + " a content file may hold");
         return false;
     }
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")"
-                                        : "is " + std::to_string(size) + " bytes, more than the " +
-                                              std::to_string(kMaxFileBytes) + " a content file may hold");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.add(file, "", "", "", "cannot be read");
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
     if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
         errors.add(file, "", "", "", "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         return false;
@@ -363,6 +353,31 @@ bool readJsonFile(const std::string& file, json& out, Errors& errors) {
     return true;
 }
 
+// Reads one scene or prefab file; nothing the file system throws gets past here either.
+bool readJsonFile(const std::string& file, json& out, Errors& errors) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")" : "cannot be read (not a file)");
+        return false;
+    }
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileBytes) {
+        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")"
+                                        : "is " + std::to_string(size) + " bytes, more than the " +
+                                              std::to_string(kMaxFileBytes) + " a content file may hold");
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.add(file, "", "", "", "cannot be read");
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseJsonText(file, ss.str(), out, errors);
+}
+
 // An object's name: not empty, no '/', which separates the names of a path.
 bool checkName(const json& entry, const std::string& file, const std::string& parentPath, Errors& errors) {
     if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty()) {
@@ -381,8 +396,8 @@ bool checkName(const json& entry, const std::string& file, const std::string& pa
 template <size_t N>
 void refuseUnknownKeys(const json& entry, const char* const (&known)[N], const char* what, const std::string& file,
                        const std::string& path, Errors& errors) {
-    for (auto& item : entry.items()) {
-        const std::string& key = item.key();
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
             errors.add(file, path, "", key, std::string("unknown ") + what);
     }
@@ -400,10 +415,13 @@ public:
             errors_.add(file, parentPath, "", "", "\"objects\"/\"children\" must be a list");
             return false;
         }
+        size_t done = 0;
         for (auto& entry : list) {
             if (overBudget_) return false;
             ObjectDesc o;
             if (readObject(entry, file, parentPath, o, includes, level)) out.push_back(std::move(o));
+            // The loading bar counts a scene's top-level objects (with their prefabs) after the parse.
+            if (includes == 0 && level == 0 && parentPath.empty()) reportLoadProgress(0.3f + 0.7f * ++done / list.size());
         }
         return true;
     }
@@ -540,13 +558,18 @@ private:
         bool firstUseTaken = false;
     };
 
-    // The prefab of that name, read and expanded on its first use in this load; null if it is bad.
-    Prefab* prefab(const std::string& name, const std::string& file, const std::string& parentPath, int includes) {
+    // The prefab of that name (with the instance's parameter values), read and expanded on its
+    // first use in this load; null if it is bad.
+    Prefab* prefab(const std::string& name, const json& entry, const std::string& file, const std::string& parentPath,
+                   int includes) {
         if (expanding_.count(name)) {
             errors_.add(file, parentPath, "", "prefab", "prefab '" + name + "' includes itself");
             return nullptr;
         }
-        auto found = prefabs_.find(name);
+        json filled;
+        std::string key;
+        if (!parameterised(name, entry, file, parentPath, filled, key)) return nullptr;
+        auto found = prefabs_.find(key);
         if (found != prefabs_.end()) return found->second.ok ? &found->second : nullptr;
         if (includes >= kMaxPrefabIncludes) {
             errors_.add(file, parentPath, "", "prefab", "prefab '" + name + "': prefabs are included more than " +
@@ -554,25 +577,11 @@ private:
             return nullptr;
         }
         std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(prefabFile, ec)) {
-            errors_.add(file, parentPath, "", "prefab", "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
-            return nullptr;
-        }
-        Prefab& p = prefabs_[name];
+        Prefab& p = prefabs_[key];
         expanding_.insert(name);
-        json doc;
         size_t errorsBefore = errors_.list.size() + errors_.dropped;
         size_t objectsBefore = objects_;
-        if (readJsonFile(prefabFile, doc, errors_)) {
-            if (!doc.is_object() || !doc.contains("root")) {
-                errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
-            } else {
-                static const char* const known[] = {"root"};
-                refuseUnknownKeys(doc, known, "prefab file setting", prefabFile, "", errors_);
-                if (readObject(doc["root"], prefabFile, "", p.root, includes + 1, 0)) p.ok = true;
-            }
-        }
+        if (!filled.is_null() && readObject(filled, prefabFile, "", p.root, includes + 1, 0)) p.ok = true;
         expanding_.erase(name);
         if (errors_.list.size() + errors_.dropped != errorsBefore) p.ok = false;
         if (!p.ok) return nullptr;
@@ -582,6 +591,57 @@ private:
         return &p;
     }
 
+    // A prefab is named by its file under the prefab folder, at most one sub-folder deep ("kit/door").
+    static bool isPrefabName(const std::string& name) {
+        if (name.empty() || name.find("..") != std::string::npos || name.find('\0') != std::string::npos ||
+            name.front() == '/' || name.back() == '/')
+            return false;
+        return std::count(name.begin(), name.end(), '/') <= 1;
+    }
+
+    // Reads the prefab's file once per load, then fills the instance's "with" values over its
+    // declared "parameters" into a copy of its root. `key` names the expanded prefab in the cache:
+    // the name alone, or the name and the values, so instances that differ are expanded apart.
+    bool parameterised(const std::string& name, const json& entry, const std::string& file, const std::string& parentPath,
+                       json& filled, std::string& key) {
+        std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
+        auto cached = prefabDocs_.find(name);
+        if (cached == prefabDocs_.end()) {
+            json doc;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(prefabFile, ec)) {
+                errors_.add(file, parentPath, "", "prefab", "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
+                return false;
+            }
+            if (!readJsonFile(prefabFile, doc, errors_)) return false;
+            if (!doc.is_object() || !doc.contains("root")) {
+                errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
+                return false;
+            }
+            static const char* const known[] = {"root", "parameters"};
+            refuseUnknownKeys(doc, known, "prefab file setting", prefabFile, "", errors_);
+            cached = prefabDocs_.emplace(name, std::move(doc)).first;
+        }
+        const json none;
+        const json& doc = cached->second;
+        const json& declared = doc.contains("parameters") ? doc["parameters"] : none;
+        const json& given = entry.contains("with") ? entry["with"] : none;
+        if (declared.is_null() && !given.is_null()) {
+            errors_.add(file, parentPath, "", "with", "the prefab '" + name + "' has no parameters");
+            return false;
+        }
+        filled = doc["root"];
+        key = name;
+        if (declared.is_null()) return true;
+        std::string why;
+        if (!applyPrefabParameters(filled, declared, given, why)) {
+            errors_.add(given.is_null() ? prefabFile : file, parentPath, "", "with", why);
+            return false;
+        }
+        key += '\x1f' + (given.is_null() ? std::string() : given.dump());
+        return true;
+    }
+
     bool readPrefabInstance(const json& entry, const std::string& file, const std::string& parentPath, ObjectDesc& o,
                             int includes, int level) {
         if (!entry["prefab"].is_string()) {
@@ -589,15 +649,14 @@ private:
             return false;
         }
         std::string prefabName = entry["prefab"];
-        if (prefabName.empty() || prefabName.find("..") != std::string::npos || prefabName.find('/') != std::string::npos ||
-            prefabName.find('\0') != std::string::npos) {
+        if (!isPrefabName(prefabName)) {
             errors_.add(file, parentPath, "", "prefab", "'" + prefabName + "' is not a prefab name");
             return false;
         }
         if (entry.contains("name") && !checkName(entry, file, parentPath, errors_)) return false;
-        static const char* const known[] = {"prefab", "name", "tag", "active", "position", "rotation", "scale", "overrides"};
+        static const char* const known[] = {"prefab", "name", "tag", "active", "position", "rotation", "scale", "overrides", "with"};
         refuseUnknownKeys(entry, known, "prefab instance setting", file, parentPath, errors_);
-        Prefab* p = prefab(prefabName, file, parentPath, includes);
+        Prefab* p = prefab(prefabName, entry, file, parentPath, includes);
         if (!p) return false;
         std::string name = entry.contains("name") ? entry["name"].get<std::string>() : p->root.name;
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -668,6 +727,7 @@ private:
     Errors& errors_;
     std::map<std::string, Prefab> prefabs_;
     std::set<std::string> expanding_;
+    std::map<std::string, json> prefabDocs_;  // each prefab file as read, by name
     size_t objects_ = 0;
     bool overBudget_ = false;
 };
@@ -728,12 +788,8 @@ private:
     std::vector<ObjectDesc> roots_;
 };
 
-}  // namespace
-
-PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths) {
-    Errors errors;
-    json doc;
-    if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+PrepareResult prepareDocument(const std::string& sceneName, const std::string& file, const json& doc,
+                              const ContentPaths& paths, Errors& errors) {
     if (!doc.is_object() || !doc.contains("objects")) {
         errors.add(file, "", "", "objects", "a scene file holds a list \"objects\"");
         return {nullptr, errors.joined()};
@@ -746,6 +802,24 @@ PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& 
     if (errors.list.empty()) parser.checkRequired(roots, "");
     if (!errors.list.empty()) return {nullptr, errors.joined()};
     return {std::make_unique<PreparedSceneFile>(sceneName, file, std::move(roots)), {}};
+}
+
+}  // namespace
+
+PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths) {
+    Errors errors;
+    json doc;
+    if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+    reportLoadProgress(0.3f);
+    return prepareDocument(sceneName, file, doc, paths, errors);
+}
+
+PrepareResult prepareSceneText(const std::string& sceneName, const std::string& file, const std::string& text,
+                               const ContentPaths& paths) {
+    Errors errors;
+    json doc;
+    if (!parseJsonText(file, text, doc, errors)) return {nullptr, errors.joined()};
+    return prepareDocument(sceneName, file, doc, paths, errors);
 }
 
 std::unique_ptr<Scene> loadSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths,

@@ -1046,9 +1046,8 @@ void Renderer::drawText(ScreenRect rect, std::string_view utf8, int pixelSize, C
 }
 
 Vec2 Renderer::measureText(std::string_view utf8, int pixelSize, float wrapWidth) {
-    const TextCache::Entry* e =
-        impl_->text->get(utf8, pixelSize, static_cast<int>(wrapWidth), HAlign::Left, impl_->frameNumber);
-    return e ? Vec2{static_cast<float>(e->width), static_cast<float>(e->height)} : Vec2{};
+    TextCache::Size size = impl_->text->measure(utf8, pixelSize, static_cast<int>(wrapWidth));
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 void Renderer::endFrame() {

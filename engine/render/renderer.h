@@ -86,7 +86,7 @@ public:
     // once per (text, size, wrap width, alignment) and cached as a texture; colour is free.
     void drawText(ScreenRect rect, std::string_view utf8, int pixelSize, Color color, HAlign hAlign = HAlign::Left,
                   VAlign vAlign = VAlign::Top, bool wrap = false);
-    // Size in pixels the same text would take; wrapWidth 0 means one line.
+    // Size in pixels the same text would take; wrapWidth 0 means one line. Measures, draws nothing.
     Vec2 measureText(std::string_view utf8, int pixelSize, float wrapWidth = 0.0f);
 
     void endFrame();

@@ -1,9 +1,20 @@
 #include "game/core/RankArt.h"
 
+#include <algorithm>
+
+#include "game/progression/saturating.h"
+
 namespace mc {
+namespace {
+// Ranks at which the money reward does not grow.
+constexpr int32_t kFlatRewardRanks[] = {4, 8, 10, 12, 16, 18, 20, 24, 28, 30, 32, 36, 38, 40};
+constexpr int32_t kRewardStep = 5000;
+constexpr int32_t kGoldReward = 5;
+}  // namespace
 
 void RankArt::describe(Schema<RankArt>& s) {
     s.field("Rank", &RankArt::Rank)
+     .field("GMS", &RankArt::GMS)
      .field("ZombieKill", &RankArt::ZombieKill)
      .field("HeadShotKill", &RankArt::HeadShotKill)
      .field("PoliceZombieKill", &RankArt::PoliceZombieKill)
@@ -16,7 +27,8 @@ void RankArt::describe(Schema<RankArt>& s) {
      .field("HSM", &RankArt::HSM)
      .field("PZM", &RankArt::PZM)
      .field("SZM", &RankArt::SZM)
-     .field("GM", &RankArt::GM);
+     .field("GM", &RankArt::GM)
+     .handler("RankControl", &RankArt::RankControl);
 }
 
 std::vector<PrefMirror::Binding> RankArt::bindings() {
@@ -36,6 +48,40 @@ std::vector<PrefMirror::Binding> RankArt::bindings() {
             stored("skm", SZM, 0),
             stored("gkm", GM, 0),
     };
+}
+
+void RankArt::afterLoad() { invoke("RankControl", 0.1f); }
+
+void RankArt::RankControl() {
+    if (Rank < RANKM || ZombieKill < ZKM || HeadShotKill < HSM || PoliceZombieKill < PZM || SoldierZombieKill < SZM ||
+        GrenadeKill < GM)
+        return;
+    if (std::find(std::begin(kFlatRewardRanks), std::end(kFlatRewardRanks), Rank) == std::end(kFlatRewardRanks))
+        MoneyOdulMiktar = addSaturating(MoneyOdulMiktar, kRewardStep);
+    promotionMoney_ = MoneyOdulMiktar;
+    if (GMS) {
+        GMS->addMoney(MoneyOdulMiktar);
+        GMS->addGold(kGoldReward);
+    }
+    Rank = addSaturating(Rank, 1);
+    RANKM = addSaturating(RANKM, 1);
+    ZKM = addSaturating(ZKM, 11);
+    HSM = addSaturating(HSM, 8);
+    ZombieKill = 0;
+    HeadShotKill = 0;
+    RankUpPanelOpen = 1;
+    if (Rank >= 5) {
+        PZM = addSaturating(PZM, 6);
+        PoliceZombieKill = 0;
+    }
+    if (Rank >= 13) {
+        SZM = addSaturating(SZM, 6);
+        SoldierZombieKill = 0;
+    }
+    if (Rank >= 20) {
+        GM = addSaturating(GM, 7);
+        GrenadeKill = 0;
+    }
 }
 
 }  // namespace mc

@@ -8,6 +8,9 @@
 #include "engine/core/scene.h"
 #include "engine/nav/nav_components.h"
 #include "engine/physics/physics_components.h"
+#include "game/core/RankArt.h"
+#include "game/progression/kill_count.h"
+#include "game/weapons/Grenade.h"
 
 namespace mc {
 
@@ -37,6 +40,8 @@ void Zombie::describe(Schema<Zombie>& s) {
         .field("miktar", &Zombie::miktar)
         .field("sayac", &Zombie::sayac)
         .field("ZomFalse", &Zombie::ZomFalse)
+        .field("ZombieKind", &Zombie::ZombieKind)
+        .field("ras", &Zombie::ras)
         .handler("hitIE", &Zombie::hitIE)
         .handler("ZombieFalseIE", &Zombie::ZombieFalseIE);
 }
@@ -46,9 +51,10 @@ void Zombie::setBool(const char* name, bool value) {
 }
 
 void Zombie::start() {
-    if (hedef) return;
     scene().forEachObject([&](GameObject& o) {
         if (!hedef && o.tag == "Player" && o.getComponent<CharacterController>()) hedef.reset(&o);
+        if (!ras)
+            if (RankArt* r = o.getComponent<RankArt>()) ras.reset(r);
     });
 }
 
@@ -97,6 +103,7 @@ void Zombie::update() {
 void Zombie::die() {
     dead_ = true;
     Healt = 0.0f;
+    if (ras) countKill(*ras, {static_cast<MutantKind>(ZombieKind), headdead && !inBlast_, inBlast_});
     if (ustdead) setBool("ust", true);
     if (altdead) setBool("alt", true);
     if (headdead) setBool("head", true);
@@ -112,7 +119,10 @@ void Zombie::die() {
 }
 
 void Zombie::onTriggerStay(const Contact& other) {
-    if (other.object && other.tag() == "resurrect") Healt = 0.0f;
+    if (!other.object || other.tag() != "resurrect") return;
+    GameObject* owner = other.object->parent();
+    if (Healt > 0.0f) inBlast_ = owner && owner->getComponent<Grenade>();
+    Healt = 0.0f;
 }
 
 Routine Zombie::hitIE() {

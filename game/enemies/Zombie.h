@@ -7,7 +7,9 @@
 // flags, the animator's "hit" and the agent's switch between its frames.
 //
 // A mutant placed without `hedef` takes the player's body: the object tagged "Player" that carries
-// the character controller.
+// the character controller. Its death is counted on the scene's `RankArt` (`ras`, or the scene's
+// one when unset) by its kind `ZombieKind` (0 ordinary, 1 police, 2 soldier), the killing shot's
+// body part and whether a grenade's blast killed it.
 //
 // The collider references (`col` .. `col5`) name objects whose first component is their collider.
 //
@@ -26,6 +28,7 @@ namespace mc {
 
 class Animator;
 class NavMeshAgent;
+class RankArt;
 
 class Zombie : public Component {
     MC_COMPONENT(Zombie)
@@ -56,6 +59,8 @@ public:
     float miktar = kReactionReset;
     float sayac = 1.0f;
     Ref<GameObject> ZomFalse;
+    int32_t ZombieKind = 0;
+    Ref<RankArt> ras;
 
     void start() override;
     void update() override;
@@ -73,6 +78,7 @@ private:
 
     Vec3 poz;
     bool dead_ = false;
+    bool inBlast_ = false;  // the "resurrect" zone that killed it is a grenade's blast
 };
 
 }  // namespace mc

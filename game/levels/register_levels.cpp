@@ -3,6 +3,7 @@
 #include "engine/core/reflection.h"
 #include "game/levels/FollowActive.h"
 #include "game/levels/LevelE.h"
+#include "game/levels/city/register_city.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
 
@@ -14,6 +15,7 @@ void registerLevelComponents() {
     r.add<FollowActive>();
     r.add<LevelEv>();
     registerHintComponents();
+    registerCityComponents();
 }
 
 }  // namespace mc
