@@ -129,7 +129,7 @@ ScriptParse parseScript(const std::string& text) {
         std::string why;
         if (!tokenize(line, tokens, why)) {
             result.error = "line " + std::to_string(number) + ": " + why;
-            result.steps.clear();
+            result.steps.clear();  // a refused script has no steps, not the ones before the fault
             return result;
         }
         if (tokens.empty()) continue;
@@ -270,6 +270,12 @@ bool covered(UiSystem& ui, Scene& scene, Button& button, std::string& why) {
     ui.layout(scene);
     std::optional<Rect> rect = ui.rectOf(own);
     if (!rect) {
+        // Under a canvas that is switched off nothing is drawn and nothing takes a tap.
+        for (GameObject* o = &own; o; o = o->parent())
+            if (o->getComponent<Canvas>()) {
+                why = "button '" + own.path() + "' is not on screen: its canvas is switched off";
+                return true;
+            }
         why = "button '" + own.path() + "' is on no canvas, so no tap reaches it";
         return true;
     }

@@ -73,12 +73,14 @@ StepStatus expectCaptured(const ScriptStep& step, std::string& failure) {
 }  // namespace
 
 void addInputSteps(ScriptDriver& driver, GameApp&) {
-    driver.addStep("click", 2, 2, [&driver](const ScriptStep& s, std::string& failure) { return click(driver, s, failure); });
+    driver.addStep("click", 2, 2,
+                   [&driver](const ScriptStep& s, std::string& failure) { return click(driver, s, failure); });
     driver.addStep("mouse-move", 2, 2,
                    [&driver](const ScriptStep& s, std::string& failure) { return mouseMove(driver, s, failure); });
     driver.addStep("mouse-wheel", 1, 1,
                    [&driver](const ScriptStep& s, std::string& failure) { return mouseWheel(driver, s, failure); });
-    driver.addStep("expect-captured", 1, 1, [](const ScriptStep& s, std::string& failure) { return expectCaptured(s, failure); });
+    driver.addStep("expect-captured", 1, 1,
+                   [](const ScriptStep& s, std::string& failure) { return expectCaptured(s, failure); });
 }
 
 }  // namespace mc

@@ -29,6 +29,10 @@ public:
                     hAlignOf(alignment), vAlignOf(verticalAlignment), wrap);
     }
 
+    Vec2 measure(const std::string& utf8, float pixelSize, float wrapWidth) override {
+        return r_.measureText(utf8, static_cast<int>(pixelSize + 0.5f), wrapWidth);
+    }
+
 private:
     // An outline: four bands along the edges, the middle left clear.
     void frame(const ScreenRect& s, float thickness, Color color) {

@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/script.h"
 #include "app/script_steps.h"
+#include "app/script_steps_devices.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -103,6 +104,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     if (!script.steps.empty()) {
         ScriptDriver driver(game);
         addGameSteps(driver, game);
+        addDeviceSteps(driver, window);
         driver.runFrame = [&] { runFrame(true); };
         driver.measureFrames = [&] { drawing->restartFrameStats(); };
         driver.screenshot = [&](const std::string& file, std::string& why) {

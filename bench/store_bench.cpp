@@ -110,8 +110,7 @@ void tenThousandFrames(benchmark::State& state) {
         FilledStore filled;
         std::vector<double> frames;
         frames.reserve(10000);
-        uint32_t walPages = filled.store().database()->walPages();
-        bool checkpointInsideAFrame = false;
+        uint32_t walPages = 0, largestLog = 0;
         for (int frame = 1; frame <= 10000; ++frame) {
             const auto start = Clock::now();
             filled.setAll();
@@ -119,10 +118,9 @@ void tenThousandFrames(benchmark::State& state) {
             filled.store().setFloat(filled.keys[0], static_cast<float>(frame) * 0.5f);
             if (!filled.store().commitFrame()) state.SkipWithError("commit failed");
             frames.push_back(microseconds(Clock::now() - start));
-            // The log only shrinks when it is folded into the file; it must keep growing here.
-            const uint32_t pages = filled.store().database()->walPages();
-            if (pages <= walPages) checkpointInsideAFrame = true;
-            walPages = pages;
+            // Past its size the log is folded in by the store's own thread and then starts again.
+            walPages = filled.store().database()->walPages();
+            largestLog = std::max(largestLog, walPages);
         }
         const auto checkpointStart = Clock::now();
         filled.store().checkpoint();
@@ -134,11 +132,13 @@ void tenThousandFrames(benchmark::State& state) {
         const double p99 = sorted[sorted.size() * 99 / 100];
         state.counters["worst_frame_us"] = worst;
         state.counters["p99_frame_us"] = p99;
-        state.counters["checkpoints_in_frames"] = checkpointInsideAFrame ? 1.0 : 0.0;
+        const uint32_t background = filled.store().database()->backgroundCheckpoints();
+        state.counters["background_checkpoints"] = background;
+        state.counters["largest_log_pages"] = largestLog;
         std::printf(
             "10000 changing frames: worst %.1f us (target < 1000 us), median %.1f us, p99 %.1f us, "
-            "checkpoint inside a frame: %s (target no); log %u pages, checkpoint afterwards %.1f us\n",
-            worst, median(frames), p99, checkpointInsideAFrame ? "yes" : "no", walPages, checkpointCost);
+            "background checkpoints %u, largest log %u pages; log %u pages, checkpoint afterwards %.1f us\n",
+            worst, median(frames), p99, background, largestLog, walPages, checkpointCost);
     }
 }
 BENCHMARK(tenThousandFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -29,7 +29,7 @@ void prepareSceneFolder(const std::filesystem::path& folder) {
 bool loadSceneInput(const std::string& input, const std::filesystem::path& folder) {
     const std::string separator = "\n@@prefab\n";
     size_t at = input.find(separator);
-    write(folder / "scene.json", input.substr(0, at));
+    std::string sceneText = input.substr(0, at);
     int prefabs = 0;
     while (at != std::string::npos) {
         size_t from = at + separator.size();
@@ -41,15 +41,15 @@ bool loadSceneInput(const std::string& input, const std::filesystem::path& folde
     for (int i = prefabs + 1; std::filesystem::remove(folder / "prefabs" / ("f" + std::to_string(i) + ".json"), ec); ++i) {
     }
     std::string error;
-    auto scene = loadSceneFile("Fuzz", (folder / "scene.json").string(), {(folder / "prefabs").string()}, error);
-    return scene || !error.empty();
+    PrepareResult prepared = prepareSceneText("Fuzz", "scene.json", sceneText, {(folder / "prefabs").string()});
+    if (!prepared.prepared) return !prepared.error.empty();
+    return prepared.prepared->build(error) || !error.empty();
 }
 
-bool readCatalogueInput(const std::string& input, const std::filesystem::path& file) {
-    write(file, input);
+bool readCatalogueInput(const std::string& input) {
     TextCatalogue catalogue;
     std::vector<std::string> errors;
-    bool ok = catalogue.loadFile("xx", file.string(), errors);
+    bool ok = catalogue.loadText("xx", "input.po", input, errors);
     (void)catalogue.find("xx", input.substr(0, std::min<size_t>(input.size(), 64)));
     (void)catalogue.find("xx", "The door is locked.");
     return ok || !errors.empty();

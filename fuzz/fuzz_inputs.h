@@ -14,7 +14,7 @@ void prepareSceneFolder(const std::filesystem::path& folder);
 bool loadSceneInput(const std::string& input, const std::filesystem::path& folder);
 
 // Any bytes as a translation catalogue, then look-ups in what was read.
-bool readCatalogueInput(const std::string& input, const std::filesystem::path& file);
+bool readCatalogueInput(const std::string& input);
 
 // Any text as a playthrough script, and each step's shape as a run checks it.
 bool parseScriptInput(const std::string& input);

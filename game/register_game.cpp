@@ -23,6 +23,7 @@
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
 #include "game/player/register_player.h"
+#include "game/settings/Brightness.h"
 #include "game/progression/register_progression.h"
 #include "game/settings/FpsMeter.h"
 #include "game/settings/GraphicPrefps.h"
@@ -50,6 +51,7 @@ void registerGameComponents() {
     r.add<DilAyar>();
     r.add<DilAyarGame>();
     r.add<GraphicPrefps>();
+    r.add<Brightness>();
     r.add<GraphicSetting>();
     r.add<resulation>();
     r.add<FpsMeter>();

@@ -7,20 +7,17 @@
 namespace mc {
 
 void SoundSystem::endFrame(Scene& scene) {
+    // One walk over the scene finds the listener and the sources in the world.
     bool listening = false;
     scene.forEachObject([&](GameObject& o) {
-        if (listening) return;
-        if (auto* l = o.getComponent<AudioListener>(); l && l->isLive()) {
+        if (auto* l = o.getComponent<AudioListener>(); !listening && l && l->isLive()) {
             listening = true;
             audio_.setListenerPose(o.transform.position(), o.transform.right());
         }
-    });
-    if (listening != audio_.listenerActive()) audio_.setListenerActive(listening);
-    scene.forEachObject([&](GameObject& o) {
-        auto* source = o.getComponent<AudioSource>();
-        if (source && source->spatial && source->isLive())
+        if (auto* source = o.getComponent<AudioSource>(); source && source->spatial && source->isLive())
             audio_.placeSource(source->id(), {o.transform.position(), source->minDistance, source->maxDistance});
     });
+    if (listening != audio_.listenerActive()) audio_.setListenerActive(listening);
     for (const SoundRequest& r : pendingSounds()) {
         switch (r.kind) {
             case SoundRequest::Kind::PlayOnce: audio_.playOnce(r.sourceId, r.clip, r.volume); break;

@@ -28,6 +28,7 @@ constexpr int kMaxObjectDepth = 100;          // objects inside objects, prefab 
 constexpr int kMaxPrefabIncludes = 8;         // prefabs inside prefabs
 constexpr size_t kMaxObjects = 200000;        // objects one load may create, prefab copies included
 constexpr size_t kMaxErrors = 1000;           // kept per load; the rest are only counted
+constexpr size_t kMaxListElements = 65536;    // in one field's list
 
 struct ComponentDesc {
     const TypeInfo* info = nullptr;
@@ -165,6 +166,10 @@ bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::
         case FieldKind::Handler: return expect(v.is_string());
         case FieldKind::Array:
             if (!expect(v.is_array())) return false;
+            if (v.size() > kMaxListElements) {
+                why = "the list has " + std::to_string(v.size()) + " elements, more than " + std::to_string(kMaxListElements);
+                return false;
+            }
             for (size_t i = 0; i < v.size(); ++i)
                 if (!checkValue(field, *t.element, v[i], why)) {
                     why = "element " + std::to_string(i) + ": " + why;
@@ -318,30 +323,14 @@ int nestingDepth(const std::string& text, int limit) {
     return deepest;
 }
 
-// Reads one scene or prefab file. Nothing the file system or the JSON library throws gets past
-// here: every failure is an error naming the file.
-bool readJsonFile(const std::string& file, json& out, Errors& errors) {
-    std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::is_regular_file(status)) {
-        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")" : "cannot be read (not a file)");
+// Parses the text of one scene or prefab file. Nothing the JSON library throws gets past here:
+// every failure is an error naming the file.
+bool parseJsonText(const std::string& file, const std::string& text, json& out, Errors& errors) {
+    if (text.size() > kMaxFileBytes) {
+        errors.add(file, "", "", "", "is " + std::to_string(text.size()) + " bytes, more than the " +
+                                         std::to_string(kMaxFileBytes) + " a content file may hold");
         return false;
     }
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")"
-                                        : "is " + std::to_string(size) + " bytes, more than the " +
-                                              std::to_string(kMaxFileBytes) + " a content file may hold");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.add(file, "", "", "", "cannot be read");
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
     if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
         errors.add(file, "", "", "", "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         return false;
@@ -364,6 +353,31 @@ bool readJsonFile(const std::string& file, json& out, Errors& errors) {
     return true;
 }
 
+// Reads one scene or prefab file; nothing the file system throws gets past here either.
+bool readJsonFile(const std::string& file, json& out, Errors& errors) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")" : "cannot be read (not a file)");
+        return false;
+    }
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileBytes) {
+        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")"
+                                        : "is " + std::to_string(size) + " bytes, more than the " +
+                                              std::to_string(kMaxFileBytes) + " a content file may hold");
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.add(file, "", "", "", "cannot be read");
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseJsonText(file, ss.str(), out, errors);
+}
+
 // An object's name: not empty, no '/', which separates the names of a path.
 bool checkName(const json& entry, const std::string& file, const std::string& parentPath, Errors& errors) {
     if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty()) {
@@ -382,8 +396,8 @@ bool checkName(const json& entry, const std::string& file, const std::string& pa
 template <size_t N>
 void refuseUnknownKeys(const json& entry, const char* const (&known)[N], const char* what, const std::string& file,
                        const std::string& path, Errors& errors) {
-    for (auto& item : entry.items()) {
-        const std::string& key = item.key();
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
             errors.add(file, path, "", key, std::string("unknown ") + what);
     }
@@ -401,10 +415,13 @@ public:
             errors_.add(file, parentPath, "", "", "\"objects\"/\"children\" must be a list");
             return false;
         }
+        size_t done = 0;
         for (auto& entry : list) {
             if (overBudget_) return false;
             ObjectDesc o;
             if (readObject(entry, file, parentPath, o, includes, level)) out.push_back(std::move(o));
+            // The loading bar counts a scene's top-level objects (with their prefabs) after the parse.
+            if (includes == 0 && level == 0 && parentPath.empty()) reportLoadProgress(0.3f + 0.7f * ++done / list.size());
         }
         return true;
     }
@@ -771,12 +788,8 @@ private:
     std::vector<ObjectDesc> roots_;
 };
 
-}  // namespace
-
-PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths) {
-    Errors errors;
-    json doc;
-    if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+PrepareResult prepareDocument(const std::string& sceneName, const std::string& file, const json& doc,
+                              const ContentPaths& paths, Errors& errors) {
     if (!doc.is_object() || !doc.contains("objects")) {
         errors.add(file, "", "", "objects", "a scene file holds a list \"objects\"");
         return {nullptr, errors.joined()};
@@ -789,6 +802,24 @@ PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& 
     if (errors.list.empty()) parser.checkRequired(roots, "");
     if (!errors.list.empty()) return {nullptr, errors.joined()};
     return {std::make_unique<PreparedSceneFile>(sceneName, file, std::move(roots)), {}};
+}
+
+}  // namespace
+
+PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths) {
+    Errors errors;
+    json doc;
+    if (!readJsonFile(file, doc, errors)) return {nullptr, errors.joined()};
+    reportLoadProgress(0.3f);
+    return prepareDocument(sceneName, file, doc, paths, errors);
+}
+
+PrepareResult prepareSceneText(const std::string& sceneName, const std::string& file, const std::string& text,
+                               const ContentPaths& paths) {
+    Errors errors;
+    json doc;
+    if (!parseJsonText(file, text, doc, errors)) return {nullptr, errors.joined()};
+    return prepareDocument(sceneName, file, doc, paths, errors);
 }
 
 std::unique_ptr<Scene> loadSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths,

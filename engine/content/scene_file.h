@@ -31,6 +31,9 @@ struct ContentPaths {
 };
 
 PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths);
+// The same for scene text already in memory; `file` only names it in messages.
+PrepareResult prepareSceneText(const std::string& sceneName, const std::string& file, const std::string& text,
+                               const ContentPaths& paths);
 
 // Prepare and build in one go, on the calling thread.
 std::unique_ptr<Scene> loadSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths,

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include "engine/core/utf8.h"
 
 namespace mc {
 namespace {
@@ -40,13 +43,39 @@ bool TextCatalogue::loadFile(const std::string& code, const std::string& file, s
         errors.push_back(file + ": cannot be read");
         return false;
     }
+    return loadStream(code, file, in, errors);
+}
+
+bool TextCatalogue::loadText(const std::string& code, const std::string& file, const std::string& text,
+                             std::vector<std::string>& errors) {
+    std::istringstream in(text);
+    return loadStream(code, file, in, errors);
+}
+
+bool TextCatalogue::loadStream(const std::string& code, const std::string& file, std::istream& in,
+                               std::vector<std::string>& errors) {
     auto& table = byLanguage_[code];
     std::string line, id, str;
     enum { None, InId, InStr } state = None;
     bool ok = true;
-    int lineNumber = 0;
+    int lineNumber = 0, entryLine = 0;
+    // A text the font cannot show as written, or far longer than any label, is refused here so
+    // that neither the game nor the check ever takes it.
+    auto acceptable = [&](const std::string& text, const char* what) {
+        size_t bad = 0;
+        std::string where = file + ": line " + std::to_string(entryLine) + ": " + what;
+        if (!isValidUtf8(text, &bad)) errors.push_back(where + " is not valid UTF-8 (byte " + std::to_string(bad) + ")");
+        else if (text.size() > kMaxTextBytes)
+            errors.push_back(where + " is " + std::to_string(text.size()) + " bytes long; at most " +
+                             std::to_string(kMaxTextBytes) + " are allowed");
+        else return true;
+        return false;
+    };
     auto flush = [&] {
-        if (state == InStr && !id.empty()) table[id] = str;
+        if (state == InStr && !id.empty()) {
+            if (acceptable(id, "msgid") && acceptable(str, "msgstr")) table[id] = str;
+            else ok = false;
+        }
         id.clear();
         str.clear();
         state = None;
@@ -60,6 +89,7 @@ bool TextCatalogue::loadFile(const std::string& code, const std::string& file, s
             flush();
             state = InId;
             target = &id;
+            entryLine = lineNumber;
         } else if (line.compare(first, 7, "msgstr ") == 0) {
             if (state != InId) {
                 errors.push_back(file + ": line " + std::to_string(lineNumber) + ": msgstr without msgid");

@@ -4,6 +4,7 @@
 //   msgid "The door is locked."
 //   msgstr "Kapı kilitli."
 // Escapes \" \\ \n \t are understood; a msgid or msgstr may continue on following "..." lines.
+#include <istream>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ public:
     // Reads every <code>.po of the folder; returns false with errors naming file and line.
     bool loadFolder(const std::string& folder, std::vector<std::string>& errors);
     bool loadFile(const std::string& languageCode, const std::string& file, std::vector<std::string>& errors);
+    // The same for catalogue text already in memory; `file` only names it in messages.
+    bool loadText(const std::string& languageCode, const std::string& file, const std::string& text,
+                  std::vector<std::string>& errors);
     void add(const std::string& languageCode, const std::string& english, const std::string& translated);
 
     // The translation, or nothing when the catalogue lacks it (an empty msgstr counts as missing).
@@ -25,6 +29,8 @@ public:
     static TextCatalogue& game();  // the catalogue the running game uses
 
 private:
+    bool loadStream(const std::string& languageCode, const std::string& file, std::istream& in,
+                    std::vector<std::string>& errors);
     std::map<std::string, std::map<std::string, std::string, std::less<>>> byLanguage_;
 };
 

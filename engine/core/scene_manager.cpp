@@ -1,5 +1,6 @@
 #include "engine/core/scene_manager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,17 @@
 #include "engine/core/log.h"
 
 namespace mc {
+namespace {
+thread_local std::atomic<float>* tLoadProgress = nullptr;
+}  // namespace
+
+void reportLoadProgress(float fraction) {
+    if (!tLoadProgress) return;
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    // Progress only grows: a preparer's later, smaller estimate does not move the bar back.
+    float seen = tLoadProgress->load();
+    while (fraction > seen && !tLoadProgress->compare_exchange_weak(seen, fraction)) {}
+}
 
 SceneManager::~SceneManager() {
     if (job_.future.valid()) job_.future.wait();
@@ -78,7 +90,14 @@ bool SceneManager::begin(const std::string& name, bool synchronous) {
     job_.synchronous = synchronous;
     job_.name = name;
     job_.framesWaited = 0;
-    job_.future = std::async(std::launch::async, preparer_, name, file);
+    job_.prepared = std::make_shared<std::atomic<float>>(0.0f);
+    job_.future = std::async(std::launch::async, [preparer = preparer_, progress = job_.prepared, name, file] {
+        tLoadProgress = progress.get();
+        PrepareResult result = preparer(name, file);
+        progress->store(1.0f);
+        tLoadProgress = nullptr;
+        return result;
+    });
     return true;
 }
 
@@ -93,10 +112,8 @@ bool SceneManager::loadNow(const std::string& name) {
 
 float SceneManager::progress() const {
     if (!job_.active) return 1.0f;
-    if (job_.future.valid() &&
-        job_.future.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        return 0.9f;
-    return 0.1f;
+    // Building on the main thread is the last tenth; it happens inside one frame.
+    return 0.9f * job_.prepared->load();
 }
 
 bool SceneManager::applyPending() {

@@ -6,6 +6,7 @@
 // ready. A synchronous load takes effect at the end of the current frame. A name that is not in
 // the catalogue, a file that does not exist yet or a file that fails to load is reported
 // (lastError, the log) and the current scene keeps running.
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
@@ -30,6 +31,10 @@ struct PrepareResult {
 
 using ScenePreparer = std::function<PrepareResult(const std::string& sceneName, const std::string& file)>;
 
+// A preparer says how far it has come (0..1 of preparing) from the thread it runs on; outside a
+// load this does nothing. The loading screen's bar follows it.
+void reportLoadProgress(float fraction);
+
 class SceneManager {
 public:
     // Headless runs take a finished worker result on a fixed frame, so runs stay deterministic.
@@ -52,7 +57,8 @@ public:
     Scene* current() const { return current_.get(); }
     bool isLoading() const { return job_.active; }
     const std::string& loadingName() const { return job_.name; }
-    float progress() const;  // 0..1 of the load in flight; 1 when none
+    // 0..1 of the load in flight (preparing up to 0.9, then building the scene); 1 when none.
+    float progress() const;
     const std::string& lastError() const { return lastError_; }
 
     // Runtime's end-of-frame step: a finished load replaces the scene. Returns true if it did.
@@ -70,6 +76,8 @@ private:
         std::string name;
         std::future<PrepareResult> future;
         int framesWaited = 0;
+        // Written by the worker through reportLoadProgress, read by the frame.
+        std::shared_ptr<std::atomic<float>> prepared = std::make_shared<std::atomic<float>>(0.0f);
     };
     bool begin(const std::string& name, bool synchronous);
     bool finish(PrepareResult result, const std::string& name);

@@ -12,11 +12,14 @@ void InputState::update(const std::vector<InputEvent>& frameEvents) {
 }
 
 void InputState::swallow(MouseButton b) {
-    if (!mouseDown_[index(b)] && !mousePressed_[index(b)]) return;
-    mouseDown_[index(b)] = false;
-    mousePressed_[index(b)] = false;
-    mouseReleased_[index(b)] = false;
-    mouseSwallowed_[index(b)] = true;
+    size_t i = index(b);
+    if (!mouseDown_[i] && !mousePressed_[i]) return;
+    // Still held: its release is swallowed too. A quick click already came up this frame, and the
+    // next press is the game's again.
+    mouseSwallowed_[i] = mouseDown_[i];
+    mouseDown_[i] = false;
+    mousePressed_[i] = false;
+    mouseReleased_[i] = false;
 }
 
 void InputState::beginFrame() {

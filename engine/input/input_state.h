@@ -42,6 +42,9 @@ public:
     // A click the platform used for itself (capturing the mouse): the button reads as up, with
     // no edges, until it is really released.
     void swallow(MouseButton b);
+    // The frame's relative motion is dropped (the mouse was just captured: how it moved to the
+    // click, or what the pointer lock's own warp reports, is no look).
+    void discardMouseMotion() { mouseDelta_ = {}; }
 
     bool isDown(Key k) const { return keyDown_[index(k)]; }
     bool pressedThisFrame(Key k) const { return keyPressed_[index(k)]; }

@@ -1,5 +1,7 @@
 #include "engine/input/mouse_capture.h"
 
+#include "engine/input/frame_input.h"
+
 namespace mc {
 
 void MouseCapture::suspend() {
@@ -22,6 +24,8 @@ void MouseCapture::reset() {
 void MouseCapture::set(bool on) {
     if (on == captured_) return;
     captured_ = on;
+    // Motion before the capture was a pointer's, not a look.
+    if (on) frameInput().discardMouseMotion();
     if (platformLock_) platformLock_(on);
 }
 

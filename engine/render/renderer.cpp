@@ -83,7 +83,7 @@ const std::string& shaderLimits() {
 constexpr const char* kMeshFragmentHead = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-flat in vec4 vColor;   // alpha carries the emissive flag
+flat in vec4 vColor;   // alpha: 1 emissive, below 0.5 the strength of the rim light
 flat in uvec4 vLights;
 flat in uint vLightCount;
 out vec4 fragColor;
@@ -123,7 +123,12 @@ void main() {
         s *= s; s *= s; s *= s; s *= s; s *= s;
         highlight += radiance * (0.25 * s);
     }
-    vec3 color = vColor.a < 0.5 ? base * diffuse + highlight : base;
+    // A faint light on the edges facing away from the view, so a dark shape reads against the dark.
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    edge *= edge;
+    edge *= edge;
+    vec3 rim = vec3(0.55, 0.62, 0.75) * (vColor.a * edge);
+    vec3 color = vColor.a < 0.5 ? base * diffuse + highlight + rim : base;
     float fog = fogAmount(distance(uCameraPos, vWorld));
     fragColor = vec4(mix(color, uFogColor, fog), 1.0);
 }
@@ -331,6 +336,7 @@ struct Submitted {
     Mat4 model;
     Color color;
     bool emissive;
+    float rim;
     float depth;  // squared distance to the camera, for front-to-back order
     Vec3 centre, halfExtent;  // the box round it in the world
 };
@@ -728,7 +734,7 @@ struct Renderer::Impl {
     }
 
     // One mesh as drawn: culled, its level of detail chosen, queued for its instanced draw.
-    void submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
+    void submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim) {
         Vec3 centre, half;
         worldBounds(kind, model, centre, half);
         // The sphere round the box: wholly outside one plane of the frustum means out of sight.
@@ -746,7 +752,7 @@ struct Renderer::Impl {
                                        : radius / std::sqrt(distanceSquared) * camera.projection.at(1, 1) *
                                              static_cast<float>(height);
         const MeshDetail detail = pixelsAcross < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
-        submitted[meshSlot(kind, detail)].push_back({model, color, emissive, distanceSquared, centre, half});
+        submitted[meshSlot(kind, detail)].push_back({model, color, emissive, rim, distanceSquared, centre, half});
     }
 
     int fogMode() const { return std::clamp(static_cast<int>(camera.fog.mode), 0, kFogModes - 1); }
@@ -820,7 +826,7 @@ struct Renderer::Impl {
                 d.color[0] = list[i].color.r;
                 d.color[1] = list[i].color.g;
                 d.color[2] = list[i].color.b;
-                d.color[3] = list[i].emissive ? 1.0f : 0.0f;
+                d.color[3] = list[i].emissive ? 1.0f : std::clamp(list[i].rim, 0.0f, kMaxRim);
                 pickLights(list[i], d);
             }
             GpuMesh& m = meshes[k];
@@ -982,7 +988,7 @@ void Renderer::beginFrame(const CameraView& camera) {
     }
 }
 
-void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive) {
+void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim) {
     if (kind == PrimitiveKind::Count) return;
     if (kind == PrimitiveKind::Box || kind == PrimitiveKind::Plane) {
         // Pieces along each of the shape's own axes; the outer faces of the pieces tile its faces.
@@ -1001,12 +1007,12 @@ void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bo
                         const Vec3 offset{(static_cast<float>(i) + 0.5f) * size.x - 0.5f,
                                           (static_cast<float>(j) + 0.5f) * size.y - 0.5f,
                                           (static_cast<float>(k) + 0.5f) * size.z - 0.5f};
-                        impl_->submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive);
+                        impl_->submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive, rim);
                     }
             return;
         }
     }
-    impl_->submitPiece(kind, model, color, emissive);
+    impl_->submitPiece(kind, model, color, emissive, rim);
 }
 
 void Renderer::submitLight(const Light& light) {
@@ -1038,9 +1044,8 @@ void Renderer::drawText(ScreenRect rect, std::string_view utf8, int pixelSize, C
 }
 
 Vec2 Renderer::measureText(std::string_view utf8, int pixelSize, float wrapWidth) {
-    const TextCache::Entry* e =
-        impl_->text->get(utf8, pixelSize, static_cast<int>(wrapWidth), HAlign::Left, impl_->frameNumber);
-    return e ? Vec2{static_cast<float>(e->width), static_cast<float>(e->height)} : Vec2{};
+    TextCache::Size size = impl_->text->measure(utf8, pixelSize, static_cast<int>(wrapWidth));
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 void Renderer::endFrame() {

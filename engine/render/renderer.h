@@ -75,7 +75,9 @@ public:
     bool ambientOcclusion() const;
 
     void beginFrame(const CameraView& camera);
-    void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false);
+    // `rim` (0 to kMaxRim) lights the mesh's edges faintly, whatever the lights around it.
+    static constexpr float kMaxRim = 0.45f;
+    void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false, float rim = 0.0f);
     void submitLight(const Light& light);
 
     void drawRect(ScreenRect rect, Color color);
@@ -84,7 +86,7 @@ public:
     // once per (text, size, wrap width, alignment) and cached as a texture; colour is free.
     void drawText(ScreenRect rect, std::string_view utf8, int pixelSize, Color color, HAlign hAlign = HAlign::Left,
                   VAlign vAlign = VAlign::Top, bool wrap = false);
-    // Size in pixels the same text would take; wrapWidth 0 means one line.
+    // Size in pixels the same text would take; wrapWidth 0 means one line. Measures, draws nothing.
     Vec2 measureText(std::string_view utf8, int pixelSize, float wrapWidth = 0.0f);
 
     void endFrame();

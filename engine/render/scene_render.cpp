@@ -20,7 +20,7 @@ void Camera::describe(Schema<Camera>& s) {
 }
 
 void MeshRenderer::describe(Schema<MeshRenderer>& s) {
-    s.field("shape", &MeshRenderer::shape).oneOf({"box", "sphere", "capsule", "cylinder", "plane"}).field("color", &MeshRenderer::color).field("emissive", &MeshRenderer::emissive);
+    s.field("shape", &MeshRenderer::shape).oneOf({"box", "sphere", "capsule", "cylinder", "plane"}).field("color", &MeshRenderer::color).field("emissive", &MeshRenderer::emissive).field("rim", &MeshRenderer::rim);
 }
 
 void LightSource::describe(Schema<LightSource>& s) {
@@ -104,7 +104,7 @@ void SceneRenderer::render(Scene& scene) {
                     // each one in its own x keeps its faces' winding as the renderer expects.
                     static const Mat4 kMirrorX = Mat4::trs({}, {}, {-1.0f, 1.0f, 1.0f});
                     renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld() * kMirrorX, m->color,
-                                         m->emissive);
+                                         m->emissive, m->rim);
                 } else if (auto* l = dynamic_cast<LightSource*>(c.get())) {
                     Vec3 p = o.transform.position();
                     renderer_.submitLight(l->kind == "spot"

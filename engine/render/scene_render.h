@@ -37,6 +37,7 @@ public:
     std::string shape = "box";  // box | sphere | capsule | cylinder | plane
     Color color{0.6f, 0.6f, 0.6f, 1.0f};
     bool emissive = false;      // shows its colour unlit (signs, lamps, screens)
+    float rim = 0.0f;           // a faint light on its silhouette's edges (mutants in the dark)
 };
 
 class LightSource : public Component {

@@ -1,5 +1,7 @@
 #include "engine/store/cached_pref_store.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace mc {
@@ -59,25 +61,53 @@ bool CachedPrefStore::commitFrame() {
         rowsToWrite_.clear();
         for (const Map::value_type* entry : dirty_) rowsToWrite_.push_back({entry->first, entry->second.value});
         std::string error;
-        if (!database_->write(deleteAllPending_, rowsToWrite_, error)) {
-            // Said once per run of failures: a full disk would otherwise fill the log every frame.
-            if (!failureLogged_) {
-                log::error("preference store: could not save changes (" + error +
-                           "); they are kept in memory and saving is retried every frame");
-                failureLogged_ = true;
-            }
+        PrefDatabase::WriteResult written = database_->write(deleteAllPending_, rowsToWrite_, error);
+        if (written == PrefDatabase::WriteResult::PutOff) return false;  // kept; written with the next frame's
+        if (written == PrefDatabase::WriteResult::Failed) {
+            logFailure(error);
             return false;
         }
-        if (failureLogged_) {
-            log::info("preference store: saving works again; the kept changes are on disk");
-            failureLogged_ = false;
+        if (!lastFailure_.empty()) {
+            // Said the first time each kind of failure clears, not at every recovery.
+            if (recoveries_.insert(lastFailure_).second)
+                log::info("preference store: saving works again; the kept changes are on disk");
+            lastFailure_.clear();
         }
+        if (std::string error = database_->takeBackgroundError(); !error.empty())
+            log::warning("preference store: " + error + "; the log is folded in at the next calm moment instead");
     }
     for (Map::value_type* entry : dirty_) entry->second.dirty = false;
     dirty_.clear();
     deleteAllPending_ = false;
     ++transactions_;
     return true;
+}
+
+void CachedPrefStore::logFailure(const std::string& cause) {
+    lastFailure_ = cause;
+    uint64_t times = ++failures_[cause];
+    if (times == 1) {
+        log::error("preference store: could not save changes (" + cause +
+                   "); they are kept in memory and saving is retried every frame");
+    } else {
+        uint64_t power = 10;
+        while (power < times) power *= 10;
+        if (power == times)
+            log::warning("preference store: saving has now failed " + std::to_string(times) + " times (" + cause +
+                         "); changes are still kept in memory");
+    }
+    reportProblem(StoreProblem::SavingFailed);
+}
+
+std::vector<StoreProblem> CachedPrefStore::takeProblems() { return std::exchange(problems_, {}); }
+
+void CachedPrefStore::reportProblem(StoreProblem problem) {
+    auto bit = [](StoreProblem p) { return 1u << static_cast<unsigned>(p); };
+    // A store that was opened unable to save has said so; its failing saves are no news.
+    if (problem == StoreProblem::SavingFailed && (reported_ & bit(StoreProblem::CannotSave))) return;
+    if (reported_ & bit(problem)) return;
+    reported_ |= bit(problem);
+    problems_.push_back(problem);
 }
 
 void CachedPrefStore::checkpoint() {

@@ -1,10 +1,12 @@
 #pragma once
 // The store itself: every value lives in a map in memory; what changed since the last commit is
 // remembered in order and handed to the database, if there is one, when the frame ends.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/store/pref_database.h"
@@ -28,6 +30,8 @@ public:
     bool commitFrame() override;
     void checkpoint() override;
     uint64_t transactionCount() const override;
+    std::vector<StoreProblem> takeProblems() override;
+    void reportProblem(StoreProblem problem) override;
 
     // Null for a memory-only store. Tests and benchmarks reach the disk side through it.
     PrefDatabase* database() const { return database_.get(); }
@@ -46,6 +50,7 @@ private:
 
     const PrefValue* find(std::string_view key) const;
     void set(std::string_view key, PrefValue value);
+    void logFailure(const std::string& cause);
 
     Map values_;
     // Changed entries in the order they first changed. Pointers into an unordered_map stay valid
@@ -53,7 +58,13 @@ private:
     std::vector<Map::value_type*> dirty_;
     std::vector<PrefDatabase::RowRef> rowsToWrite_;
     bool deleteAllPending_ = false;
-    bool failureLogged_ = false;
+    // Failed commits by cause. A cause is logged the first time and then at 10, 100, 1000, ...
+    // times, so two games sharing a folder (each commit now failing, now not) cannot flood the log.
+    std::unordered_map<std::string, uint64_t> failures_;
+    std::unordered_set<std::string> recoveries_;  // causes whose clearing has been logged
+    std::string lastFailure_;                     // the cause of the last commit, when it failed
+    std::vector<StoreProblem> problems_;
+    uint32_t reported_ = 0;  // a bit per StoreProblem ever reported: each is told once a run
     uint64_t transactions_ = 0;
     std::unique_ptr<PrefDatabase> database_;
 };

@@ -2,8 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cmath>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -18,10 +28,23 @@ constexpr int kSchemaVersion = 1;
 constexpr uint32_t kNoPageCap = 0xFFFFFFFEu;
 // Only at open: another process may be recovering the log. Frames never wait for a lock.
 constexpr int kOpenBusyMilliseconds = 200;
+// Past this many pages in the write-ahead log (8 MB of 4 KB pages) a thread of the store's own
+// folds it into the database while play goes on; the next commit then starts the log again from
+// its beginning, cutting the file back to kLogBytesKept.
+constexpr uint32_t kBackgroundCheckpointPages = 2048;
+constexpr int64_t kLogBytesKept = 4 * 1024 * 1024;
 
 bool isDamage(int rc) {
     const int primary = rc & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The disk will not take a write: it is full, or the write-ahead log's shared index cannot be
+// made (on a full disk that is the first thing to fail, before any page is written).
+bool isNoRoom(int rc) {
+    return (rc & 0xFF) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_SHMSIZE ||
+           rc == SQLITE_IOERR_SHMOPEN || rc == SQLITE_IOERR_SHMMAP || rc == SQLITE_IOERR_TRUNCATE ||
+           rc == SQLITE_IOERR_FSYNC;
 }
 
 std::string describe(sqlite3* db, std::string_view what) {
@@ -60,10 +83,133 @@ int queryInt(sqlite3* db, const char* sql, int64_t& out) {
     return SQLITE_OK;
 }
 
+// What a write-ahead log file holds, read as SQLite will read it: the committed transactions of
+// its current generation, in order. SQLite drops a log whose header fails its check, and every
+// frame from the first damaged one on, without a word; comparing what it kept with this count
+// tells us that recent changes were lost.
+uint32_t uint32At(const unsigned char* p, bool bigEndian) {
+    return bigEndian ? (uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3])
+                     : (uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
+}
+
+struct LogContents {
+    bool headerSound = false;
+    uint32_t lastCommitFrame = 0;  // 1-based; 0 when nothing committed is in it
+};
+
+LogContents readLogContents(const std::string& walPath) {
+    LogContents contents;
+    std::FILE* file = std::fopen(walPath.c_str(), "rb");
+    if (!file) return contents;
+    unsigned char header[32];
+    if (std::fread(header, 1, sizeof header, file) == sizeof header) {
+        uint32_t magic = uint32At(header, true);
+        uint32_t pageSize = uint32At(header + 8, true);
+        bool bigEndianSums = (magic & 1) != 0;
+        uint32_t s0 = 0, s1 = 0;
+        for (int i = 0; i < 24; i += 8) {
+            s0 += uint32At(header + i, bigEndianSums) + s1;
+            s1 += uint32At(header + i + 4, bigEndianSums) + s0;
+        }
+        contents.headerSound = (magic & ~1u) == 0x377f0682u && pageSize >= 512 && pageSize <= 65536 &&
+                               s0 == uint32At(header + 24, true) && s1 == uint32At(header + 28, true);
+        unsigned char frame[24];
+        for (uint32_t n = 1; contents.headerSound; ++n) {
+            if (std::fseek(file, 32 + static_cast<long>(n - 1) * (24 + static_cast<long>(pageSize)), SEEK_SET) != 0 ||
+                std::fread(frame, 1, sizeof frame, file) != sizeof frame)
+                break;
+            // Frames of an older generation, left past the end after the log restarted, have other salts.
+            if (std::memcmp(frame + 8, header + 16, 8) != 0) break;
+            if (uint32At(frame + 4, true) != 0) contents.lastCommitFrame = n;
+        }
+    }
+    std::fclose(file);
+    return contents;
+}
+
 }  // namespace
+
+// Folds the log into the database on a connection and thread of its own, when asked.
+class BackgroundCheckpointer {
+public:
+    explicit BackgroundCheckpointer(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
+    ~BackgroundCheckpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    void request() {
+        {
+            std::lock_guard lock(mutex_);
+            wanted_ = true;
+        }
+        wake_.notify_one();
+    }
+    uint32_t done() {
+        std::lock_guard lock(mutex_);
+        return done_;
+    }
+    // True while it holds the game's writes off; a commit that finds the database busy then is
+    // only put off to the next frame.
+    bool holdingWrites() const { return holdingWrites_; }
+    // The last failure, once (the log is not written from this thread).
+    std::string takeError() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(error_, {});
+    }
+
+private:
+    void run() {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        }
+        std::unique_lock lock(mutex_);
+        if (rc != SQLITE_OK) error_ = describe(db, "opening the background checkpoint");
+        for (;;) {
+            wake_.wait(lock, [this] { return wanted_ || quit_; });
+            if (quit_) break;
+            wanted_ = false;
+            if (rc != SQLITE_OK) continue;
+            lock.unlock();
+            // Passive first: the bulk of the log is copied without holding up the game's writes.
+            int result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // Then what was written meanwhile (a little), holding writes off for that moment only,
+            // so that the log can start again from its beginning however busy the game is.
+            // Without a busy handler this never waits: a commit in progress makes it return BUSY,
+            // and the next request tries again. The game never waits for it either.
+            if (result == SQLITE_OK) {
+                holdingWrites_ = true;
+                result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+                holdingWrites_ = false;
+            }
+            lock.lock();
+            ++done_;
+            if (result != SQLITE_OK && (result & 0xFF) != SQLITE_BUSY) error_ = describe(db, "background checkpoint");
+        }
+        lock.unlock();
+        sqlite3_close(db);
+    }
+
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool wanted_ = false, quit_ = false;
+    std::atomic<bool> holdingWrites_{false};
+    uint32_t done_ = 0;
+    std::string error_;
+    std::thread thread_;  // last: starts once everything it uses exists
+};
 
 struct PrefDatabase::Impl {
     sqlite3* db = nullptr;
+    std::unique_ptr<BackgroundCheckpointer> checkpointer;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
@@ -73,6 +219,7 @@ struct PrefDatabase::Impl {
     uint32_t walPages = 0;
 
     ~Impl() {
+        checkpointer.reset();
         for (sqlite3_stmt* statement : {begin, commit, rollback, put, clear}) sqlite3_finalize(statement);
         if (db && sqlite3_close(db) != SQLITE_OK) {
             log::warning(describe(db, "preference store: closing the database"));
@@ -102,8 +249,9 @@ PrefDatabase::OpenResult sqliteFailure(sqlite3* db, int rc, std::string_view wha
     using Status = PrefDatabase::OpenStatus;
     const Status status = isDamage(rc)                     ? Status::Damaged
                           : (rc & 0xFF) == SQLITE_READONLY ? Status::ReadOnly
+                          : isNoRoom(rc)                   ? Status::NoRoom
                                                            : Status::Unavailable;
-    return failure(status, describe(db, what));
+    return failure(status, describe(db, what) + " (code " + std::to_string(rc) + ")");
 }
 
 // A URI naming the file, for opening it with query parameters.
@@ -162,15 +310,21 @@ PrefDatabase::~PrefDatabase() = default;
 
 PrefDatabase::OpenResult PrefDatabase::open(const std::string& path, const Options& options) {
     OpenResult result = openConnection(path, options, false);
-    // A write-ahead log database in a folder that cannot be written has no room for its shared
-    // index; it can still be read as a file that nothing changes.
-    if (options.readOnly && result.status == OpenStatus::ReadOnly) result = openConnection(path, options, true);
+    // A write-ahead log database in a folder that cannot be written (or on a full disk) has no
+    // room for its shared index; it can still be read as a file that nothing changes.
+    if (options.readOnly && (result.status == OpenStatus::ReadOnly || result.status == OpenStatus::NoRoom))
+        result = openConnection(path, options, true);
     return result;
 }
 
 PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, const Options& options, bool immutable) {
     auto impl = std::make_unique<Impl>();
     impl->readOnly = options.readOnly;
+    // Looked at before SQLite opens it: SQLite drops what it cannot use and says nothing.
+    const std::string walPath = path + "-wal";
+    struct stat walStat {};
+    const bool hadLog = !options.readOnly && ::stat(walPath.c_str(), &walStat) == 0 && walStat.st_size > 32;
+    const LogContents logContents = hadLog ? readLogContents(walPath) : LogContents{};
     const int flags = options.readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const std::string name = immutable ? fileUri(path, "immutable=1") : path;
     int rc = sqlite3_open_v2(name.c_str(), &impl->db, flags | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
@@ -279,6 +433,19 @@ PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, c
         (rc = impl->prepare("DELETE FROM prefs", impl->clear)) != SQLITE_OK) {
         return sqliteFailure(db, rc, "preparing statements");
     }
+    if (hadLog) {
+        // Folding the log in now (a calm moment) also tells how many of its frames SQLite kept.
+        int keptFrames = 0;
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &keptFrames, nullptr);
+        result.recentChangesLost =
+            !logContents.headerSound || logContents.lastCommitFrame > static_cast<uint32_t>(std::max(keptFrames, 0));
+    }
+    if (!options.readOnly) {
+        const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept);
+        if ((rc = sqlite3_exec(db, limit.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return sqliteFailure(db, rc, "limiting the log");
+        impl->checkpointer = std::make_unique<BackgroundCheckpointer>(path);
+    }
     sqlite3_busy_timeout(db, 0);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -287,12 +454,15 @@ PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, c
     return result;
 }
 
-bool PrefDatabase::write(bool deleteAllFirst, const std::vector<RowRef>& rows, std::string& error) {
+PrefDatabase::WriteResult PrefDatabase::write(bool deleteAllFirst, const std::vector<RowRef>& rows,
+                                              std::string& error) {
     sqlite3* db = impl_->db;
     int rc = run(impl_->begin);
     if (rc != SQLITE_OK) {
+        if ((rc & 0xFF) == SQLITE_BUSY && impl_->checkpointer && impl_->checkpointer->holdingWrites())
+            return WriteResult::PutOff;
         error = describe(db, "starting a transaction");
-        return false;
+        return WriteResult::Failed;
     }
     const char* step = "deleting every row";
     if (deleteAllFirst) rc = run(impl_->clear);
@@ -316,19 +486,24 @@ bool PrefDatabase::write(bool deleteAllFirst, const std::vector<RowRef>& rows, s
         step = "committing";
         rc = run(impl_->commit);
     }
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) {
+        if (impl_->checkpointer && impl_->walPages >= kBackgroundCheckpointPages) impl_->checkpointer->request();
+        return WriteResult::Written;
+    }
     error = describe(db, step);
     // Some errors (a full disk among them) have already rolled the transaction back.
     if (!sqlite3_get_autocommit(db) && run(impl_->rollback) != SQLITE_OK) {
         error += "; rolling back: ";
         error += sqlite3_errmsg(db);
     }
-    return false;
+    return WriteResult::Failed;
 }
 
 bool PrefDatabase::checkpoint(std::string& error) {
     if (impl_->readOnly) return true;
     const int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // The background checkpoint is at it: the log is being folded in already.
+    if ((rc & 0xFF) == SQLITE_BUSY) return true;
     if (rc != SQLITE_OK) {
         error = describe(impl_->db, "checkpoint");
         return false;
@@ -353,5 +528,13 @@ uint32_t PrefDatabase::pageCount() const {
 }
 
 uint32_t PrefDatabase::walPages() const { return impl_->walPages; }
+
+uint32_t PrefDatabase::backgroundCheckpoints() const {
+    return impl_->checkpointer ? impl_->checkpointer->done() : 0;
+}
+
+std::string PrefDatabase::takeBackgroundError() {
+    return impl_->checkpointer ? impl_->checkpointer->takeError() : std::string();
+}
 
 }  // namespace mc

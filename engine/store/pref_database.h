@@ -17,6 +17,7 @@ public:
         Ok,
         Damaged,      // not a database, failed its check, or not our schema: move it aside
         ReadOnly,     // sound as far as is known, but cannot be written: open it with readOnly
+        NoRoom,       // sound as far as is known, but the disk is full: open it with readOnly
         Unavailable,  // could not be opened or used at all; the file is left as it is
     };
     struct Options {
@@ -36,6 +37,9 @@ public:
         OpenStatus status = OpenStatus::Unavailable;
         std::string reason;     // what went wrong, for the log
         std::vector<Row> rows;  // everything stored, when status is Ok
+        // The write-ahead log held committed changes that SQLite could not use (it was damaged)
+        // and has dropped them: the most recent changes are lost.
+        bool recentChangesLost = false;
     };
 
     static OpenResult open(const std::string& path, const Options& options);
@@ -43,18 +47,27 @@ public:
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
 
-    // One transaction: every row deleted first when asked, then `rows` written in order. On failure
-    // the transaction is rolled back, nothing stored changes and `error` says why.
-    bool write(bool deleteAllFirst, const std::vector<RowRef>& rows, std::string& error);
+    enum class WriteResult {
+        Written,
+        PutOff,  // the database's own checkpoint held writes off for a moment: nothing is wrong
+        Failed,  // `error` says why
+    };
+    // One transaction: every row deleted first when asked, then `rows` written in order. Unless
+    // written, the transaction is rolled back and nothing stored changes.
+    WriteResult write(bool deleteAllFirst, const std::vector<RowRef>& rows, std::string& error);
     // Folds the write-ahead log into the database file and empties the log.
     bool checkpoint(std::string& error);
 
     // Caps the database file at `pages` pages (0 lifts the cap): a full disk, reproducible.
     void setMaxPageCount(uint32_t pages);
     uint32_t pageCount() const;
-    // Pages in the write-ahead log after the last commit. It only ever falls when the log is
-    // checkpointed, which is how a checkpoint inside a frame would show.
+    // Pages in the write-ahead log after the last commit. It falls when the log starts again from
+    // its beginning, after a checkpoint has folded all of it into the database.
     uint32_t walPages() const;
+    // Once the log passes a size, a thread of the database's own folds it into the file (never a
+    // frame); the count of those so far, and the last failure of one (empty when none, said once).
+    uint32_t backgroundCheckpoints() const;
+    std::string takeBackgroundError();
 
 private:
     struct Impl;

@@ -63,12 +63,20 @@ StoreOpenResult memoryOnly(const std::string& path, const std::string& reason) {
                "); preferences are kept in memory and will not be saved");
     StoreOpenResult result;
     result.store = makeMemoryPrefStore();
+    result.store->reportProblem(StoreProblem::CannotOpen);
     return result;
 }
 
-StoreOpenResult persistentStore(PrefDatabase::OpenResult opened, std::string movedAsidePath) {
+StoreOpenResult persistentStore(const std::string& path, PrefDatabase::OpenResult opened,
+                                std::string movedAsidePath) {
     StoreOpenResult result;
     result.store = std::make_unique<CachedPrefStore>(std::move(opened.database), opened.rows);
+    if (!movedAsidePath.empty()) result.store->reportProblem(StoreProblem::StartedFresh);
+    if (opened.recentChangesLost) {
+        log::warning("preference store: the log of recent changes (" + path +
+                     "-wal) was damaged and has been discarded; the latest changes were lost");
+        result.store->reportProblem(StoreProblem::RecentLost);
+    }
     result.movedAsidePath = std::move(movedAsidePath);
     result.persistent = true;
     return result;
@@ -85,14 +93,18 @@ StoreOpenResult openPrefStore(const std::string& path) {
     }
 
     PrefDatabase::OpenResult opened = PrefDatabase::open(path, {});
-    if (opened.status == PrefDatabase::OpenStatus::Ok) return persistentStore(std::move(opened), {});
-    if (opened.status == PrefDatabase::OpenStatus::ReadOnly) {
+    if (opened.status == PrefDatabase::OpenStatus::Ok) return persistentStore(path, std::move(opened), {});
+    if (opened.status == PrefDatabase::OpenStatus::ReadOnly || opened.status == PrefDatabase::OpenStatus::NoRoom) {
         // What is stored still counts; each commit then fails and is reported once.
         PrefDatabase::OpenResult reading = PrefDatabase::open(path, {.readOnly = true});
         if (reading.status != PrefDatabase::OpenStatus::Ok)
             return memoryOnly(path, opened.reason + "; " + reading.reason);
-        log::warning("preference store: " + opened.reason + "; stored preferences are read, changes will not be saved");
-        return persistentStore(std::move(reading), {});
+        const char* why = opened.status == PrefDatabase::OpenStatus::NoRoom ? "the disk is full: " : "";
+        log::warning("preference store: " + std::string(why) + opened.reason +
+                     "; stored preferences are read, changes will not be saved");
+        StoreOpenResult result = persistentStore(path, std::move(reading), {});
+        result.store->reportProblem(StoreProblem::CannotSave);
+        return result;
     }
     // A file this user cannot read is as good as damaged; anything else (a folder in the way, a
     // lock held elsewhere) leaves the file alone.
@@ -113,7 +125,7 @@ StoreOpenResult openPrefStore(const std::string& path) {
         result.movedAsidePath = target;
         return result;
     }
-    return persistentStore(std::move(fresh), target);
+    return persistentStore(path, std::move(fresh), target);
 }
 
 std::unique_ptr<PrefStore> makeMemoryPrefStore() { return std::make_unique<CachedPrefStore>(); }

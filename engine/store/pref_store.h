@@ -11,8 +11,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mc {
+
+// What a player should be told about saving, once each; the game says it in its own words.
+enum class StoreProblem {
+    CannotSave,      // the stored values are read, but the disk is full or the folder read-only
+    CannotOpen,      // nothing stored could be used: play starts from the defaults, nothing is saved
+    StartedFresh,    // the stored file was damaged and has been moved aside
+    RecentLost,      // the last changes before the game closed could not be recovered
+    SavingFailed,    // a save during play failed; the store keeps retrying
+};
 
 class PrefStore {
 public:
@@ -33,6 +43,10 @@ public:
     virtual void checkpoint() = 0;
     // Number of transactions committed so far (benchmarks and tests check "no write").
     virtual uint64_t transactionCount() const = 0;
+
+    // Problems not yet shown to the player, oldest first; each is handed out once.
+    virtual std::vector<StoreProblem> takeProblems() = 0;
+    virtual void reportProblem(StoreProblem problem) = 0;
 };
 
 struct StoreOpenResult {

@@ -37,16 +37,36 @@ public:
     Rect layout(const Rect& parent, float scale) const;
 };
 
+// A label. Text that does not fit its rectangle at `fontSize` is drawn smaller, down to
+// `minFontSize`, rather than having a word broken or running out of its box (a long word in
+// another language must still fit its button).
 class Text : public Component {
     MC_COMPONENT(Text)
 public:
     std::string text;
     float fontSize = 24.0f;
+    float minFontSize = 16.0f;  // reference units; never smaller than this (or fontSize, if smaller)
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string alignment = "center";  // left | center | right
     std::string verticalAlignment = "middle";  // top | middle | bottom
     bool wrap = true;
+
+    // The pixel size to draw at in `rect` with `scale` pixels per reference unit. Measured again
+    // only when the text, the box or the scale change.
+    float drawSize(const Rect& rect, float scale, UiPainter& painter);
+
+private:
+    std::string fittedText_;
+    float fittedWidth_ = -1.0f, fittedHeight_ = -1.0f, fittedScale_ = -1.0f, fittedFontSize_ = -1.0f, fittedSize_ = 0.0f;
 };
+
+// Whether `text` at `pixelSize` fits a box of width x height: no word wider than the box (when
+// wrapping) or the whole line no wider (when not), and all lines within its height.
+bool textFits(UiPainter& painter, const std::string& text, float pixelSize, float width, float height, bool wrap);
+// The largest whole pixel size from pixelSize down to minPixelSize at which the text fits;
+// minPixelSize when none does. A painter that cannot measure keeps pixelSize.
+float fittedTextSize(UiPainter& painter, const std::string& text, float pixelSize, float minPixelSize, float width,
+                     float height, bool wrap);
 
 class UiImage : public Component {
     MC_COMPONENT_AS(UiImage, "Image")
@@ -70,6 +90,11 @@ public:
     // Of several reachable buttons sharing a key the topmost takes it. The first keyboard key
     // is shown before the button's label ("E  OPEN"), whatever language the label is in.
     std::vector<std::string> keys;
+    // One of a row of choices (a quality level, a language): there "not interactable" means "the
+    // chosen one", drawn in chosenColor (instead of its image's colour) with its label at full
+    // strength instead of greyed out.
+    bool showsChoice = false;
+    Color chosenColor{0.72f, 0.5f, 0.12f, 1.0f};
 
     // Runs the bindings when the button is live and interactable; returns whether it clicked.
     bool click();
@@ -96,6 +121,22 @@ public:
     void On() { if (target) target->setActive(true); }
     void Off() { if (target) target->setActive(false); }
     void Toggle() { if (target) target->setActive(!target->activeSelf()); }
+};
+
+// The loading screen's bar: `fill` is stretched over `value` of its parent's width. While a scene
+// is loading, value is that load's progress; before that, with startUpSeconds set, the part of the
+// scene's own start-up wait (game time) that has passed; otherwise 0, as nothing loads yet.
+class LoadingBar : public Component {
+    MC_COMPONENT(LoadingBar)
+public:
+    Ref<RectTransform> fill;
+    float startUpSeconds = 0.0f;
+    float value = 0.0f;
+
+    void update() override;
+
+private:
+    float elapsed_ = 0.0f;
 };
 
 void registerUiComponents();

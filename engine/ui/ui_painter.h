@@ -18,6 +18,9 @@ public:
     virtual void fill(const Rect& rect, Color color, const std::string& shape) = 0;
     virtual void text(const Rect& rect, const std::string& utf8, float pixelSize, Color color,
                       const std::string& alignment, const std::string& verticalAlignment, bool wrap) = 0;
+    // The size the text takes at a pixel size (wrapWidth 0: one line). A painter that cannot
+    // measure returns zero, and texts are then drawn at their set size.
+    virtual Vec2 measure(const std::string& utf8, float pixelSize, float wrapWidth) { return {}; }
 };
 
 }  // namespace mc

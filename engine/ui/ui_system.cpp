@@ -224,7 +224,8 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
         if (UiImage* image = o.getComponent<UiImage>(); live(image)) {
             Color c = image->color;
             if (Button* b = o.getComponent<Button>(); live(b)) {
-                c = times(c, b->interactable ? b->normalColor : b->disabledColor);
+                if (!b->interactable && b->showsChoice) c = b->chosenColor;
+                else c = times(c, b->interactable ? b->normalColor : b->disabledColor);
                 for (auto& [id, pressed] : pressed_)
                     if (pressed.get() == &o && b->interactable) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
             }
@@ -234,7 +235,7 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
             Color c = text->color;
             // A label inside a greyed-out button greys out with it.
             if (GameObject* p = o.parent())
-                if (Button* b = p->getComponent<Button>(); live(b) && !b->interactable) c.a *= 0.45f;
+                if (Button* b = p->getComponent<Button>(); live(b) && !b->interactable && !b->showsChoice) c.a *= 0.45f;
             // A button's label carries the button's key, in every language.
             const std::string* shown = &text->text;
             std::string hinted;
@@ -243,8 +244,8 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
                     hinted = labelWithKeyHint(*b, text->text);
                     shown = &hinted;
                 }
-            painter.text(n.rect, *shown, text->fontSize * n.scale, c, text->alignment, text->verticalAlignment,
-                         text->wrap);
+            painter.text(n.rect, *shown, text->drawSize(n.rect, n.scale, painter), c, text->alignment,
+                         text->verticalAlignment, text->wrap);
         }
     }
 }

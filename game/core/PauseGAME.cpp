@@ -8,8 +8,13 @@
 #include "engine/input/frame_input.h"
 #include "engine/input/mouse_capture.h"
 #include "game/levels/level_mechanics.h"
+#include "game/localisation/localised_text.h"
 
 namespace mc {
+namespace {
+const Message kSoundOn{"SOUND: ON"};
+const Message kSoundOff{"SOUND: OFF"};
+}  // namespace
 
 void PauseGAME::describe(Schema<PauseGAME>& s) {
     s.field("PauseMenu", &PauseGAME::PauseMenu)
@@ -31,6 +36,7 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
         .field("SoundIamge", &PauseGAME::SoundIamge)
         .field("SoundOnSprite", &PauseGAME::SoundOnSprite)
         .field("SoundOffSprite", &PauseGAME::SoundOffSprite)
+        .field("SoundLabel", &PauseGAME::SoundLabel)
         .field("DAS", &PauseGAME::DAS)
         .field("DAGS", &PauseGAME::DAGS)
         .field("gps", &PauseGAME::gps)
@@ -38,6 +44,7 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
         .field("pphs", &PauseGAME::pphs)
         .field("scs", &PauseGAME::scs)
         .field("ads", &PauseGAME::ads)
+        .field("HudCanvases", &PauseGAME::HudCanvases)
         .handler("PauseMenuVoid", &PauseGAME::PauseMenuVoid)
         .handler("RusumeGameVoid", &PauseGAME::RusumeGameVoid)
         .handler("MainVoid", &PauseGAME::MainVoid)
@@ -55,6 +62,7 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
 }
 
 void PauseGAME::start() {
+    showSoundState();
     startRoutine(ScriptFalseIE());
     startRoutine(taptostarie());
 }
@@ -70,6 +78,16 @@ void PauseGAME::update() {
     in.consumePress(Key::Escape);  // handled here: the rig's own Esc (free the mouse) stays out of it
     if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
     else PauseMenuVoid();
+}
+
+// Late in every frame, after its handlers and routines, the HUD is never drawn over a panel
+// opened in it; the handlers here that open or close those panels apply it at once.
+void PauseGAME::lateUpdate() { coverHud(); }
+
+void PauseGAME::coverHud() {
+    bool covered = (LoadingPanel && LoadingPanel->activeInHierarchy()) || (PauseMenu && PauseMenu->activeInHierarchy());
+    for (auto& canvas : HudCanvases)
+        if (canvas && canvas->enabled() == covered) canvas->setEnabled(!covered);
 }
 
 // The dead player only chooses between playing again and a revival: nothing pauses or slows the
@@ -97,6 +115,7 @@ void PauseGAME::PauseMenuVoid() {
     click();
     setSwitchedOn(gps.get(), true);
     Time::timeScale = 0.0f;
+    coverHud();
 }
 
 void PauseGAME::RusumeGameVoid() {
@@ -105,6 +124,7 @@ void PauseGAME::RusumeGameVoid() {
     setSwitchedOn(gps.get(), false);
     click();
     Time::timeScale = 1.0f;
+    coverHud();
 }
 
 void PauseGAME::MainVoid() {
@@ -149,7 +169,12 @@ void PauseGAME::SoundOnVoid() {
     SoundBool = !SoundBool;
     for (auto& listener : Sound) setSwitchedOn(listener.get(), SoundBool);
     if (SoundIamge) SoundIamge->color = SoundBool ? SoundOnSprite : SoundOffSprite;
+    showSoundState();
     if (SoundBool) click();
+}
+
+void PauseGAME::showSoundState() {
+    writeMessage(SoundLabel.get(), DAS ? DAS->DilnScript.get() : nullptr, SoundBool ? kSoundOn : kSoundOff);
 }
 
 void PauseGAME::LoadPanelOffVoid() {
@@ -161,6 +186,7 @@ void PauseGAME::LoadPanelOffVoid() {
     setActive(GameOverPanel, false);
     setActive(SoruPanel, false);
     playing_ = true;
+    coverHud();
 }
 
 // Until now the owners have loaded their stored values and the fixed texts were written in the
@@ -168,8 +194,7 @@ void PauseGAME::LoadPanelOffVoid() {
 void PauseGAME::ScriptFalseVoid() {
     setSwitchedOn(DAS.get(), false);
     setSwitchedOn(gps.get(), false);
-    int n = std::min<int>(33, static_cast<int>(DAGS.size()));
-    for (int i = 0; i < n; ++i) setSwitchedOn(DAGS[i].get(), false);
+    switchFixedTexts(DAGS, 33, false);
     setSwitchedOn(aps.get(), false);
     setSwitchedOn(pphs.get(), false);
     setSwitchedOn(scs.get(), false);

@@ -30,8 +30,10 @@ public:
     std::vector<Ref<AudioListener>> Sound;
     bool SoundBool = true;
     Ref<UiImage> SoundIamge;
-    Color SoundOnSprite{0.85f, 0.85f, 0.8f, 1.0f};
-    Color SoundOffSprite{0.4f, 0.15f, 0.15f, 1.0f};
+    // Both dark enough for the button's light label to read in either state.
+    Color SoundOnSprite{0.23f, 0.06f, 0.06f, 1.0f};
+    Color SoundOffSprite{0.1f, 0.08f, 0.08f, 1.0f};
+    Ref<Text> SoundLabel;  // says which state the switch is in: "SOUND: ON" or "SOUND: OFF"
     Ref<DilAyar> DAS;
     std::vector<Ref<DilAyarGame>> DAGS;
     Ref<GraphicPrefps> gps;
@@ -39,9 +41,15 @@ public:
     Ref<PlayerPrefHealt> pphs;
     Ref<StatesControl> scs;
     Ref<AdController> ads;
+    // The play HUD (health, ammunition, controls): hidden while the loading panel or the pause
+    // menu covers the game, so that no counter reads as part of those screens. A canvas drawn
+    // above the menus is built switched off, so the first frame of a level, drawn before any
+    // update, does not show it over the loading panel either.
+    std::vector<Ref<Canvas>> HudCanvases;
 
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
     void PauseMenuVoid();
     void RusumeGameVoid();
@@ -65,6 +73,8 @@ private:
     bool gameOver() const;
     void closePanelsForGameOver();
     void click();
+    void showSoundState();
+    void coverHud();
     bool playing_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/levels/level_mechanics.h"
+#include "engine/store/pref_store.h"
 #include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
@@ -13,12 +15,22 @@ namespace {
 const Message kStoryFinished{"You have finished the story. Start a new game to play it again."};
 const Message kNotAStoryState{"The saved progress is not a story state. Start a new game."};
 const Message kSceneMissing{"This part of the city is not open yet."};
+// What the preference store could not do, said once in plain words.
+const Message kCannotSave{"Your progress cannot be saved: the disk is full or the game's folder cannot be written. What was saved before is kept."};
+const Message kCannotOpen{"Your saved progress could not be opened. You can play, but nothing will be saved this time."};
+const Message kStartedFresh{"Your saved progress was damaged and has been put aside. The game starts from the beginning."};
+const Message kRecentLost{"The last changes before the game closed could not be recovered."};
+const Message kSavingFailed{"Your latest progress could not be saved. The game keeps trying."};
 
-void setActive(const Ref<GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-void setOn(Component* c, bool on) {
-    if (c) c->setEnabled(on);
+const Message& messageFor(StoreProblem problem) {
+    switch (problem) {
+        case StoreProblem::CannotSave: return kCannotSave;
+        case StoreProblem::CannotOpen: return kCannotOpen;
+        case StoreProblem::StartedFresh: return kStartedFresh;
+        case StoreProblem::RecentLost: return kRecentLost;
+        case StoreProblem::SavingFailed: break;
+    }
+    return kSavingFailed;
 }
 }  // namespace
 
@@ -67,20 +79,20 @@ void mainMENU::start() { startRoutine(startUpIE()); }
 // and graphics mode without writing them every frame.
 Routine mainMENU::startUpIE() {
     co_await wait(0.01f);
-    setOn(scs.get(), false);
-    setOn(gps.get(), false);
-    setOn(das.get(), false);
+    setSwitchedOn(scs.get(), false);
+    setSwitchedOn(gps.get(), false);
+    setSwitchedOn(das.get(), false);
     setFixedTexts(false, 20);
+    // A problem with saving is told here, once; the first one found matters most.
+    std::vector<StoreProblem> problems = prefs().takeProblems();
+    if (!problems.empty()) showNotice(messageFor(problems.front()));
 }
 
 void mainMENU::click() {
     if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
 }
 
-void mainMENU::setFixedTexts(bool on, int count) {
-    int n = std::min<int>(count, static_cast<int>(dags.size()));
-    for (int i = 0; i < n; ++i) setOn(dags[i].get(), on);
-}
+void mainMENU::setFixedTexts(bool on, int count) { switchFixedTexts(dags, count, on); }
 
 void mainMENU::showNotice(const Message& message) {
     if (!writeMessage(NoticeText.get(), DNS.get(), message)) log::info(message.english());
@@ -92,7 +104,8 @@ void mainMENU::NewGamePanelOffVoid() { setActive(NewGamePanel, false); }
 
 void mainMENU::NewGameVoid() {
     setActive(LoadingPanel, true);
-    if (!scenes().loadAsync("1Evv")) {
+    // A new game starts where the story table has its first state.
+    if (!scenes().loadAsync(continueSceneFor(kFirstStoryState))) {
         setActive(LoadingPanel, false);
         showNotice(kSceneMissing);
         return;
@@ -100,7 +113,7 @@ void mainMENU::NewGameVoid() {
     // The menu's story mirror was switched off at start-up: switch it on for the frames left so
     // that state 1 is stored before the house starts.
     if (StatesControl* states = scs.get()) {
-        states->StateNumber = 1;
+        states->StateNumber = kFirstStoryState;
         states->setEnabled(true);
     }
 }
@@ -143,8 +156,8 @@ void mainMENU::WeaponAndArmoryPaneOfflVoid() {
 void mainMENU::SettingPanelVoid() {
     setActive(SettingPanel, true);
     click();
-    setOn(gps.get(), true);
-    setOn(das.get(), true);
+    setSwitchedOn(gps.get(), true);
+    setSwitchedOn(das.get(), true);
     setActive(WeaponandArmoryButton, false);
     setActive(YoutubeButton, false);
     setActive(InstagramButton, false);
@@ -155,8 +168,8 @@ void mainMENU::SettingPaneOfflVoid() {
     click();
     setActive(GraphicPanel, true);
     setActive(LauangePanel, false);
-    setOn(gps.get(), false);
-    setOn(das.get(), false);
+    setSwitchedOn(gps.get(), false);
+    setSwitchedOn(das.get(), false);
     setFixedTexts(false, 21);
     setActive(WeaponandArmoryButton, true);
     setActive(YoutubeButton, true);
@@ -167,8 +180,8 @@ void mainMENU::LanguagePanelVoid() {
     setActive(LauangePanel, true);
     setActive(GraphicPanel, false);
     click();
-    setOn(das.get(), true);
-    setOn(gps.get(), false);
+    setSwitchedOn(das.get(), true);
+    setSwitchedOn(gps.get(), false);
     setFixedTexts(true, 21);
 }
 
@@ -176,8 +189,8 @@ void mainMENU::GraphicPanelVoid() {
     setActive(LauangePanel, false);
     setActive(GraphicPanel, true);
     click();
-    setOn(das.get(), false);
-    setOn(gps.get(), true);
+    setSwitchedOn(das.get(), false);
+    setSwitchedOn(gps.get(), true);
     setFixedTexts(false, 21);
 }
 

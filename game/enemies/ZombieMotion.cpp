@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieMotion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -17,11 +18,28 @@ void ZombieMotion::describe(Schema<ZombieMotion>& s) {
         .field("sesKaynak", &ZombieMotion::sesKaynak)
         .field("swingClip", &ZombieMotion::swingClip)
         .field("swingSeconds", &ZombieMotion::swingSeconds)
-        .field("turnMinSpeed", &ZombieMotion::turnMinSpeed);
+        .field("turnMinSpeed", &ZombieMotion::turnMinSpeed)
+        .field("shoulders", &ZombieMotion::shoulders)
+        .field("armReach", &ZombieMotion::armReach)
+        .field("eyeClearance", &ZombieMotion::eyeClearance);
+}
+
+void ZombieMotion::start() {
+    if (shoulders) shouldersRestZ_ = shoulders->transform.localPosition.z;
+}
+
+void ZombieMotion::keepArmsClear() {
+    if (!shoulders || !zombie->hedef) return;
+    Vec3 self = transform().position();
+    Vec3 target = zombie->hedef->transform.position();
+    float d = std::hypot(target.x - self.x, target.z - self.z);
+    float pull = std::clamp(armReach - (d - eyeClearance), 0.0f, armReach);
+    shoulders->transform.localPosition.z = shouldersRestZ_ - pull;
 }
 
 void ZombieMotion::update() {
     if (!zombie || zombie->Healt <= 0.0f || !anim) return;
+    keepArmsClear();
     if (anim->GetBool("attack")) {
         untilSwing_ -= Time::deltaTime;
         if (untilSwing_ <= 0.0f) {

@@ -34,6 +34,11 @@
 //
 // and registers itself in register_levels.cpp. Its row in the story table must name it
 // ("LevelSehir1", "ApartmentVoid"); `--check` and the story tests then find the handler.
+//
+// In code the shared fields go by their role (messageText, captionImage, shownColor,
+// languageFlags, loadingPanel, scs, spawn...), whatever the scene calls them. Every level scene
+// binds "LoadingMenuButton" to the rig's "Rig/Menus/LoadingPanel/MenuButton": the way back to the
+// menu when the next scene cannot be loaded.
 #include <string>
 
 #include "engine/core/component.h"

@@ -1,5 +1,8 @@
 #include "game/levels/spawn_placement.h"
 
+#include "engine/core/log.h"
+#include "game/levels/story_catalogue.h"
+
 namespace mc {
 
 void SpawnPlacement::start() { rows_ = rows(); }
@@ -9,6 +12,15 @@ const SpawnRow* SpawnPlacement::currentRow() const {
     for (const SpawnRow& r : rows_)
         if (r.state == scs->StateNumber) return &r;
     return nullptr;
+}
+
+SpawnRow SpawnPlacement::storyRow(int state, std::function<void()> adjust) const {
+    const StorySpawnPoint* point = storySpawnPoint(state, typeName());
+    if (!point) {
+        log::error(std::string(typeName()) + ": the story table has no spawn point in state " + std::to_string(state));
+        return {0, {}, std::nullopt, nullptr};  // state 0 is no story state: the row never applies
+    }
+    return {state, point->position, point->facingDegrees, std::move(adjust)};
 }
 
 void SpawnPlacement::fixedUpdate() {

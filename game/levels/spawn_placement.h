@@ -3,7 +3,13 @@
 // switched on, it reads the story state and, if the scene has a row for it, puts the player at
 // the row's position (and facing, when the row gives one) and applies the row's adjustments. The
 // placement repeats until the level switches the component off, so the player cannot move
-// before; adjustments are therefore written to be idempotent.
+// before; adjustments are therefore written to be idempotent. Positions and facings are the story
+// table's (storySpawnPoints); a spawn component lists its states and adjustments:
+//
+//     std::vector<SpawnRow> PositionSehir1::rows() {
+//         return {storyRow(2, [this] { setActive(Smg45Bullets, true); ... }),
+//                 storyRow(6, [this] { setActive(InjuredSwat, false); ... }), storyRow(20, ...)};
+//     }
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,6 +41,10 @@ public:
 
 protected:
     virtual std::vector<SpawnRow> rows() = 0;
+    // The row of `state` at the position and facing the story table gives this component, with
+    // the component's own adjustments. A state the table has no point for gives a row that never
+    // applies (and says so in the log).
+    SpawnRow storyRow(int state, std::function<void()> adjust = nullptr) const;
 
 private:
     std::vector<SpawnRow> rows_;

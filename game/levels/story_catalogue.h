@@ -11,8 +11,11 @@
 //
 // A new level adds nothing here unless the story changes: its rows are already in the table,
 // named by the component type the level's script registers.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace mc {
 
@@ -50,5 +53,19 @@ const StoryTransition* transitionFrom(int state);
 // The scene a stored story state continues in (1..27), or nullptr (28 is the finished story;
 // anything else is no story state).
 const char* continueSceneFor(int storyState);
+
+// Where the player is placed in a scene entered in a story state, and by which component.
+struct StorySpawnPoint {
+    int state;
+    const char* scene;
+    const char* component;  // the spawn component (or the level script) that places the player
+    Vec3 position;          // world coordinates
+    std::optional<float> facingDegrees;  // about the vertical axis; none: as the scene set it
+};
+
+// Every spawn point; a state without one keeps the player where the scene places the player.
+const std::vector<StorySpawnPoint>& storySpawnPoints();
+// The point `component` places the player at in `state`, or nullptr.
+const StorySpawnPoint* storySpawnPoint(int state, const char* component);
 
 }  // namespace mc

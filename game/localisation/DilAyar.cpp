@@ -9,6 +9,7 @@ void DilAyar::describe(Schema<DilAyar>& s) {
         .field("sesKaynak", &DilAyar::sesKaynak)
         .field("clickSound", &DilAyar::clickSound)
         .field("PleaseWaitPanel", &DilAyar::PleaseWaitPanel)
+        .field("LanguageButtons", &DilAyar::LanguageButtons)
         .handler("EnglishVoid", &DilAyar::EnglishVoid)
         .handler("TurkishVoid", &DilAyar::TurkishVoid)
         .handler("RuskiVoid", &DilAyar::RuskiVoid)
@@ -30,6 +31,13 @@ std::vector<PrefMirror::Binding> DilAyar::bindings() {
         stored("isp", d->Ispanyolca, 0),  stored("alm", d->Almanca, 0),       stored("fra", d->Fransizca, 0),
         stored("cin", d->Cince, 0),
     };
+}
+
+void DilAyar::update() {
+    PrefMirror::update();
+    std::optional<Language> chosen = DilnScript ? DilnScript->chosen() : std::nullopt;
+    for (size_t i = 0; i < LanguageButtons.size() && i < kLanguageCount; ++i)
+        if (Button* b = LanguageButtons[i].get()) b->interactable = !chosen || static_cast<size_t>(*chosen) != i;
 }
 
 void DilAyar::select(Language language) {

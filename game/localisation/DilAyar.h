@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/ui_components.h"
 #include "game/core/pref_mirror.h"
 #include "game/localisation/DilNumber.h"
 
@@ -16,6 +17,11 @@ public:
     Ref<AudioSource> sesKaynak;
     std::string clickSound;
     Ref<GameObject> PleaseWaitPanel;
+    // The seven language buttons in the order of the flags: the chosen language's shows as chosen
+    // (not pressable) while this is switched on, that is while the language tab is open.
+    std::vector<Ref<Button>> LanguageButtons;
+
+    void update() override;
 
     void EnglishVoid() { select(Language::English); }
     void TurkishVoid() { select(Language::Turkish); }

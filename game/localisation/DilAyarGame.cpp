@@ -1,5 +1,7 @@
 #include "game/localisation/DilAyarGame.h"
 
+#include <algorithm>
+
 namespace mc {
 
 void DilAyarGame::describe(Schema<DilAyarGame>& s) {
@@ -20,8 +22,20 @@ const std::string& DilAyarGame::current() const {
     return *versions[language ? static_cast<int>(*language) : 0];
 }
 
-void DilAyarGame::lateUpdate() {
+void DilAyarGame::apply() {
     if (Text_Text) Text_Text->text = current();
+}
+
+void DilAyarGame::lateUpdate() { apply(); }
+
+void switchFixedTexts(const std::vector<Ref<DilAyarGame>>& texts, int count, bool on) {
+    int n = std::min<int>(count, static_cast<int>(texts.size()));
+    for (int i = 0; i < n; ++i) {
+        DilAyarGame* text = texts[i].get();
+        if (!text) continue;
+        if (!on) text->apply();
+        text->setEnabled(on);
+    }
 }
 
 }  // namespace mc

@@ -11,10 +11,15 @@ namespace mc {
 void LookAxisCH::describe(Schema<LookAxisCH>& s) { s.field("LookAxis", &LookAxisCH::LookAxis); }
 
 void LookAxisCH::update() {
+    offerMouseLook();
     auto* controller = gameObject().getComponent<SimpleFpsController>();
     if (!controller) return;
     Vec2 drag = LookAxis ? LookAxis->TouchDist : Vec2{};
     controller->lookInput = drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime);
 }
+
+void LookAxisCH::lateUpdate() { freeMouseOnEscape(); }
+
+void LookAxisCH::onDisable() { withdrawMouseLook(); }
 
 }  // namespace mc

@@ -7,13 +7,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/input/mouse_capture.h"
 #include "engine/ui/ui_components.h"
 #include "game/ads/AdController.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/enemies/Zombie.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
-#include "game/player/window_hooks.h"
 
 namespace mc {
 
@@ -103,7 +103,7 @@ void PlayerHealth::die() {
     dead_ = true;
     pphs->PlayerHealt = 0;
     // A mouse-looking player needs the pointer back to press PLAY AGAIN or REVIVE.
-    if (pointerLocked()) setPointerLock(false);
+    mouseCapture().release();
     if (mainCam) mainCam->setActive(false);
     if (deadCam) deadCam->setActive(true);
     if (DeadBloodImage) DeadBloodImage->setActive(true);

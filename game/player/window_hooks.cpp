@@ -1,5 +1,6 @@
 #include "game/player/window_hooks.h"
 
+#include "engine/input/frame_input.h"
 #include "engine/input/mouse_capture.h"
 
 namespace mc {
@@ -17,6 +18,17 @@ bool pointerLocked() { return mouseCapture().captured(); }
 void setPointerLock(bool on) {
     if (on) mouseCapture().capture();
     else mouseCapture().release();
+}
+
+void offerMouseLook() { mouseCapture().setOffered(true); }
+
+void freeMouseOnEscape() {
+    if (frameInput().pressedThisFrame(Key::Escape)) mouseCapture().suspend();
+}
+
+void withdrawMouseLook() {
+    mouseCapture().setOffered(false);
+    mouseCapture().release();
 }
 
 Vec2 viewportPixels() {

@@ -17,4 +17,11 @@ bool pointerLocked();
 void setPointerLock(bool on);
 Vec2 viewportPixels();
 
+// A player rig's part in mouse look, the same for both kinds of rig: it offers capture every
+// frame it plays, frees the mouse on an Esc that nothing else took (the pause menu takes it),
+// and gives the mouse back when it stops playing.
+void offerMouseLook();
+void freeMouseOnEscape();
+void withdrawMouseLook();
+
 }  // namespace mc

@@ -11,6 +11,7 @@ void GraphicSetting::describe(Schema<GraphicSetting>& s) {
         .field("SsaoOnButton", &GraphicSetting::SsaoOnButton)
         .field("SesKaynak", &GraphicSetting::SesKaynak)
         .field("ClickSound", &GraphicSetting::ClickSound)
+        .field("QualityButtons", &GraphicSetting::QualityButtons)
         .handler("ssaoon", &GraphicSetting::ssaoon)
         .handler("ssaooff", &GraphicSetting::ssaooff)
         .handler("Low", &GraphicSetting::Low)
@@ -30,6 +31,12 @@ void GraphicSetting::ssaooff() {
     if (SsaoOnButton) SsaoOnButton->interactable = true;
     if (SsaoOffButton) SsaoOffButton->interactable = false;
     if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
+}
+
+void GraphicSetting::update() {
+    int level = app().qualityLevel();
+    for (size_t i = 0; i < QualityButtons.size(); ++i)
+        if (Button* b = QualityButtons[i].get()) b->interactable = static_cast<int>(i) + 1 != level;
 }
 
 void GraphicSetting::Low() { app().setQualityLevel(1); }

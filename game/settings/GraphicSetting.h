@@ -1,6 +1,7 @@
 #pragma once
 // Quality level buttons and an on/off ambient-occlusion pair that stores nothing.
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/scene_render.h"
@@ -15,6 +16,11 @@ public:
     Ref<Button> SsaoOffButton, SsaoOnButton;
     Ref<AudioSource> SesKaynak;
     std::string ClickSound;
+    // The low, normal and high buttons: the one of the engine's current level shows as chosen
+    // (not pressable), whoever set the level.
+    std::vector<Ref<Button>> QualityButtons;
+
+    void update() override;
 
     void ssaoon();
     void ssaooff();

@@ -2,8 +2,12 @@
 // gun goes down while a grenade leaves the hand, and the panels never lie over each other.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "arena_fixture.h"
+#include "engine/render/scene_render.h"
+#include "engine/ui/ui_components.h"
 #include "game/core/PauseGAME.h"
 #include "game/weapons/WeaponSystem.h"
 
@@ -48,6 +52,67 @@ TEST_F(ArenaFeel, OnePanelAtATimeThePauseMenuOverTheWeaponPanelNeverUnder) {
     scene().find("Rig/Systems")->getComponent<PauseGAME>()->WeaponSelectVoid();
     EXPECT_FALSE(active("Rig/Menus/GunsSelectPanel"));
     EXPECT_EQ(Time::timeScale, 0.0f);
+}
+
+
+// Where a HUD element lies on a 1280 x 720 screen, laid out from its canvas down as the UI does.
+Rect screenRect(GameObject& o) {
+    std::vector<GameObject*> chain;
+    for (GameObject* g = &o; g && !g->getComponent<Canvas>(); g = g->parent()) chain.push_back(g);
+    Rect r{0.0f, 0.0f, 1280.0f, 720.0f};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (auto* rt = (*it)->getComponent<RectTransform>()) r = rt->layout(r, 1.0f);
+    return r;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The screen box round every mesh of the weapon in hand, seen through the play camera.
+Rect gunOnScreen(GameObject& camera, GameObject& weapon, float fieldOfViewDegrees) {
+    float f = 360.0f / std::tan(fieldOfViewDegrees * 0.5f * kDegToRad);
+    Quat toView = camera.transform.rotation().conjugate();
+    Vec3 eye = camera.transform.position();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (o.getComponent<MeshRenderer>()) {
+            Mat4 m = o.transform.localToWorld();
+            for (float a : {-0.5f, 0.5f})
+                for (float b : {-0.5f, 0.5f})
+                    for (float c : {-0.5f, 0.5f}) {
+                        Vec3 v = toView.rotate(m.transformPoint({a, b, c}) - eye);
+                        if (v.z <= 0.01f) continue;
+                        float sx = 640.0f + v.x / v.z * f, sy = 360.0f - v.y / v.z * f;
+                        x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+                    }
+        }
+        for (GameObject* child : o.children()) visit(*child);
+    };
+    visit(weapon);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST_F(ArenaFeel, TheHudsButtonsStayClearOfTheCrosshairAndTheGun) {
+    GameObject& camera = *scene().find("Rig/Player/Body/Pivot/Camera");
+    GameObject& deagle = *scene().find("Rig/Player/Body/Pivot/Camera/WeaponHolder/Deagle");
+    frames(30);  // the equip pose has settled
+    Rect gun = gunOnScreen(camera, deagle, camera.getComponent<Camera>()->fieldOfView);
+    ASSERT_GT(gun.width, 50.0f) << "the gun is in view";
+    Rect crosshair{640.0f - 30.0f, 360.0f - 30.0f, 60.0f, 60.0f};
+    // Every button a level may show over play, whether it is up now or not.
+    for (const char* path : {"Rig/HUD/WeaponButtons/DeagleFire", "Rig/HUD/WeaponButtons/DeagleReload",
+                             "Rig/HUD/MermiReklamButton", "Rig/HUD/WeaponsButton", "Rig/HUD/PauseButton",
+                             "Rig/Grenades/HUD/GrenadeButton", "Rig/Grenades/HUD/AmmoHand"}) {
+        SCOPED_TRACE(path);
+        GameObject* button = scene().find(path);
+        ASSERT_TRUE(button);
+        Rect r = screenRect(*button);
+        EXPECT_FALSE(overlap(r, crosshair)) << r.x << "," << r.y;
+        EXPECT_FALSE(overlap(r, gun)) << r.x << "," << r.y << " " << r.width << "x" << r.height << " against the gun at "
+                                      << gun.x << "," << gun.y << " " << gun.width << "x" << gun.height;
+    }
 }
 
 }  // namespace

@@ -71,16 +71,17 @@ struct Outcome {
     std::string errors;
 };
 
-// Runs the game binary with these arguments; its stderr is kept.
-Outcome runGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+// Runs a binary (the game unless told) with these arguments; its stderr is kept.
+Outcome runGame(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                const char* binary = MC_GAME_BINARY) {
     std::string errFile = (scratch / "stderr.txt").string();
     pid_t child = ::fork();
     if (child == 0) {
-        std::vector<char*> argv{const_cast<char*>(MC_GAME_BINARY)};
+        std::vector<char*> argv{const_cast<char*>(binary)};
         for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
-        ::execv(MC_GAME_BINARY, argv.data());
+        ::execv(binary, argv.data());
         ::_exit(127);
     }
     Outcome out;
@@ -128,6 +129,12 @@ TEST(Arguments, EachMistakeIsAClearErrorWithStatus2) {
         for (auto& a : c.args) shown += "'" + a + "' ";
         EXPECT_EQ(o.status, 2) << shown << "\n" << o.errors;
         EXPECT_NE(o.errors.find(c.message), std::string::npos) << shown << "\n got: " << o.errors;
+    }
+    // The store's soak tool takes a bounded count of keys (3e9 once crashed it, 5e7 took 8 GB).
+    for (const char* keys : {"3000000000", "50000000", "0", "", "12x"}) {
+        Outcome o = runGame({data, keys}, s.dir, MC_SOAK_BINARY);
+        EXPECT_EQ(o.status, 2) << "store_soak " << keys << "\n" << o.errors;
+        EXPECT_NE(o.errors.find("KEYS must be a whole number from 1 to 10000"), std::string::npos) << o.errors;
     }
     // The same script runs when nothing is wrong.
     Outcome fine = runGame({"--headless", "--quiet", "--data-dir", data, "--script", script}, s.dir);

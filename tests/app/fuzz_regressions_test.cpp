@@ -37,7 +37,7 @@ TEST(FuzzRegressions, EveryFoundInputIsReadOrRefusedWithAReason) {
     };
     const Harness harnesses[] = {
         {"scene", [&](const std::string& in) { return fuzz::loadSceneInput(in, scratch); }},
-        {"catalogue", [&](const std::string& in) { return fuzz::readCatalogueInput(in, scratch / "input.po"); }},
+        {"catalogue", [&](const std::string& in) { return fuzz::readCatalogueInput(in); }},
         {"script", [&](const std::string& in) { return fuzz::parseScriptInput(in); }},
     };
     for (const Harness& h : harnesses) {

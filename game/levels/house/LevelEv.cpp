@@ -1,5 +1,7 @@
 #include "game/levels/house/LevelEv.h"
 
+#include "game/levels/item_panel.h"
+
 namespace mc {
 namespace {
 const Message kGotGun{"I got my gun. I can leave home"};
@@ -73,12 +75,11 @@ void LevelEv::KasaDoorVoid() {
     emptyCaption();
 }
 
+// The gun has a panel and no icon: the weapon in hand shows that it is held.
 void LevelEv::GunVoid() {
-    setActive(Gun, false);
+    ItemPanel{DeaglePanel, {}}.take({Gun, GunHand});
     setActive(DoorClosedCollider, false);
     setActive(DoorOpenCollider, true);
-    setActive(GunHand, false);
-    setActive(DeaglePanel, true);
     refuse(kGotGun);
 }
 
@@ -98,7 +99,7 @@ void LevelEv::DoorOpennedVoid() {
     leaveStory(kHouseState);
 }
 
-void LevelEv::PanelOffVoid() { setActive(DeaglePanel, false); }
+void LevelEv::PanelOffVoid() { ItemPanel{DeaglePanel, {}}.close(); }
 
 Routine LevelEv::SublitlesEmpty() { return clearMessageAfter(6.0f); }
 

@@ -197,6 +197,8 @@ TEST_F(SceneFile, BadContentIsRefusedWithItsPlace) {
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": -2147483649}]}]})js", "out of the 32-bit range"},
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, 1e12]}]}]})js", "element 1: the integer is out"},
         {R"js({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})js", "field 'position': expected a list of 3 numbers"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [)js" + repeat("1,", 70000) + "1]}]}]}",
+         "field 'numbers': the list has 70001 elements, more than 65536"},
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "where": [0, -1e39, 0]}]}]})js", "field 'where': expected a list of 3"},
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": [1, 1, 1e39]}]}]})js", "field 'tint': expected a colour"},
         // Strings of a few allowed values, and required fields.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "render_fixture.h"
@@ -63,6 +64,33 @@ protected:
         return centre(renderer->readPixels()).brightness();
     }
 };
+
+TEST_F(Lighting, ARimLightsASphereEdgesInTheDarkAndLeavesItsFaceAsItWas) {
+    // A dark sphere with no light and no ambient: only the rim may show it.
+    auto draw = [&](float rim) {
+        renderer->setAmbientOcclusion(false);
+        CameraView cam = camera({0, 0, 3}, {0, 0, 0});
+        cam.ambient = {0, 0, 0, 1};
+        renderer->beginFrame(cam);
+        renderer->submitMesh(PrimitiveKind::Sphere, at({0, 0, 0}, {1.6f, 1.6f, 1.6f}), {0.3f, 0.35f, 0.3f, 1}, false, rim);
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    Image plain = draw(0.0f);
+    Image rimmed = draw(0.3f);
+    Image capped = draw(Renderer::kMaxRim);
+    Image overdone = draw(5.0f);
+    int cx = plain.width / 2, cy = plain.height / 2;
+    int background = pixel(rimmed, 2, 2).brightness();
+    // Walk right from the centre to the sphere's outline; the surface just inside it turns away.
+    int edgeX = cx;
+    while (edgeX + 1 < plain.width && std::abs(pixel(rimmed, edgeX + 1, cy).brightness() - background) > 2) ++edgeX;
+    edgeX -= 2;
+    ASSERT_GT(edgeX, cx + 20) << "the sphere spans the middle of the view";
+    EXPECT_GT(pixel(rimmed, edgeX, cy).brightness(), pixel(plain, edgeX, cy).brightness() + 10);
+    EXPECT_LE(pixel(rimmed, cx, cy).brightness(), pixel(plain, cx, cy).brightness() + 2) << "the face toward the view stays dark";
+    EXPECT_EQ(pixel(overdone, edgeX, cy).brightness(), pixel(capped, edgeX, cy).brightness()) << "the strength is capped";
+}
 
 TEST_F(Lighting, LightsBrightenOnlyWhatTheyReach) {
     const int dark = floorBrightness({});

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/utf8.h"
+#include "engine/render/text_cache.h"
 #include "render_fixture.h"
 
 namespace mc {
@@ -134,6 +136,81 @@ TEST_F(Text, AMissingFontIsReportedAndDrawsNothing) {
     Image img = drawn("Mutant City", {10, 10, 140, 100});
     EXPECT_EQ(inkOf(img).pixels, 0);
     EXPECT_TRUE(capture.contains("/nonexistent/font.ttf"));
+}
+
+// Texts far beyond any label: the font library's own wrapping copies them onto the stack (a
+// stack overflow) and rescans a long word for every character (a hang).
+TEST_F(Text, HugeTextsAndWordsAreDrawnCutToWhatATextureHolds) {
+    std::string words;
+    while (words.size() < 3'000'000) words += "mutant city ";
+    const std::string word(1'000'000, 'W');
+    const std::string& manyWords = words;
+    const std::string broken = std::string("Kap\xC4") + "\xff\xfe" + std::string(1, '\xC0') + "ı";
+    for (const std::string* text : {&manyWords, &word, &broken}) {
+        SCOPED_TRACE(text->size());
+        Image img = drawn(*text, {10, 10, 300, 100}, 16, HAlign::Left, VAlign::Top, true);
+        Ink ink = inkOf(img);
+        EXPECT_GT(ink.pixels, 0);
+        EXPECT_LE(ink.maxX, 312) << "no line runs past the wrap width";
+        Vec2 size = renderer->measureText(*text, 16, 300.0f);
+        EXPECT_LE(size.x, 301.0f);
+        EXPECT_LE(size.y, 8192.0f);
+    }
+    Vec2 oneLine = renderer->measureText(word, 16);
+    EXPECT_LE(oneLine.x, 8192.0f) << "an unwrapped line is kept to a texture's width";
+}
+
+// A fake font: every character (code point) is 10 px wide.
+int tenPixelsACharacter(std::string_view s) {
+    int n = 0;
+    for (size_t i = 0; i < s.size(); i += utf8CharLength(s, i)) ++n;
+    return 10 * n;
+}
+
+TEST(LineBreaking, BreaksAtSpacesAndInsideOnlyWordsWiderThanALine) {
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one two three", 75, {"one two", "three"}},
+        {"one  two", 35, {"one", "two"}},
+        {"abcdefghij", 35, {"abc", "def", "ghi", "j"}},
+        {"a\n\nb c", 100, {"a", "", "b c"}},
+        {"ПОДСКАЗКА", 45, {"ПОДС", "КАЗК", "А"}},
+        {"x", 3, {"x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string_view> lines = breakLines(c.text, c.width, tenPixelsACharacter);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]);
+    }
+}
+
+TEST(LineBreaking, AMegabyteWordAndFourMegabytesOfTextBreakIntoValidLinesThatFit) {
+    std::string word;
+    while (word.size() < 1'000'000) word += "ж";
+    std::string words;
+    while (words.size() < 4'000'000) words += "mutant ";
+    for (std::string* text : {&word, &words}) {
+        long long measured = 0;
+        auto counting = [&](std::string_view s) {
+            measured += static_cast<long long>(s.size());
+            return tenPixelsACharacter(s);
+        };
+        std::vector<std::string_view> lines = breakLines(*text, 300, counting);
+        size_t total = 0;
+        for (std::string_view line : lines) {
+            EXPECT_LE(tenPixelsACharacter(line), 300);
+            EXPECT_TRUE(isValidUtf8(line));
+            total += line.size();
+        }
+        EXPECT_GE(total + lines.size(), text->size()) << "nothing but the breaking spaces is dropped";
+        // Each byte is measured a bounded number of times, however long the text or its words.
+        EXPECT_LT(measured, 80LL * static_cast<long long>(text->size()));
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/store/cached_pref_store.h"
 #include "engine/store/pref_database.h"
 #include "engine/store/pref_store.h"
+#include "full_disk.h"
 #include "temp_folder.h"
 
 namespace mc {
@@ -412,6 +413,162 @@ TEST_F(DiskStore, FileIsInWriteAheadLogMode) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// An intact database on a full disk: what is stored is read and shown, and the player is told
+// that changes cannot be saved; with room again, saving works.
+TEST(FullDiskAtOpen, ReadsWhatIsStoredAndSaysChangesCannotBeSaved) {
+    test::FullDisk disk;
+    if (!disk.available()) GTEST_SKIP() << "mounting a small file system needs the superuser";
+    const std::string path = disk.file("prefs.db");
+    {
+        StoreOpenResult opened = openPrefStore(path);
+        ASSERT_TRUE(opened.persistent);
+        opened.store->setInt("StateNumber", 5);
+        ASSERT_TRUE(opened.store->commitFrame());
+        opened.store->checkpoint();
+    }
+    disk.fill();
+    {
+        log::Capture capture;
+        StoreOpenResult opened = openPrefStore(path);
+        EXPECT_TRUE(opened.persistent);
+        EXPECT_TRUE(opened.movedAsidePath.empty());
+        EXPECT_EQ(opened.store->getInt("StateNumber", 1), 5) << "the stored story state, not the default";
+        EXPECT_TRUE(capture.contains("the disk is full")) << "no log line";
+        EXPECT_TRUE(capture.contains("changes will not be saved"));
+        EXPECT_EQ(opened.store->takeProblems(), std::vector<StoreProblem>{StoreProblem::CannotSave});
+        opened.store->setInt("StateNumber", 6);
+        EXPECT_FALSE(opened.store->commitFrame());
+        EXPECT_TRUE(opened.store->takeProblems().empty()) << "told once";
+    }
+    disk.makeRoom();
+    StoreOpenResult opened = openPrefStore(path);
+    EXPECT_EQ(opened.store->getInt("StateNumber", 1), 5);
+    opened.store->setInt("StateNumber", 6);
+    EXPECT_TRUE(opened.store->commitFrame());
+    EXPECT_TRUE(opened.store->takeProblems().empty());
+}
+
+// What a crash leaves: the database with its write-ahead log, copied while the game had it open.
+class CrashCopy : public DiskStore {
+protected:
+    void SetUp() override {
+        StoreOpenResult opened = open();
+        for (int i = 0; i < 20; ++i) opened.store->setInt(longKey(i), i);
+        ASSERT_TRUE(opened.store->commitFrame());
+        opened.store->checkpoint();  // these are in the database file itself
+        for (int frame = 1; frame <= 3; ++frame) {
+            for (int i = 0; i < 20; ++i) opened.store->setInt(longKey(i), 100 * frame + i);
+            ASSERT_TRUE(opened.store->commitFrame());  // these only in the log
+        }
+        fs::copy_file(path(), copy(), fs::copy_options::overwrite_existing);
+        fs::copy_file(path() + "-wal", copy() + "-wal", fs::copy_options::overwrite_existing);
+    }
+    std::string copy() const { return folder_.file("copy.db"); }
+    std::string log() const { return copy() + "-wal"; }
+    void damageLogAt(size_t offset, size_t length) {
+        std::string bytes = readFile(log());
+        ASSERT_LT(offset + length, bytes.size());
+        for (size_t i = offset; i < offset + length; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+        writeFile(log(), bytes);
+    }
+};
+
+TEST_F(CrashCopy, AnIntactLogKeepsItsChangesWithoutAWord) {
+    log::Capture capture;
+    StoreOpenResult opened = openPrefStore(copy());
+    EXPECT_EQ(opened.store->getInt(longKey(7), -1), 307);
+    EXPECT_FALSE(capture.contains("lost"));
+    EXPECT_TRUE(opened.store->takeProblems().empty());
+}
+
+TEST_F(CrashCopy, ADamagedLogIsDiscardedWithALineSayingRecentChangesWereLost) {
+    const struct {
+        const char* what;
+        size_t offset;  // into the log; its header is 32 bytes, each frame 24 + 4096
+        int expectedValue;
+    } cases[] = {
+        {"the header", 8, 7},                 // every change in the log is gone
+        {"the last frame", 32 + 4120 * 2 + 500, 207},  // the last commit is gone, the others stay
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        damageLogAt(c.offset, 4);
+        log::Capture capture;
+        StoreOpenResult opened = openPrefStore(copy());
+        ASSERT_TRUE(opened.persistent);
+        EXPECT_EQ(opened.store->getInt(longKey(7), -1), c.expectedValue);
+        EXPECT_EQ(countLines(capture, "the latest changes were lost"), 1u);
+        EXPECT_EQ(opened.store->takeProblems(), std::vector<StoreProblem>{StoreProblem::RecentLost});
+        opened.store.reset();
+        log::Capture again;
+        StoreOpenResult reopened = openPrefStore(copy());
+        EXPECT_FALSE(again.contains("lost")) << "said once, for the log that was damaged";
+    }
+}
+
+// Two games on one data folder: each commit of one may find the other's transaction in the way.
+// Each cause is logged the first time and then at 10, 100, 1000 failures, not every time.
+TEST_F(FailingWrites, ASecondGameOnTheSameFolderDoesNotFloodTheLog) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &other), SQLITE_OK);
+    log::Capture capture;
+    int failed = 0;
+    for (int frame = 0; frame < 2400; ++frame) {
+        bool otherWriting = frame % 2 == 0;
+        if (otherWriting) ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store().setInt("frame", frame);
+        failed += !store().commitFrame();
+        if (otherWriting) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(failed, 1200);
+    EXPECT_EQ(countLines(capture, "preference store: could not save"), 1u);
+    EXPECT_EQ(countLines(capture, "saving has now failed"), 3u);  // 10, 100, 1000
+    EXPECT_EQ(countLines(capture, "saving works again"), 1u);
+    EXPECT_LE(capture.lines().size(), 5u);
+    EXPECT_EQ(store().takeProblems(), std::vector<StoreProblem>{StoreProblem::SavingFailed});
+}
+
+// Many writes inside one long scene: the log is folded into the database by the store's own
+// thread once it passes its size, so it stays bounded and no frame pays for a checkpoint. The
+// frames leave the disk a moment between them, as frames of play do.
+TEST_F(DiskStore, ALongSceneOfWritesKeepsTheLogBounded) {
+    StoreOpenResult opened = open();
+    auto& store = static_cast<CachedPrefStore&>(*opened.store);
+    PrefDatabase& database = *store.database();
+    uintmax_t largestLog = 0;
+    for (int frame = 1; frame <= 3000; ++frame) {
+        for (int i = 0; i < 8; ++i) store.setInt(longKey(i * 37 + frame % 37), frame);
+        // While the checkpoint holds writes off for its last moment, a frame's changes wait for the next.
+        store.commitFrame();
+        if (frame % 100 == 0) largestLog = std::max(largestLog, fs::file_size(path() + "-wal"));
+        usleep(500);
+    }
+    // Without the background checkpoint these 3000 commits make a log of about 60 MB.
+    EXPECT_GT(database.backgroundCheckpoints(), 0u);
+    EXPECT_LT(largestLog, 24u * 1024 * 1024);
+    EXPECT_EQ(database.takeBackgroundError(), "");
+    while (!store.commitFrame()) usleep(500);
+    EXPECT_FALSE(store.hasPendingChanges());
+    opened.store.reset();
+    StoreOpenResult reopened = open();
+    EXPECT_EQ(reopened.store->getInt(longKey(3000 % 37), -1), 3000);
+}
+
+TEST(StoreProblems, AreToldOnceEachWhenTheStoreStartsBadly) {
+    test::TempFolder folder;
+    writeFile(folder.file("blocker"), "a file where a folder should be");
+    StoreOpenResult unusable = openPrefStore(folder.file("blocker/prefs.db"));
+    EXPECT_EQ(unusable.store->takeProblems(), std::vector<StoreProblem>{StoreProblem::CannotOpen});
+    EXPECT_TRUE(unusable.store->takeProblems().empty());
+
+    writeFile(folder.file("damaged.db"), garbage(8192, 9));
+    StoreOpenResult fresh = openPrefStore(folder.file("damaged.db"));
+    EXPECT_TRUE(fresh.persistent);
+    EXPECT_EQ(fresh.store->takeProblems(), std::vector<StoreProblem>{StoreProblem::StartedFresh});
 }
 
 class ScopedEnv {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
@@ -204,9 +206,11 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
     EXPECT_EQ(stick.seen, (std::vector<std::string>{"down -1", "up -1"}));
     EXPECT_FALSE(mouseCapture().captured()) << "a touch control takes the click";
 
-    // On the look surface, on press: captured, and the game never sees the button go down.
-    frame({InputEvent::mouseDown(MouseButton::Left, {1024, 360})});
+    // On the look surface, on press: captured, and the game never sees the button go down, nor
+    // the way the pointer came to the click as a turn of the view.
+    frame({InputEvent::mouseMove({1024, 360}, {300, -40}), InputEvent::mouseDown(MouseButton::Left, {1024, 360})});
     EXPECT_TRUE(mouseCapture().captured());
+    EXPECT_EQ(frameInput().mouseDelta(), Vec2{});
     EXPECT_TRUE(view.seen.empty());
     EXPECT_FALSE(frameInput().isDown(MouseButton::Left));
     EXPECT_FALSE(frameInput().pressedThisFrame(MouseButton::Left));
@@ -230,6 +234,39 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
 
     click({20, 20});
     EXPECT_TRUE(mouseCapture().captured()) << "bare 3D view, outside every control";
+
+    // A quick click, down and up within one frame, captures as well, and the next press fires.
+    mouseCapture().release();
+    frame({InputEvent::mouseDown(MouseButton::Left, {20, 20}), InputEvent::mouseUp(MouseButton::Left, {20, 20})});
+    EXPECT_TRUE(mouseCapture().captured());
+    EXPECT_FALSE(frameInput().releasedThisFrame(MouseButton::Left));
+    frame({InputEvent::mouseDown(MouseButton::Left, {20, 20})});
+    EXPECT_TRUE(frameInput().pressedThisFrame(MouseButton::Left));
+}
+
+struct TextRecorder : UiPainter {
+    std::vector<std::string> texts;
+    void fill(const Rect&, Color, const std::string&) override {}
+    void text(const Rect&, const std::string& utf8, float, Color, const std::string&, const std::string&, bool) override {
+        texts.push_back(utf8);
+    }
+};
+
+// The hint is put before the label only when drawn: a translated label keeps it, and the label's
+// own text stays what the translation wrote.
+TEST_F(Ui, AButtonsLabelIsDrawnWithItsKeyInFront) {
+    GameObject& logic = scene.createObject("Logic");
+    auto& counter = logic.addComponent<Counter>();
+    GameObject& door = box("Door", nullptr, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    button(door, counter).keys = {"E", "PadSouth"};
+    GameObject& label = box("Label", &door, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    Text& text = label.addComponent<Text>();
+    text.text = "\u00d6FFNEN";
+    scene.runStarts();
+    TextRecorder painter;
+    ui.draw(scene, painter);
+    EXPECT_EQ(painter.texts, (std::vector<std::string>{"E  \u00d6FFNEN"}));
+    EXPECT_EQ(text.text, "\u00d6FFNEN");
 }
 
 TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
@@ -243,6 +280,127 @@ TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
                           Case{{"E"}, "", ""}}) {
         b.keys = c.keys;
         EXPECT_EQ(UiSystem::labelWithKeyHint(b, c.text), c.shown);
+    }
+}
+
+// What the scene loader asks of each name in a button's `keys`.
+TEST(UiKeyHint, AMisspeltKeyIsRefusedWhenTheSceneIsRead) {
+    registerUiComponents();
+    const FieldInfo* keys = Registry::instance().find("Button")->field("keys");
+    ASSERT_NE(keys, nullptr);
+    for (const char* good : {"E", "Tab", "Space", "Digit8", "PadSouth", "PadStart"}) EXPECT_EQ(keys->refuses(good), "") << good;
+    for (const char* bad : {"Spcae", "e", "PadA", "Pad", ""}) EXPECT_NE(keys->refuses(bad), "") << bad;
+}
+
+// A painter with a monospaced font: each character (code point) is 0.6 of the pixel size wide,
+// a line 1.2 high; it records the size every text is drawn at.
+class MeasuringPainter : public UiPainter {
+public:
+    static float widthOf(const std::string& s, float px) {
+        int n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return 0.6f * static_cast<float>(wholePx(px)) * static_cast<float>(n);
+    }
+    static int wholePx(float px) { return static_cast<int>(px + 0.5f); }
+    void fill(const Rect&, Color, const std::string&) override {}
+    void text(const Rect&, const std::string& utf8, float pixelSize, Color, const std::string&, const std::string&,
+              bool) override {
+        drawnAt[utf8] = pixelSize;
+    }
+    Vec2 measure(const std::string& utf8, float px, float wrapWidth) override {
+        ++measured;
+        float line = 1.2f * static_cast<float>(wholePx(px));
+        if (wrapWidth <= 0.0f) return {widthOf(utf8, px), line};
+        int lines = 1;
+        float x = 0.0f;
+        for (size_t start = 0; start <= utf8.size();) {  // greedy by words, as the renderer breaks
+            size_t end = std::min(utf8.find(' ', start), utf8.size());
+            float w = widthOf(utf8.substr(start, end - start), px);
+            if (x > 0.0f && x + widthOf(" ", px) + w > wrapWidth) ++lines, x = w;
+            else x += (x > 0.0f ? widthOf(" ", px) : 0.0f) + w;
+            start = end + 1;
+        }
+        return {wrapWidth, line * static_cast<float>(lines)};
+    }
+    std::map<std::string, float> drawnAt;
+    int measured = 0;
+};
+
+TEST_F(Ui, ALabelShrinksToFitItsBoxWithoutBreakingAWordButNeverBelowItsMinimum) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        float fontSize;
+        float drawnAt;
+    };
+    const Case cases[] = {
+        {"OK", {200, 60}, 28, 28},               // fits as set
+        {"ПОДСКАЗКА", {100, 60}, 28, 18},          // 9 x 0.6 x 18 = 97 <= 100; at 19 it is 103
+        {"NEW GAME", {100, 60}, 28, 25},           // two lines: 2 x 1.2 x 25 = 60; at 26 they are 62
+        {"EIN SEHR LANGER SATZ", {200, 40}, 28, 16},  // on one line at 16; two lines are too high
+        {"WIEDERBELEBUNGSVERSUCH", {60, 60}, 28, 16},  // fits at no size: the minimum
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameObject& o = box(c.text, nullptr, {0.5f, 0.5f}, {0, 0}, c.box);
+        Text& t = o.addComponent<Text>();
+        t.text = c.text;
+        t.fontSize = c.fontSize;
+    }
+    MeasuringPainter painter;
+    ui.draw(scene, painter);
+    for (const Case& c : cases) EXPECT_EQ(painter.drawnAt[c.text], c.drawnAt) << c.text;
+    int measuredOnce = painter.measured;
+    ui.draw(scene, painter);
+    EXPECT_EQ(painter.measured, measuredOnce) << "an unchanged label is not measured again";
+    scene.find("Canvas/OK")->getComponent<Text>()->text = "ABCDEFGHIJKLMNOPQRSTUV";
+    ui.draw(scene, painter);
+    EXPECT_LT(painter.drawnAt["ABCDEFGHIJKLMNOPQRSTUV"], 28.0f) << "a new text is fitted again";
+}
+
+TEST_F(Ui, APainterThatCannotMeasureDrawsTextsAtTheirSetSize) {
+    struct Recording : UiPainter {
+        void fill(const Rect&, Color, const std::string&) override {}
+        void text(const Rect&, const std::string&, float px, Color, const std::string&, const std::string&, bool) override {
+            sizes.push_back(px);
+        }
+        std::vector<float> sizes;
+    } painter;
+    GameObject& o = box("Long", nullptr, {0.5f, 0.5f}, {0, 0}, {20, 20});
+    o.addComponent<Text>().text = "WIEDERBELEBUNGSVERSUCH";
+    ui.draw(scene, painter);
+    ASSERT_EQ(painter.sizes.size(), 1u);
+    EXPECT_EQ(painter.sizes[0], 24.0f);
+}
+
+TEST_F(Ui, AChoiceButtonShowsTheChosenOneHighlightedWithAFullStrengthLabel) {
+    struct Recording : UiPainter {
+        void fill(const Rect&, Color c, const std::string&) override { fills.push_back(c); }
+        void text(const Rect&, const std::string&, float, Color c, const std::string&, const std::string&, bool) override {
+            texts.push_back(c);
+        }
+        std::vector<Color> fills, texts;
+    };
+    Counter counter;
+    GameObject& o = box("Choice", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 40});
+    Button& b = button(o, counter);
+    b.interactable = false;
+    GameObject& label = scene.createObject("Label", &o);
+    label.addComponent<RectTransform>();
+    label.addComponent<Text>().text = "HIGH";
+    for (bool choice : {false, true}) {
+        b.showsChoice = choice;
+        Recording painter;
+        ui.draw(scene, painter);
+        ASSERT_EQ(painter.fills.size(), 1u);
+        ASSERT_EQ(painter.texts.size(), 1u);
+        if (choice) {
+            EXPECT_EQ(painter.fills[0].r, b.chosenColor.r);
+            EXPECT_EQ(painter.texts[0].a, 1.0f);
+        } else {
+            EXPECT_EQ(painter.fills[0].r, b.disabledColor.r);
+            EXPECT_LT(painter.texts[0].a, 0.5f) << "a plain disabled button greys its label";
+        }
     }
 }
 

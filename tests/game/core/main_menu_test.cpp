@@ -144,6 +144,20 @@ TEST_F(MainMenu, ContinueWithoutASceneLeavesTheMenuUsableAndSaysWhy) {
     }
 }
 
+// The player learns of a problem with saving once, in plain words, when the menu comes up.
+TEST_F(MainMenu, AProblemWithSavingIsToldOnceInTheMenu) {
+    store->reportProblem(StoreProblem::CannotSave);
+    store->reportProblem(StoreProblem::SavingFailed);  // the same trouble: not told again
+    load("0Menu", menuScene());
+    frames(2);
+    EXPECT_TRUE(active("Notice"));
+    EXPECT_NE(component<Text>("Notice").text.find("Your progress cannot be saved"), std::string::npos)
+        << component<Text>("Notice").text;
+    load("0Menu", menuScene());
+    frames(2);
+    EXPECT_FALSE(active("Notice")) << "told once";
+}
+
 TEST_F(MainMenu, QuitAndLinks) {
     load("0Menu", menuScene());
     frames(1);

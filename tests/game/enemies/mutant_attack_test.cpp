@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/scene_render.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieMotion.h"
@@ -133,6 +137,76 @@ TEST_F(MutantAttack, NoHurtFromAMutantOutOfSightOrOneKilledInReach) {
         EXPECT_EQ(before - health(), c.lost);
         EXPECT_FALSE(gameOver());
     }
+}
+
+
+// The extremes of every mesh of the mutant's body, in the world: a box's corners, a sphere's and a
+// capsule's ends along each axis.
+struct MeshPoint {
+    std::string name;
+    Vec3 at;
+};
+std::vector<MeshPoint> meshExtremes(GameObject& root) {
+    std::vector<MeshPoint> points;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (auto* mesh = o.getComponent<MeshRenderer>(); mesh && o.activeInHierarchy()) {
+            Mat4 m = o.transform.localToWorld();
+            float reach = mesh->shape == "capsule" ? 1.0f : 0.5f;
+            for (float a : {-1.0f, 1.0f})
+                for (float b : {-1.0f, 1.0f})
+                    for (float c : {-1.0f, 1.0f}) {
+                        Vec3 local = mesh->shape == "box" ? Vec3{0.5f * a, 0.5f * b, 0.5f * c} : Vec3{0.5f * a, reach * b, 0.0f};
+                        points.push_back({o.name, m.transformPoint(local)});
+                        if (mesh->shape != "box") points.push_back({o.name, m.transformPoint({0.0f, 0.0f, 0.5f * c})});
+                    }
+        }
+        for (GameObject* child : o.children()) visit(*child);
+    };
+    visit(root);
+    return points;
+}
+
+TEST_F(MutantAttack, DeathPosesEndLyingOnTheFloorWithTheArmsDown) {
+    struct Case {
+        const char* name;
+        bool head, upper, lower;
+    };
+    for (const Case& c : {Case{"head", true, false, false}, Case{"body", false, true, false},
+                          Case{"legs", false, false, true}, Case{"zone", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        load("Yard", yard(10.0f, 1.0f));
+        frames(1);
+        Zombie& z = component<Zombie>("Mutant");
+        z.headdead = c.head;
+        z.ustdead = c.upper;
+        z.altdead = c.lower;
+        z.Healt = 0.0f;
+        frames(90);  // every pose has played out; the body goes only after five seconds
+        float lowest = 1e9f, highest = -1e9f, highestArm = -1e9f;
+        for (const MeshPoint& p : meshExtremes(*scene().find("Mutant/Body"))) {
+            lowest = std::min(lowest, p.at.y);
+            highest = std::max(highest, p.at.y);
+            if (p.name.rfind("Arm", 0) == 0) highestArm = std::max(highestArm, p.at.y);
+        }
+        EXPECT_GT(lowest, -0.05f) << "nothing sinks into the floor";
+        EXPECT_LT(lowest, 0.1f) << "it lies on the floor";
+        EXPECT_LT(highest, 0.75f) << "lying, not sitting";
+        EXPECT_LT(highestArm, 0.6f) << "the arms fall with the body";
+    }
+}
+
+TEST_F(MutantAttack, TheArmsNeverReachTheCameraEvenWithThePlayerPressedAgainstTheMutant) {
+    load("Yard", yard(0.75f, 30.0f));
+    frames(1);
+    GameObject* camera = scene().find("Body/Camera");
+    float closest = 1e9f;
+    run(3.0f, [&](int) {
+        Vec3 eye = camera->transform.position();
+        Vec3 look = camera->transform.forward();
+        for (const MeshPoint& p : meshExtremes(*scene().find("Mutant/Body")))
+            if (p.name.rfind("Arm", 0) == 0) closest = std::min(closest, dot(p.at - eye, look));
+    });
+    EXPECT_GT(closest, 0.2f) << "the swing stops short of the camera's near plane";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "game/levels/spawn_placement.h"
 #include "support/game_fixture.h"
 
@@ -24,6 +25,14 @@ void TestSpawn::describe(Schema<TestSpawn>& s) {
     s.field("Pickup", &TestSpawn::Pickup);
 }
 
+// A spawn component the story table has no points for: its story rows never apply.
+class UnlistedSpawn : public SpawnPlacement {
+    MC_COMPONENT(UnlistedSpawn)
+protected:
+    std::vector<SpawnRow> rows() override { return {storyRow(5)}; }
+};
+void UnlistedSpawn::describe(Schema<UnlistedSpawn>& s) { describeSpawnFields(s); }
+
 const char* kScene = R"js({"objects": [
   {"name": "S", "components": [{"type": "StatesControl"}, {"type": "TestSpawn", "scs": ".", "PlayerTransform": "Player", "Pickup": "Pickup"}]},
   {"name": "Player", "position": [1, 2, 3], "rotation": [0, 45, 0]},
@@ -33,6 +42,7 @@ struct Spawn : GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         Registry::instance().add<TestSpawn>();
+        Registry::instance().add<UnlistedSpawn>();
     }
     Transform& player() { return scene().find("Player")->transform; }
 };
@@ -67,6 +77,19 @@ TEST_F(Spawn, WithoutAFacingOrARowThePlayerKeepsTheScenesPose) {
     frames(2);
     EXPECT_EQ(player().position(), (Vec3{1, 2, 3}));
     EXPECT_FALSE(scene().find("Pickup")->activeSelf());
+}
+
+TEST_F(Spawn, AStateTheStoryTableHasNoPointForIsReportedAndNeverApplies) {
+    store->setInt("sn", 5);
+    log::Capture capture;
+    load("Unlisted", R"js({"objects": [
+      {"name": "S", "components": [{"type": "StatesControl"}, {"type": "UnlistedSpawn", "scs": ".", "PlayerTransform": "Player"}]},
+      {"name": "Player", "position": [1, 2, 3]}]})js");
+    frames(3);
+    EXPECT_EQ(player().position(), (Vec3{1, 2, 3}));
+    bool reported = false;
+    for (const std::string& line : capture.lines()) reported |= line.find("no spawn point in state 5") != std::string::npos;
+    EXPECT_TRUE(reported);
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ TEST(StoryCatalogue, WaitsAndCommitsFollowTheTwoExceptions) {
     }
 }
 
+TEST(StoryCatalogue, EverySpawnPointIsInTheSceneItsStateContinuesIn) {
+    for (const StorySpawnPoint& p : storySpawnPoints()) {
+        SCOPED_TRACE(std::to_string(p.state) + " " + p.component);
+        EXPECT_STREQ(p.scene, continueSceneFor(p.state));
+        EXPECT_EQ(storySpawnPoint(p.state, p.component), &p) << "one point per state and component";
+    }
+    const StorySpawnPoint* door = storySpawnPoint(6, "PositionSehir1");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->position, (Vec3{128.0f, 0.17f, 45.0f}));
+    EXPECT_EQ(door->facingDegrees, -83.0f);
+    EXPECT_FALSE(storySpawnPoint(7, "PositionSehir2")->facingDegrees.has_value());
+    EXPECT_EQ(storySpawnPoint(1, "LevelEv"), nullptr) << "the house keeps the scene's own start";
+    EXPECT_EQ(storySpawnPoint(6, "PositionSehir2"), nullptr);
+}
+
 // Each row played on its real scene, once the scene is built: the row's handler, reached as the
 // row says, sets the row's state and loads the row's next scene (a stand-in here). A row whose
 // handler tests a condition first (a key held, a keypad solved) makes it hold in `prepare`.

@@ -1,4 +1,5 @@
 #include "engine/content/text_catalogue.h"
+#include "engine/core/utf8.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/localised_text.h"
@@ -90,6 +91,27 @@ TEST(TextCatalogueFiles, ParseEscapesContinuationsAndReportBadLines) {
     EXPECT_EQ(c.find("es", "Say \"hi\""), "Di \"hola\"");
     EXPECT_EQ(c.find("es", "Two lines"), "Dos\nlíneas");
     EXPECT_EQ(c.find("es", "Empty"), std::nullopt) << "an empty translation counts as missing";
+    std::filesystem::remove(path);
+}
+
+TEST(TextCatalogueFiles, MalformedUtf8AndOverlongTextsAreRefusedByLine) {
+    auto path = std::filesystem::temp_directory_path() / "mc_catalogue_bad_text.po";
+    std::ofstream(path, std::ios::binary) << "msgid \"Good\"\nmsgstr \"Gut\"\n\n"          // lines 1-2
+                                             "msgid \"Broken\"\nmsgstr \"Kaput\xC3\x28\"\n\n"  // lines 4-5
+                                             "msgid \"Long\"\nmsgstr \"" + std::string(kMaxTextBytes + 1, 'x') + "\"\n\n"
+                                             "msgid \"\xFF\"\nmsgstr \"id\"\n\n"                  // line 10
+                                             "msgid \"After\"\nmsgstr \"Danach\"\n";
+    TextCatalogue c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(c.loadFile("de", path.string(), errors));
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("line 4: msgstr is not valid UTF-8"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("line 7: msgstr is 4001 bytes long"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("line 10: msgid is not valid UTF-8"), std::string::npos) << errors[2];
+    EXPECT_EQ(c.find("de", "Broken"), std::nullopt);
+    EXPECT_EQ(c.find("de", "Long"), std::nullopt);
+    EXPECT_EQ(c.find("de", "Good"), "Gut");
+    EXPECT_EQ(c.find("de", "After"), "Danach") << "a refused entry costs only itself";
     std::filesystem::remove(path);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/input/mouse_capture.h"
 #include "game/levels/house/LevelEv.h"
 #include "support/game_fixture.h"
 
@@ -39,6 +40,10 @@ struct House : GameFixture {
         load("1Evv", kHouse);
         frames(1);
         component<StatesControl>("Systems").setEnabled(false);  // as the level's pause component does
+    }
+    void TearDown() override {
+        mouseCapture().reset();
+        GameFixture::TearDown();
     }
     LevelEv& ev() { return component<LevelEv>("Player"); }
     void stay(const char* zone) { ev().onTriggerStay({scene().find(std::string("Zones/") + zone)}); }
@@ -117,6 +122,7 @@ TEST_F(House, TheFrontDoorRefusesUntilTheGunIsTakenThenLeadsOutAtStateTwo) {
     ev().PanelOffVoid();
     EXPECT_FALSE(active("DeaglePanel"));
 
+    mouseCapture().capture();  // a desktop player looking around
     ev().DoorOpennedVoid();
     EXPECT_TRUE(active("Loading"));
     EXPECT_TRUE(active("LoadingText"));
@@ -132,6 +138,7 @@ TEST_F(House, TheFrontDoorRefusesUntilTheGunIsTakenThenLeadsOutAtStateTwo) {
     EXPECT_EQ(text("LoadingText"), kNextSceneNotBuilt.english());
     EXPECT_TRUE(active("MenuButton"));
     EXPECT_EQ(text("MenuButton/Label"), kBackToMainMenu.english());
+    EXPECT_FALSE(mouseCapture().captured()) << "the button needs the cursor";
     EXPECT_EQ(store->getInt("sn", 0), 2);
 }
 
