@@ -16,6 +16,9 @@
 // roots ("Canvas/Menu/New Game"); inside a prefab, paths are relative to the prefab's root first.
 // A component reference names the object that carries the component. A button binding is
 // "Object/Component.Handler" or "Object/Component.Handler(argument)".
+// A prefab may declare "parameters" that an instance sets with "with" ({ "prefab": "kit/door",
+// "with": { "tag": "Door7" } }); prefab_parameters.h says how. Prefab names may have one
+// sub-folder of the prefab folder ("kit/door").
 //
 // Loading is two steps: prepareSceneFile() reads and checks the files (any thread); the result's
 // build() makes the objects and resolves references (main thread). Either step refuses the load
