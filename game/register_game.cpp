@@ -24,6 +24,7 @@
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
+#include "game/look/register_look.h"
 #include "game/player/register_player.h"
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
@@ -65,6 +66,7 @@ void registerGameComponents() {
     registerWeaponComponents();
     registerEnemyComponents();
     registerPickupComponents();
+    registerLookComponents();
 }
 
 }  // namespace mc

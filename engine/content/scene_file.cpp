@@ -1,5 +1,6 @@
 #include "engine/content/scene_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -323,6 +324,13 @@ private:
             std::string why;
             if (!checkValue(*f->type, value, why)) {
                 errors_.add(file, path, c.info->name, key, why);
+                ok = false;
+                continue;
+            }
+            if (!f->choices.empty() && std::find(f->choices.begin(), f->choices.end(), value.get<std::string>()) == f->choices.end()) {
+                std::string known;
+                for (const std::string& choice : f->choices) known += (known.empty() ? "" : ", ") + choice;
+                errors_.add(file, path, c.info->name, key, "unknown value \"" + value.get<std::string>() + "\" (known: " + known + ")");
                 ok = false;
                 continue;
             }

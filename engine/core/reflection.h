@@ -95,6 +95,7 @@ struct FieldInfo {
     std::string name;
     const FieldType* type;
     std::function<void*(Component&)> address;
+    std::vector<std::string> choices;  // the values a string field may take; empty: any
 };
 
 struct HandlerInfo {
@@ -124,7 +125,12 @@ public:
     Schema& field(const char* name, X C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the component or a base of it");
         info_.fields.push_back({name, &FieldTypeOf<X>::get(),
-                                [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+                                [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }, {}});
+        return *this;
+    }
+    // Restricts the last field (a string) to these values; scene files are checked against them.
+    Schema& oneOf(std::vector<std::string> values) {
+        info_.fields.back().choices = std::move(values);
         return *this;
     }
     Schema& handler(const char* name, void (T::*method)()) {
