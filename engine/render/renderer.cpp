@@ -38,13 +38,31 @@ layout(location = 11) in uint iLightCount;
 layout(location = 12) in uint iShadowLights;  // shadowed lights that reach it, a byte each
 layout(location = 13) in uint iExtra;         // material, and the number of shadowed lights << 8
 uniform mat4 uViewProj;
+// The look's per-mesh and per-vertex work, done here so that no pixel indexes a uniform array by
+// a per-mesh number (a software rasteriser gathers such a read lane by lane).
+uniform vec4 uMaterialLook[16];    // tiles per metre, relief, shine
+uniform vec3 uMaterialAccent[16];
+uniform mat4 uShadowMatrix[4];     // world to the shadow map's [0, 1] cube, per shadowed light
+uniform vec4 uShadowParams[4];     // layer, -, normal offset per metre from the light
+uniform vec3 uShadowLightPos[4];
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vShadowCoord0;  // in the maps of the mesh's first two shadowed lights
+out vec4 vShadowCoord1;
 flat out vec4 vColor;
 flat out uvec4 vLights;
 flat out uint vLightCount;
 flat out uint vShadowLights;
 flat out uint vExtra;
+flat out vec2 vShadowLayer;
+flat out vec4 vMaterialLook;
+flat out vec3 vMaterialAccent;
+// Pushed out along the normal by about a map texel where it stands, so a lit face does not
+// shadow itself.
+vec4 shadowCoord(uint i, vec3 world, vec3 n) {
+    float d = distance(uShadowLightPos[i], world);
+    return uShadowMatrix[i] * vec4(world + n * (0.01 + uShadowParams[i].z * d), 1.0);
+}
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -54,6 +72,14 @@ void main() {
     vLightCount = iLightCount;
     vShadowLights = iShadowLights;
     vExtra = iExtra;
+    uint m = min(iExtra & 255u, 15u);
+    vMaterialLook = uMaterialLook[m];
+    vMaterialAccent = uMaterialAccent[m];
+    vec3 n = normalize(vNormal);
+    uint s0 = min(iShadowLights & 255u, 3u), s1 = min((iShadowLights >> 8u) & 255u, 3u);
+    vShadowCoord0 = shadowCoord(s0, world.xyz, n);
+    vShadowCoord1 = shadowCoord(s1, world.xyz, n);
+    vShadowLayer = vec2(uShadowParams[s0].x, uShadowParams[s1].x);
     gl_Position = uViewProj * world;
 }
 )";
@@ -104,24 +130,26 @@ constexpr const char* kMeshFragmentLook = R"(
 #if LOOK
 flat in uint vShadowLights;
 flat in uint vExtra;
+in vec4 vShadowCoord0;
+in vec4 vShadowCoord1;
+flat in vec2 vShadowLayer;
+flat in vec4 vMaterialLook;
+flat in vec3 vMaterialAccent;
 uniform sampler2DArray uMaterials;
-uniform vec4 uMaterialLook[16];    // tiles per metre, relief, shine
-uniform vec3 uMaterialAccent[16];
 uniform sampler2DArrayShadow uShadowMaps;
-uniform mat4 uShadowMatrix[4];     // world to the shadow map's [0, 1] cube, per shadowed light
-uniform vec4 uShadowParams[4];     // layer, PCF tap offset in texels of the map, offset per metre
-// Four taps of hardware-compared bilinear lookups: sixteen texels, a soft edge of about two.
-float shadowAt(uint i, vec3 ng, float distanceToLight) {
-    vec3 world = vWorld + ng * (0.01 + uShadowParams[i].z * distanceToLight);
-    vec4 p = uShadowMatrix[i] * vec4(world, 1.0);
+uniform vec3 uShadowTaps;  // taps (1 or 4), the offset between taps in the map's [0, 1] units
+// Hardware-compared bilinear lookups, each a 2x2 filter: one tap softens the edge over a texel,
+// four over about two (the best quality level; each tap costs a software rasteriser dearly).
+float shadowAt(vec4 p, float layer) {
     vec3 q = p.xyz / max(p.w, 1e-4);
-    float layer = uShadowParams[i].x;
-    float d = uShadowParams[i].y;
-    float lit = texture(uShadowMaps, vec4(q.xy + vec2(-d, -d), layer, q.z)) +
-                texture(uShadowMaps, vec4(q.xy + vec2(d, -d), layer, q.z)) +
-                texture(uShadowMaps, vec4(q.xy + vec2(-d, d), layer, q.z)) +
-                texture(uShadowMaps, vec4(q.xy + vec2(d, d), layer, q.z));
-    return p.w > 0.0 ? lit * 0.25 : 1.0;
+    float d = uShadowTaps.y;
+    int taps = int(uShadowTaps.x);
+    float lit = 0.0;
+    for (int t = 0; t < taps; ++t) {
+        vec2 o = taps == 1 ? vec2(0.0) : vec2((t & 1) == 0 ? -d : d, (t & 2) == 0 ? -d : d);
+        lit += texture(uShadowMaps, vec4(q.xy + o, layer, q.z));
+    }
+    return p.w > 0.0 ? lit / float(taps) : 1.0;
 }
 #endif
 )";
@@ -145,18 +173,23 @@ vec3 finishImage(vec3 c) {
 // zero, because a software rasteriser runs both sides of a branch anyway. Shadowed lights have a
 // list and a loop of their own, so unshadowed lights never pay for shadow lookups.
 constexpr const char* kMeshFragmentBody = R"(
-void addLight(uint i, vec3 n, vec3 v, vec3 ng, float shine, bool shadowed, inout vec3 diffuse, inout vec3 highlight) {
+void addLight(uint i, vec3 n, vec3 v, float shine, uint shadowed, inout vec3 diffuse, inout vec3 highlight) {
     vec3 toLight = uLightPosRange[i].xyz - vWorld;
     float d2 = dot(toLight, toLight);
     float x2 = min(d2 * uLightPosRange[i].w, 1.0);
-    float invD = inversesqrt(max(d2, 1e-8));
-    vec3 l = toLight * invD;
+    vec3 l = toLight * inversesqrt(max(d2, 1e-8));
     float ndl = dot(n, l);
     // Point lights carry a cone that admits every direction.
     float falloff = (1.0 - x2) * (1.0 - x2) *
                     smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
 #if LOOK
-    if (shadowed) falloff *= shadowAt(i, ng, d2 * invD);
+    // The lookups as a loop of zero or one turn: a block of pixels wholly outside the cone (or
+    // facing away) skips them, where an if would run them for all.
+    uint lookups = shadowed != 0u && falloff > 0.0 && ndl > 0.0 ? 1u : 0u;
+    for (uint s = 0u; s < lookups; ++s) {
+        bool first = shadowed == 1u;
+        falloff *= shadowAt(first ? vShadowCoord0 : vShadowCoord1, first ? vShadowLayer.x : vShadowLayer.y);
+    }
 #endif
     vec3 radiance = uLightColor[i].rgb * (ndl > 0.0 ? falloff : 0.0);
     diffuse += radiance * max(ndl, 0.0);
@@ -169,33 +202,32 @@ void main() {
     vec3 base = vColor.rgb;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 ng = n;
     float shine = 0.25;
 #if LOOK
     // The texture lies on the two world axes across the face's main direction, so a box of any
     // size shows the same grain per metre.
-    uint m = vExtra & 255u;
+    float m = float(vExtra & 255u);
     vec3 an = abs(n);
     float px = step(an.y, an.x) * step(an.z, an.x);
     float py = (1.0 - px) * step(an.z, an.y);
     vec3 tu = vec3(1.0 - px, 0.0, px);
     vec3 tv = vec3(0.0, 1.0 - py, py);
-    vec2 uv = vec2(dot(vWorld, tu), dot(vWorld, tv)) * uMaterialLook[m].x;
-    vec4 t = texture(uMaterials, vec3(uv, float(m)));
-    base *= mix(vec3(1.0), uMaterialAccent[m], t.a) * (t.r * 1.9922);
-    vec2 slope = (t.gb - 0.50196) * (2.0 * uMaterialLook[m].y);
+    vec2 uv = vec2(dot(vWorld, tu), dot(vWorld, tv)) * vMaterialLook.x;
+    vec4 t = texture(uMaterials, vec3(uv, m));
+    base *= mix(vec3(1.0), vMaterialAccent, t.a) * (t.r * 1.9922);
+    vec2 slope = (t.gb - 0.50196) * (2.0 * vMaterialLook.y);
     n = normalize(n - tu * slope.x - tv * slope.y);
-    shine = uMaterialLook[m].z;
+    shine = vMaterialLook.z;
 #endif
     vec3 v = normalize(uCameraPos - vWorld);
     vec3 diffuse = uAmbient;
     vec3 highlight = vec3(0.0);
     for (uint k = 0u; k < vLightCount; ++k)
-        addLight((vLights[k >> 2u] >> ((k & 3u) * 8u)) & 255u, n, v, ng, shine, false, diffuse, highlight);
+        addLight((vLights[k >> 2u] >> ((k & 3u) * 8u)) & 255u, n, v, shine, 0u, diffuse, highlight);
 #if LOOK
     uint shadowCount = vExtra >> 8u;
     for (uint k = 0u; k < shadowCount; ++k)
-        addLight((vShadowLights >> (k * 8u)) & 255u, n, v, ng, shine, true, diffuse, highlight);
+        addLight((vShadowLights >> (k * 8u)) & 255u, n, v, shine, k + 1u, diffuse, highlight);
 #endif
     vec3 color = vColor.a < 0.5 ? base * diffuse + highlight : vColor.rgb;
     float fog = fogAmount(distance(uCameraPos, vWorld));
@@ -428,6 +460,8 @@ static_assert(sizeof(InstanceData) == 36 * 4);
 // Lights with a shadow map at once (the flashlight and a few of the scene's); they take the first
 // slots of the frame's light list.
 constexpr int kMaxShadowedLights = 4;
+// Shadowed lights one mesh takes; more reaching it light it without their shadows.
+constexpr std::uint32_t kMaxShadowsPerMesh = 2;
 // A shadow map whose light and casters stood still is drawn again after this many frames anyway.
 constexpr int kShadowRefreshFrames = 60;
 // Texels along a side of each material texture.
@@ -1065,8 +1099,11 @@ struct Renderer::Impl {
             float x2 = outside.lengthSquared() / l.rangeSquared;
             if (x2 >= 1.0f) continue;
             if (static_cast<int>(i) < shadowedCount) {
-                shadowLights |= static_cast<std::uint32_t>(i) << (8 * shadowCount++);
-                continue;
+                // The nearest two (the flashlight first): the vertex stage carries two map positions.
+                if (shadowCount < kMaxShadowsPerMesh) {
+                    shadowLights |= static_cast<std::uint32_t>(i) << (8 * shadowCount++);
+                    continue;
+                }
             }
             picks[count++] = {l.intensity * (1.0f - x2) * (1.0f - x2), static_cast<std::uint32_t>(i)};
         }
@@ -1153,6 +1190,7 @@ struct Renderer::Impl {
         glUniform1i(p.uniform("uShadowMaps"), 3);
         glActiveTexture(GL_TEXTURE0);
         std::array<float, 4 * kMaxShadowedLights> params{};
+        std::array<float, 3 * kMaxShadowedLights> positions{};
         for (int i = 0; i < shadowedCount; ++i) {
             const Light& l = lights[static_cast<size_t>(i)];
             const float fov = l.kind == LightKind::Spot ? std::clamp(l.spotAngleDegrees + 6.0f, 10.0f, 150.0f) : 140.0f;
@@ -1160,12 +1198,17 @@ struct Renderer::Impl {
             // face from shadowing itself grows with it.
             const float texelAtOneMetre = 2.0f * std::tan(fov * 0.5f * kDegToRad) / static_cast<float>(std::max(shadowSize, 1));
             params[static_cast<size_t>(i) * 4 + 0] = static_cast<float>(shadowPlans[static_cast<size_t>(i)].layer);
-            params[static_cast<size_t>(i) * 4 + 1] = 0.75f / static_cast<float>(std::max(shadowSize, 1));
             params[static_cast<size_t>(i) * 4 + 2] = texelAtOneMetre * 1.5f;
+            positions[static_cast<size_t>(i) * 3 + 0] = l.position.x;
+            positions[static_cast<size_t>(i) * 3 + 1] = l.position.y;
+            positions[static_cast<size_t>(i) * 3 + 2] = l.position.z;
         }
+        glUniform3f(p.uniform("uShadowTaps"), static_cast<float>(quality.shadowTaps),
+                    0.75f / static_cast<float>(std::max(shadowSize, 1)), 0.0f);
         if (shadowedCount > 0) {
             glUniformMatrix4fv(p.uniform("uShadowMatrix"), shadowedCount, GL_FALSE, shadowMatrices[0].m);
             glUniform4fv(p.uniform("uShadowParams"), shadowedCount, params.data());
+            glUniform3fv(p.uniform("uShadowLightPos"), shadowedCount, positions.data());
         }
     }
 
