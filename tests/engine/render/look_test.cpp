@@ -79,7 +79,7 @@ TEST_F(Look, AMaterialGivesAWallDetailAndKeepsItsTint) {
         CameraView cam = camera({0, 0, 3}, {0, 0, 0});
         cam.ambient = {0.9f, 0.9f, 0.9f, 1};  // even light: what varies is the surface
         renderer->beginFrame(cam);
-        renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 0}, {6, 6, 0.2f}), {0.8f, 0.4f, 0.3f, 1}, false, m);
+        renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 0}, {6, 6, 0.2f}), {0.8f, 0.4f, 0.3f, 1}, false, 0.0f, m);
         renderer->endFrame();
         Image img = renderer->readPixels();
         Stats s;

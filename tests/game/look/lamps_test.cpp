@@ -108,12 +108,13 @@ TEST_F(LampTest, AnUnknownMaterialOrPatternIsAContentErrorNamingTheField) {
         const char* listed;  // one of the known values the message offers
     };
     const Case cases[] = {
-        {R"({"type": "MeshRenderer", "material": "brick"})", "component 'MeshRenderer', field 'material': unknown value \"brick\"", "concrete"},
-        {R"({"type": "LightFlicker", "pattern": "strobe"})", "component 'LightFlicker', field 'pattern': unknown value \"strobe\"", "candle"},
+        {R"({"type": "MeshRenderer", "material": "brick"})", "component 'MeshRenderer', field 'material': \"brick\" is not one of", "concrete"},
+        {R"({"type": "LightFlicker", "pattern": "strobe"})", "component 'LightFlicker', field 'pattern': \"strobe\" is not one of", "candle"},
     };
     for (const Case& c : cases) {
-        const std::string file = (dir / "bad.json").string();
-        std::ofstream(file) << R"({"objects": [{"name": "Thing", "components": [)" << c.component << "]}]}";
+        const std::string file =
+            sceneText.write(std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}",
+                            "bad.json");
         std::string error;
         EXPECT_FALSE(loadSceneFile("Bad", file, ContentPaths{}, error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
@@ -121,9 +122,10 @@ TEST_F(LampTest, AnUnknownMaterialOrPatternIsAContentErrorNamingTheField) {
     }
     // Every name the renderer knows is accepted.
     for (std::string_view name : kMaterialNames) {
-        const std::string file = (dir / "good.json").string();
-        std::ofstream(file) << R"({"objects": [{"name": "Thing", "components": [{"type": "MeshRenderer", "material": ")"
-                            << name << R"("}]}]})";
+        const std::string file = sceneText.write(
+            std::string(R"({"objects": [{"name": "Thing", "components": [{"type": "MeshRenderer", "material": ")") +
+                std::string(name) + R"("}]}]})",
+            "good.json");
         std::string error;
         EXPECT_TRUE(loadSceneFile("Good", file, ContentPaths{}, error)) << name << ": " << error;
     }
