@@ -29,6 +29,8 @@ struct CameraView {
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     Fog fog;
     Color ambient{0.1f, 0.1f, 0.1f, 1.0f};
+    // Lifts the dark: a lit colour c is shown as c^(1 / brightness); 1 shows it as lit.
+    float brightness = 1.0f;
 };
 
 enum class LightKind : std::uint8_t { Point, Spot };

@@ -90,6 +90,7 @@ out vec4 fragColor;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
+uniform float uInverseBrightness;  // the exponent that lifts dark colours (1: as lit)
 uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, 1 / range squared
 uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cos of the inner cone
 uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cos of the outer cone
@@ -130,7 +131,7 @@ void main() {
     vec3 rim = vec3(0.55, 0.62, 0.75) * (vColor.a * edge);
     vec3 color = vColor.a < 0.5 ? base * diffuse + highlight + rim : base;
     float fog = fogAmount(distance(uCameraPos, vWorld));
-    fragColor = vec4(mix(color, uFogColor, fog), 1.0);
+    fragColor = vec4(pow(max(mix(color, uFogColor, fog), vec3(0.0)), vec3(uInverseBrightness)), 1.0);
 }
 )";
 
@@ -785,6 +786,7 @@ struct Renderer::Impl {
         glUniform3f(meshProgram.uniform("uCameraPos"), camera.position.x, camera.position.y, camera.position.z);
         glUniform3f(meshProgram.uniform("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
         glUniform3f(meshProgram.uniform("uFogColor"), camera.fog.color.r, camera.fog.color.g, camera.fog.color.b);
+        glUniform1f(meshProgram.uniform("uInverseBrightness"), 1.0f / std::max(camera.brightness, 0.1f));
         setFogUniforms(meshProgram);
 
         std::array<float, 4 * kMaxLightsAnyLevel> posRange{}, colorKind{}, spot{};

@@ -16,7 +16,8 @@ void Camera::describe(Schema<Camera>& s) {
         .field("fogColor", &Camera::fogColor)
         .field("fogStart", &Camera::fogStart)
         .field("fogEnd", &Camera::fogEnd)
-        .field("fogDensity", &Camera::fogDensity);
+        .field("fogDensity", &Camera::fogDensity)
+        .field("brightness", &Camera::brightness);
 }
 
 void MeshRenderer::describe(Schema<MeshRenderer>& s) {
@@ -66,6 +67,7 @@ CameraView viewOf(const Camera& cam, float aspect) {
     v.projection = Mat4::perspective(cam.fieldOfView * kDegToRad, aspect, cam.nearClip, cam.farClip);
     v.clearColor = cam.background;
     v.ambient = cam.ambient;
+    v.brightness = cam.brightness;
     v.fog.color = cam.fogColor;
     v.fog.startDistance = cam.fogStart;
     v.fog.endDistance = cam.fogEnd;

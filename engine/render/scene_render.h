@@ -29,6 +29,7 @@ public:
     float fogStart = 5.0f;
     float fogEnd = 60.0f;
     float fogDensity = 0.04f;
+    float brightness = 1.0f;  // lifts dark colours (a player's setting); 1 shows the scene as lit
 };
 
 class MeshRenderer : public Component {

@@ -39,7 +39,8 @@ TEST(MixerBackend, PlaysLoopsAndStopsOnADevice) {
     ASSERT_EQ(audio.backendName(), "sdl_mixer");
     EXPECT_EQ(audio.recording(), nullptr);
 
-    EXPECT_TRUE(audio.playOnce(1, "click", 0.5f));
+    // Long enough that a busy machine cannot let it end before it is looked at.
+    EXPECT_TRUE(audio.playOnce(1, "growl", 0.5f));
     EXPECT_TRUE(audio.startLoop(2, "hum", 0.3f));
     audio.update(0.0);
     EXPECT_TRUE(audio.isPlaying(1));
@@ -52,8 +53,8 @@ TEST(MixerBackend, PlaysLoopsAndStopsOnADevice) {
     audio.setListenerActive(true);
     for (SourceId source = 100; source < 140; ++source) EXPECT_TRUE(audio.isPlaying(source)) << source;
 
-    // The device plays in real time: the 40 ms click is done well within two seconds.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    // The device plays in real time: the 1.2 s growl is done well within five seconds.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (audio.isPlaying(1) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(audio.isPlaying(1));

@@ -486,16 +486,17 @@ TEST_F(CrashCopy, AnIntactLogKeepsItsChangesWithoutAWord) {
 TEST_F(CrashCopy, ADamagedLogIsDiscardedWithALineSayingRecentChangesWereLost) {
     const struct {
         const char* what;
-        size_t offset;  // into the log; its header is 32 bytes, each frame 24 + 4096
+        bool fromTheEnd;
+        size_t offset;  // into the log (its header is 32 bytes), or back from its end
         int expectedValue;
     } cases[] = {
-        {"the header", 8, 7},                 // every change in the log is gone
-        {"the last frame", 32 + 4120 * 2 + 500, 207},  // the last commit is gone, the others stay
+        {"the header", false, 8, 7},        // every change in the log is gone
+        {"the last frame", true, 500, 207},  // the last commit is gone, the others stay
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        damageLogAt(c.offset, 4);
+        damageLogAt(c.fromTheEnd ? fs::file_size(log()) - c.offset : c.offset, 4);
         log::Capture capture;
         StoreOpenResult opened = openPrefStore(copy());
         ASSERT_TRUE(opened.persistent);

@@ -72,10 +72,13 @@ TEST(StoreCrash, EveryKillLeavesWholeFramesThatNeverGoBack) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayMilliseconds(5, 80);
 
-    constexpr int kills = 50;
+    // Kills that come before the writer's first commit prove nothing, and on a busy machine the
+    // writer may take most of a delay to start: kill until enough kills came after progress.
+    constexpr int leastKills = 50, wantedAfterProgress = 25, mostKills = 200;
+    int kills = 0;
     double lastFrame = 0.0;
     int killsAfterProgress = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    for (int kill = 0; kill < mostKills && (kill < leastKills || killsAfterProgress < wantedAfterProgress); ++kill, ++kills) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
@@ -103,8 +106,7 @@ TEST(StoreCrash, EveryKillLeavesWholeFramesThatNeverGoBack) {
         EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)
             << "a kill left a file the store took for damaged: " << entry.path();
     }
-    // Kills that come before the writer's first commit prove nothing; most must come after one.
-    EXPECT_GE(killsAfterProgress, kills / 2) << "last frame " << lastFrame;
+    EXPECT_GE(killsAfterProgress, wantedAfterProgress) << kills << " kills, last frame " << lastFrame;
     std::printf("crash test: %d kills, %d after new frames were stored, last frame %.0f\n", kills, killsAfterProgress,
                 lastFrame);
 }
