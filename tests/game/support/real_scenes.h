@@ -17,11 +17,7 @@ class RealScenes : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        runtime->scenes().setPreparer([](const std::string& name, const std::string& file) {
-            return prepareSceneFile(name, file, ContentPaths{kContent + "/prefabs"});
-        });
-        std::string error;
-        ASSERT_TRUE(runtime->scenes().loadCatalogue(kContent + "/scenes/catalogue.json", error)) << error;
+        useGameContent();
         std::vector<std::string> errors;
         TextCatalogue::game().loadFolder(kContent + "/locale", errors);
     }
