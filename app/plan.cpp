@@ -43,13 +43,12 @@ std::vector<Vec3> footprint(const GameObject& o, Vec3 center, Vec3 half) {
     return corners;
 }
 
-bool colliderShape(const GameObject& o, const ColliderComponent& c, Vec3& center, Vec3& half) {
+bool colliderShape(const ColliderComponent& c, Vec3& center, Vec3& half) {
     center = c.center;
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) half = box->size * 0.5f;
     else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) half = {sphere->radius, sphere->radius, sphere->radius};
     else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) half = {capsule->radius, capsule->height / 2, capsule->radius};
     else return false;
-    (void)o;
     return true;
 }
 
@@ -70,15 +69,50 @@ std::vector<SpawnPlacement*> spawnComponents(Scene& scene) {
     return out;
 }
 
-// Applies the spawn row of `state` (its adjustments) and returns its position, if the scene has one.
-std::optional<Vec3> applyState(Scene& scene, int state) {
+// The spawn row of `state`, if the scene's spawn component has one.
+std::optional<SpawnRow> spawnRowOf(Scene& scene, int state) {
     for (SpawnPlacement* s : spawnComponents(scene))
         for (SpawnRow& row : s->allRows())
-            if (row.state == state) {
-                if (row.adjust) row.adjust();
-                return row.position;
-            }
+            if (row.state == state) return row;
     return std::nullopt;
+}
+
+// Applies the spawn row of `state` (its adjustments) and returns its position, if there is one.
+std::optional<Vec3> applyState(Scene& scene, int state) {
+    std::optional<SpawnRow> row = spawnRowOf(scene, state);
+    if (!row) return std::nullopt;
+    if (row->adjust) row->adjust();
+    return row->position;
+}
+
+// Every trigger zone of the level (a mutant's own zones, the player's and blasts left out), and
+// every solid box that is not on a moving body.
+void readColliders(Scene& scene, PlanContent& plan) {
+    static const char* notLevel[] = {"Finish", "ZombieAttack", "zombie", "zombiealt", "ZombieHead", "Player", "resurrect"};
+    scene.forEachObject([&](GameObject& o) {
+        if (o.getComponent<Zombie>()) plan.mutants.push_back({o.transform.position(), o.activeInHierarchy()});
+        for (auto& c : o.components()) {
+            auto* collider = dynamic_cast<ColliderComponent*>(c.get());
+            Vec3 center, half;
+            if (!collider || !colliderShape(*collider, center, half)) continue;
+            if (!collider->isTrigger) {
+                if (o.activeInHierarchy() && !collider->attachedRigidbody() && dynamic_cast<BoxCollider*>(collider))
+                    plan.solids.push_back({footprint(o, center, half), 2.0f * half.y * std::fabs(o.transform.lossyScale().y)});
+                continue;
+            }
+            if (std::any_of(std::begin(notLevel), std::end(notLevel), [&](const char* t) { return o.tag == t; })) continue;
+            std::vector<Vec3> corners = footprint(o, center, half);
+            Vec3 lo = corners[0], hi = corners[0];
+            for (Vec3 p : corners) {
+                lo = {std::min(lo.x, p.x), 0, std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
+            }
+            Vec3 mid = o.transform.localToWorld().transformPoint(center);
+            plan.zones.push_back({o.tag, o.path(), mid,
+                                  {(hi.x - lo.x) / 2, half.y * std::fabs(o.transform.lossyScale().y), (hi.z - lo.z) / 2},
+                                  o.activeInHierarchy()});
+        }
+    });
 }
 
 }  // namespace
@@ -101,42 +135,13 @@ PlanContent readPlan(Scene& scene, const std::string& sceneName, int state) {
     Vec3 asBuilt = body ? body->transform.position() : Vec3{};
     std::vector<int> states = state ? std::vector<int>{state} : statesPlayedIn(sceneName);
     for (int s : states) {
-        std::optional<Vec3> at = state ? applyState(scene, s) : std::nullopt;
-        if (!state)
-            for (SpawnPlacement* sp : spawnComponents(scene))
-                for (SpawnRow& row : sp->allRows())
-                    if (row.state == s) at = row.position;
+        std::optional<Vec3> at;
+        if (state) at = applyState(scene, s);
+        else if (std::optional<SpawnRow> row = spawnRowOf(scene, s)) at = row->position;
         plan.spawns.push_back({s, at ? *at : asBuilt});
     }
     if (states.empty()) plan.spawns.push_back({0, asBuilt});
-
-    scene.forEachObject([&](GameObject& o) {
-        if (o.getComponent<Zombie>()) plan.mutants.push_back({o.transform.position(), o.activeInHierarchy()});
-        for (auto& c : o.components()) {
-            auto* collider = dynamic_cast<ColliderComponent*>(c.get());
-            if (!collider) continue;
-            Vec3 center, half;
-            if (!colliderShape(o, *collider, center, half)) continue;
-            if (!collider->isTrigger) {
-                if (o.activeInHierarchy() && !collider->attachedRigidbody() && dynamic_cast<BoxCollider*>(collider))
-                    plan.solids.push_back({footprint(o, center, half), 2.0f * half.y * std::fabs(o.transform.lossyScale().y)});
-                continue;
-            }
-            // A mutant's own zones (its body, its attack) are drawn as the mutant; the player's and a
-            // blast's are not part of the level.
-            static const char* notLevel[] = {"Finish", "ZombieAttack", "zombie", "zombiealt", "ZombieHead", "Player", "resurrect"};
-            if (std::any_of(std::begin(notLevel), std::end(notLevel), [&](const char* t) { return o.tag == t; })) continue;
-            std::vector<Vec3> corners = footprint(o, center, half);
-            Vec3 lo = corners[0], hi = corners[0];
-            for (Vec3 p : corners) {
-                lo = {std::min(lo.x, p.x), 0, std::min(lo.z, p.z)};
-                hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
-            }
-            Vec3 mid = o.transform.localToWorld().transformPoint(center);
-            plan.zones.push_back({o.tag, o.path(), mid, {(hi.x - lo.x) / 2, half.y * std::fabs(o.transform.lossyScale().y), (hi.z - lo.z) / 2},
-                                  o.activeInHierarchy()});
-        }
-    });
+    readColliders(scene, plan);
     return plan;
 }
 
@@ -150,14 +155,24 @@ std::vector<Unreachable> checkReachability(Scene& scene, const std::string& scen
     }
     GameObject* body = playerBody(scene);
     Vec3 asBuilt = body ? body->transform.position() : Vec3{};
+    // Each state starts from the scene as built: what one state's adjustments switch is switched
+    // back before the next.
+    std::vector<std::pair<GameObject*, bool>> builtActive;
+    scene.forEachObject([&](GameObject& o) { builtActive.push_back({&o, o.activeSelf()}); });
+    PlanContent asLoaded;
+    readColliders(scene, asLoaded);
+    std::map<std::string, bool> before;
+    for (const PlanZone& z : asLoaded.zones) before[z.path] = z.active;
     for (int state : states) {
         // Zones as built, then as this state leaves them: a zone the state's adjustments switch
         // off is not needed in it; one still off is switched on later by the story.
-        std::map<std::string, bool> before;
-        for (const PlanZone& z : readPlan(scene, sceneName, 0).zones) before[z.path] = z.active;
+        for (auto [o, active] : builtActive)
+            if (o->activeSelf() != active) o->setActive(active);
+        PlanContent inState;
         std::optional<Vec3> row = applyState(scene, state);
         Vec3 spawn = row ? *row : asBuilt;
-        for (const PlanZone& z : readPlan(scene, sceneName, 0).zones) {
+        readColliders(scene, inState);
+        for (const PlanZone& z : inState.zones) {
             if (!isStoryTag(z.tag)) continue;
             if (before[z.path] && !z.active) continue;
             Vec3 reach{std::max(z.halfExtents.x, 0.6f), std::max(z.halfExtents.y, 1.0f) + 1.0f, std::max(z.halfExtents.z, 0.6f)};

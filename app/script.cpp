@@ -3,9 +3,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "app/game_app.h"
 #include "engine/core/reflection.h"
@@ -17,7 +18,7 @@
 namespace mc {
 namespace {
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 struct VerbShape {
     int minArgs, maxArgs;
@@ -99,20 +100,20 @@ std::string checkNumbers(const ScriptStep& s) {
         if (s.verb != n.verb || a.size() <= n.index) continue;
         const std::string& text = a[n.index];
         if (!parseNumber(text, v) || v < 0 || v > n.max || (n.whole && v != std::floor(v)))
-            return "'" + s.verb + "' takes " + n.what + " from " + rangeText(n.max) + ", not " + inQuotes(text);
+            return "'" + s.verb + "' takes " + n.what + " from " + rangeText(n.max) + ", not " + quoted(text);
     }
     if (s.verb == "set-pref" && a.size() == 3) {
         if (a[1] == "int") {
             if (!parseNumber(a[2], v) || v < INT32_MIN || v > INT32_MAX || v != std::floor(v))
-                return "'set-pref' int takes a whole number from -2147483648 to 2147483647, not " + inQuotes(a[2]);
+                return "'set-pref' int takes a whole number from -2147483648 to 2147483647, not " + quoted(a[2]);
         } else if (a[1] == "float") {
-            if (!parseNumber(a[2], v) || std::fabs(v) > FLT_MAX) return "'set-pref' float takes a number, not " + inQuotes(a[2]);
+            if (!parseNumber(a[2], v) || std::fabs(v) > FLT_MAX) return "'set-pref' float takes a number, not " + quoted(a[2]);
         } else {
-            return "'set-pref' takes int or float, not " + inQuotes(a[1]);
+            return "'set-pref' takes int or float, not " + quoted(a[1]);
         }
     }
     if (s.verb == "expect-pref" && a.size() == 2 && !parseNumber(a[1], v))
-        return "'expect-pref' takes a number, not " + inQuotes(a[1]);
+        return "'expect-pref' takes a number, not " + quoted(a[1]);
     return {};
 }
 
@@ -149,9 +150,9 @@ ScriptParse parseScript(const std::string& text) {
 
 bool loadScriptFile(const std::string& file, ScriptParse& out) {
     // A folder opens as a stream on Linux and reads as nothing: ask what the path is first.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        out.error = file + ": cannot be read (" + (ec ? ec.message() : std::string("not a file")) + ")";
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        out.error = file + ": cannot be read (not a file)";
         return false;
     }
     std::ifstream in(file);
@@ -250,12 +251,12 @@ GameObject* ScriptDriver::findObject(const std::string& what, std::string& why) 
             }
         });
         if (count == 1) return found;
-        why = count == 0 ? "no object '" + what + "' in scene " + inQuotes(s.name())
+        why = count == 0 ? "no object '" + what + "' in scene " + quoted(s.name())
                          : std::to_string(count) + " objects named '" + what + "' (name one by its path)";
         return nullptr;
     }
     GameObject* o = s.find(what);
-    if (!o) why = "no object '" + what + "' in scene " + inQuotes(s.name());
+    if (!o) why = "no object '" + what + "' in scene " + quoted(s.name());
     return o;
 }
 
@@ -379,7 +380,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     if (auto extra = extra_.find(s.verb); extra != extra_.end()) return extra->second.handler(s, failure);
     if (s.verb == "frames" || s.verb == "wait") {
         double n;
-        if (!parseNumber(a[0], n) || n < 0) return fail("expected a number, found " + inQuotes(a[0]));
+        if (!parseNumber(a[0], n) || n < 0) return fail("expected a number, found " + quoted(a[0]));
         frames(s.verb == "frames" ? static_cast<long>(n) : static_cast<long>(std::ceil(n * 60.0 - 1e-9)));
         return StepStatus::Ok;
     }
@@ -392,7 +393,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         }
         frames(1);
         if (scene().name() != a[0]) {
-            failure = scenes.lastError().empty() ? "scene " + inQuotes(a[0]) + " did not load" : scenes.lastError();
+            failure = scenes.lastError().empty() ? "scene " + quoted(a[0]) + " did not load" : scenes.lastError();
             return StepStatus::LoadRefused;
         }
         frames(1);  // the new scene's first frame: its components have started, as a player finds them
@@ -400,7 +401,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "expect-scene") {
         if (scene().name() == a[0]) return StepStatus::Ok;
-        return fail("expected scene " + inQuotes(a[0]) + ", found " + inQuotes(scene().name()));
+        return fail("expected scene " + quoted(a[0]) + ", found " + quoted(scene().name()));
     }
     if (s.verb == "expect-text" || s.verb == "expect-active" || s.verb == "expect-inactive") {
         std::string why;
@@ -415,7 +416,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         Text* t = o->getComponent<Text>();
         if (!t) return fail("object '" + o->path() + "' has no Text");
         if (t->text == a[1]) return StepStatus::Ok;
-        return fail("expected text " + inQuotes(a[1]) + " on " + a[0] + ", found " + inQuotes(t->text));
+        return fail("expected text " + quoted(a[1]) + " on " + a[0] + ", found " + quoted(t->text));
     }
     if (s.verb == "press") {
         std::string why;
@@ -428,16 +429,16 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "set-pref") {
         double v;
-        if (!parseNumber(a[2], v)) return fail("expected a number, found " + inQuotes(a[2]));
+        if (!parseNumber(a[2], v)) return fail("expected a number, found " + quoted(a[2]));
         if (a[1] == "int") app_.store().setInt(a[0], static_cast<int32_t>(v));
         else if (a[1] == "float") app_.store().setFloat(a[0], static_cast<float>(v));
-        else return fail("expected int or float, found " + inQuotes(a[1]));
+        else return fail("expected int or float, found " + quoted(a[1]));
         app_.store().commitFrame();
         return StepStatus::Ok;
     }
     if (s.verb == "expect-pref") {
         double want;
-        if (!parseNumber(a[1], want)) return fail("expected a number, found " + inQuotes(a[1]));
+        if (!parseNumber(a[1], want)) return fail("expected a number, found " + quoted(a[1]));
         // Read what reached the disk, through a connection of its own.
         std::unique_ptr<PrefStore> own;
         PrefStore* disk = &app_.store();
@@ -457,7 +458,7 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     }
     if (s.verb == "expect-field") {
         size_t dot = a[0].find('.');
-        if (dot == std::string::npos) return fail("expected Component.field, found " + inQuotes(a[0]));
+        if (dot == std::string::npos) return fail("expected Component.field, found " + quoted(a[0]));
         std::string why;
         Component* c = onlyComponent(scene(), a[0].substr(0, dot), why);
         if (!c) return fail(why);

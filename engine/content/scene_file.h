@@ -16,10 +16,20 @@
 // roots ("Canvas/Menu/New Game"); inside a prefab, paths are relative to the prefab's root first.
 // A component reference names the object that carries the component. A button binding is
 // "Object/Component.Handler" or "Object/Component.Handler(argument)".
+// A prefab may declare "parameters" that an instance sets with "with" ({ "prefab": "kit/door",
+// "with": { "tag": "Door7" } }); prefab_parameters.h says how. Prefab names may have one
+// sub-folder of the prefab folder ("kit/door").
 //
 // Loading is two steps: prepareSceneFile() reads and checks the files (any thread); the result's
 // build() makes the objects and resolves references (main thread). Either step refuses the load
 // with errors that name the file, the object, the component and the field.
+//
+// What is checked besides kinds: unknown keys of files, objects and prefab instances; names (not
+// empty, no '/'); numbers within what their field holds; strings a field allows only a few of;
+// required fields, after a prefab instance's overrides. Each prefab file is read once per load
+// and copied for its instances. Far beyond any scene and refused with a message: files over
+// 64 MB, brackets nested over 200 deep, objects over 100 deep (prefabs included), prefabs inside
+// prefabs over 8 deep or including themselves, more than 200000 objects in one load.
 #include <string>
 
 #include "engine/core/scene_manager.h"

@@ -48,8 +48,15 @@ using RecastPtr = std::unique_ptr<T, RecastFree>;
 
 std::string checkSettings(const NavBuildSettings& s) {
     if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return "cell size and cell height must be positive";
-    if (!(s.cellSize <= 10.0f) || !(s.cellHeight <= 10.0f)) return "cell size and cell height must be 10 m or less";
-    if (!(s.agentRadius <= 100.0f) || !(s.agentHeight <= 100.0f) || !(s.agentClimb <= 100.0f) || !(s.maxEdgeLength <= 1e4f))
+    // Bounded, so that every count of cells made from them fits an int.
+    if (!(s.cellSize >= 0.01f && s.cellSize <= 10.0f) || !(s.cellHeight >= 0.01f && s.cellHeight <= 10.0f))
+        return "cell size and cell height must be from 0.01 to 10 m";
+    if (s.minRegionCells < 0 || s.minRegionCells > 1000 || s.mergeRegionCells < 0 || s.mergeRegionCells > 1000 ||
+        !(s.detailSampleCells >= 0.0f && s.detailSampleCells <= 1000.0f) || !(s.detailMaxErrorCells >= 0.0f && s.detailMaxErrorCells <= 1000.0f) ||
+        !(s.maxSimplificationError >= 0.0f && s.maxSimplificationError <= 1000.0f))
+        return "region and detail settings must be from 0 to 1000 cells";
+    if (!(s.agentRadius <= 100.0f) || !(s.agentHeight <= 100.0f) || !(s.agentClimb <= 100.0f) ||
+        !(s.maxEdgeLength >= 0.0f && s.maxEdgeLength <= 1e4f))
         return "agent sizes must be 100 m or less and edges 10 km or less";
     if (!(s.agentRadius >= 0.0f) || !(s.agentClimb >= 0.0f)) return "agent radius and climb must not be negative";
     if (!(s.agentHeight >= 3.0f * s.cellHeight)) return "agent height must be at least three cell heights";

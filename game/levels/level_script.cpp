@@ -42,6 +42,11 @@ Routine LevelScript::clearMessageAndCaptionAfter(float seconds) {
     emptyCaption();
 }
 
+bool LevelScript::dispatchZone(const std::string& tag) {
+    LevelLabel caption = captionLabel();
+    return zones.dispatch(tag, &caption, shownColor);
+}
+
 SpawnPlacement* LevelScript::spawnPlacement() const {
     if (!spawn) return nullptr;
     for (const auto& c : spawn->gameObject().components())
@@ -95,6 +100,8 @@ void LevelScript::offerWayBack() {
     if (loadingText) {
         loadingText->setActive(true);
         if (Text* t = loadingText->getComponent<Text>()) writeMessage(t, languageFlags.get(), kNextSceneNotBuilt);
+        // Nothing is loading: a progress bar under the text would only sit empty.
+        if (LoadingBar* bar = loadingText->getComponentInChildren<LoadingBar>()) bar->gameObject().setActive(false);
     }
     if (loadingMenuButton) {
         loadingMenuButton->setActive(true);

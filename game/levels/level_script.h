@@ -26,6 +26,11 @@
 //             .handler("ApartmentVoid", &LevelSehir1::ApartmentVoid)
 //             .handler("SublitleTextFalseIE", &LevelSehir1::SublitleTextFalseIE);
 //     }
+//     void LevelSehir1::start() {
+//         zones = ZoneTable();
+//         zones.add({"Door1", &ApaertmentHand, [this] { return apartmentOpen; }});
+//     }
+//     void LevelSehir1::onTriggerEnter(const Contact& zone) { dispatchZone(zone.tag()); }
 //     Routine LevelSehir1::SublitleTextFalseIE() { return clearMessageAfter(5.0f); }
 //     void LevelSehir1::ApartmentVoid() {
 //         if (!apartmentOpen) return refuse(kNotYet);
@@ -139,6 +144,11 @@ protected:
     Routine clearMessageAndCaptionAfter(float seconds);
     LevelLabel messageLabel() { return {messageText, messageImage}; }
     LevelLabel captionLabel() { return {captionText, captionImage}; }
+
+    // The level's zone table, built in start() (its entries point at this script's own buttons).
+    ZoneTable zones;
+    // Zone dispatch for the zone the player is in, with the captions on this level's caption label.
+    bool dispatchZone(const std::string& tag);
 
     // Leaves the story by the row of `fromState`: shows the loading panel, switches on the mirrors
     // the row commits and starts storySequence(fromState). Only this script's own row is taken.

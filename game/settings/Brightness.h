@@ -1,8 +1,8 @@
 #pragma once
 // Brightness: how much the dark is lifted, a preference of our own (not one of the game's
 // original stored values), chosen with - and + in the graphics panel and kept under "bright".
-// Level 0 is the scene as lit; each level above raises the ambient light of `cameras` and thins
-// their fog, so a player can aim in the dark streets without washing out the lamps.
+// Level 0 shows the scene as lit; each level above lifts the dark colours of `cameras` more
+// (Camera::brightness), so a player can aim in the dark streets while the lamps stay lamps.
 #include <array>
 #include <vector>
 
@@ -17,9 +17,7 @@ class Brightness : public PrefMirror {
 public:
     static constexpr int32_t kLevels = 5;
     static constexpr int32_t kDefaultLevel = 1;
-    // Ambient light and fog density at each level, against the scene's own.
-    static constexpr std::array<float, kLevels> kAmbientFactor{1.0f, 1.6f, 2.3f, 3.0f, 3.8f};
-    static constexpr std::array<float, kLevels> kFogFactor{1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+    static constexpr std::array<float, kLevels> kLift{1.0f, 1.3f, 1.6f, 1.9f, 2.2f};
 
     int32_t Level = kDefaultLevel;
     std::vector<Ref<Camera>> cameras;
@@ -33,13 +31,7 @@ protected:
     void afterLoad() override;
 
 private:
-    struct Base {
-        Color ambient;
-        float fogDensity;
-    };
     void apply();
-
-    std::vector<Base> base_;
 };
 
 }  // namespace mc

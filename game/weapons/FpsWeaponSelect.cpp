@@ -185,18 +185,19 @@ void FpsWeaponSelect::readWeaponKeys() {
     const InputState& in = frameInput();
     if (inHand_ == kNone || Time::timeScale <= 0.0f) return;
     const int count = static_cast<int>(rows().size());
+    int wanted = kNone;
     for (int i = 0; i < count; ++i)
-        if (in.pressedThisFrame(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) return choose(static_cast<size_t>(i));
-    if (in.pressedThisFrame(Key::Q) && last_ != kNone) return choose(static_cast<size_t>(last_));
+        if (in.pressedThisFrame(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) wanted = i;
+    if (wanted == kNone && in.pressedThisFrame(Key::Q)) wanted = last_;
     int step = 0;
     if (in.wheelDelta().y < 0.0f || in.pressedThisFrame(GamepadButton::RightShoulder)) step = 1;
     if (in.wheelDelta().y > 0.0f) step = -1;
-    if (step == 0) return;
     // The next weapon on offer that way round, skipping those the panel does not offer.
-    for (int k = 1; k < count; ++k) {
+    for (int k = 1; wanted == kNone && step != 0 && k < count; ++k) {
         int i = ((inHand_ + step * k) % count + count) % count;
-        if (offered(static_cast<size_t>(i))) return choose(static_cast<size_t>(i));
+        if (offered(static_cast<size_t>(i))) wanted = i;
     }
+    if (wanted != kNone) choose(static_cast<size_t>(wanted));
 }
 
 void FpsWeaponSelect::update() { readWeaponKeys(); }

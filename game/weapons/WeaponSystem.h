@@ -14,15 +14,16 @@
 //
 // Tuning, per weapon object in content/prefabs/player_rig.json (damage and capacity follow the
 // stored weapon values; the lower body takes about two thirds, the head about two and a half
-// times the upper-body damage):
-//   Deagle    damage 20, interval 0.30 s, range 60 m, 7 rounds, reload 1.4 s
-//   SMG .45   damage 10, interval 0.09 s, range 40 m, 35 rounds, reload 1.8 s
-//   Revolver  damage 42, interval 0.55 s, range 60 m, 6 rounds, reload 2.0 s
-//   Sawn-off  damage 51, interval 0.60 s, range 14 m, 2 rounds, reload 1.6 s
-//   Shotgun   damage 55, interval 0.85 s, range 20 m, 4 rounds, reload 2.4 s
-//   AKM       damage 22, interval 0.11 s, range 80 m, 30 rounds, reload 2.2 s
-//   M4        damage 19, interval 0.09 s, range 80 m, 30 rounds, reload 2.0 s
-//   LMG       damage 29, interval 0.10 s, range 80 m, 100 rounds, reload 3.5 s
+// times the upper-body damage). The kick turns the camera's pivot, so the view itself jumps by
+// the drawn pitch (up) and yaw and eases back; the heavier the round, the harder the kick:
+//   Deagle    damage 20, interval 0.30 s, range 60 m, 7 rounds, reload 1.4 s, kick 1.6-2.4 up, 0.5 aside
+//   SMG .45   damage 10, interval 0.09 s, range 40 m, 35 rounds, reload 1.8 s, kick 0.5-0.9 up, 0.35 aside
+//   Revolver  damage 42, interval 0.55 s, range 60 m, 6 rounds, reload 2.0 s, kick 2.6-3.6 up, 0.6 aside
+//   Sawn-off  damage 51, interval 0.60 s, range 14 m, 2 rounds, reload 1.6 s, kick 3.5-5.0 up, 0.9 aside
+//   Shotgun   damage 55, interval 0.85 s, range 20 m, 4 rounds, reload 2.4 s, kick 3.0-4.2 up, 0.8 aside
+//   AKM       damage 22, interval 0.11 s, range 80 m, 30 rounds, reload 2.2 s, kick 0.9-1.4 up, 0.45 aside
+//   M4        damage 19, interval 0.09 s, range 80 m, 30 rounds, reload 2.0 s, kick 0.7-1.1 up, 0.35 aside
+//   LMG       damage 29, interval 0.10 s, range 80 m, 100 rounds, reload 3.5 s, kick 0.8-1.3 up, 0.5 aside
 // Reload segments light up at even sevenths of the reload time; the equip sound follows the
 // weapon's appearance by 0.25 s.
 #include <optional>
@@ -35,6 +36,7 @@
 #include "engine/core/reflection.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/AmmoPrefapScript.h"
+#include "game/look/ShotMarks.h"
 
 namespace mc {
 
@@ -81,6 +83,7 @@ public:
     bool DeagleBool = false, Smg45Bool = false, RevolverBool = false, SawoffBool = false, ShotgunBool = false,
          M4Bool = false, AkmBool = false, LmgBool = false;
     Ref<AmmoPrefapScript> APS;
+    Ref<ShotMarks> shotMarks;  // the marks and blood a round leaves where it lands
 
     static constexpr int kFlashFrames = 3;
     static inline const Color kCrossWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -107,6 +110,7 @@ private:
     struct AimHit {
         Ref<GameObject> object;
         std::string tag;
+        Vec3 point, normal;
     };
     void readDevices();
     void showAmmunition();

@@ -64,13 +64,6 @@ void LevelSehir1::street(const Message& name) {
     startRoutine(ActionTextFalseIE());
 }
 
-// Entering a street switches its own zones off and its neighbours' on, so its caption shows
-// once on entry and again only after the player has been in a neighbouring street.
-void LevelSehir1::switchStreets(const std::vector<Ref<GameObject>*>& off, const std::vector<Ref<GameObject>*>& on) {
-    for (Ref<GameObject>* o : off) setActive(*o, false);
-    for (Ref<GameObject>* o : on) setActive(*o, true);
-}
-
 void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements) {
     if (state() == 2) {
         bool once = true;  // each ambush zone switches itself off below, so it releases once
@@ -79,17 +72,11 @@ void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group, s
     if (index < static_cast<int>(zCollider.size())) setActive(zCollider[index], false);
 }
 
+// Entering a street switches its own zones off and its neighbours' on (the chain Ankara, Beijing,
+// 1923, Washington, Moscow), so its caption shows once on entry and again only after the player
+// has been in a neighbouring street.
 void LevelSehir1::onTriggerEnter(const Contact& zone) {
     const std::string& tag = zone.tag();
-    auto both = [](std::vector<Ref<GameObject>>& pair) {
-        std::vector<Ref<GameObject>*> out;
-        for (auto& o : pair) out.push_back(&o);
-        return out;
-    };
-    auto join = [](std::vector<Ref<GameObject>*> a, const std::vector<Ref<GameObject>*>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
     if (tag == "DoorC" && !policecutsceneboolhand) setActive(PoliceHand, true);
     if (tag == "Door1") setActive(ApaertmentHand, true);
     if (tag == "Z1") ambush(0, Z1, {0, 1});
@@ -100,26 +87,34 @@ void LevelSehir1::onTriggerEnter(const Contact& zone) {
     if (tag == "Door2") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {11, 12, 13, 14, 15}, z4bool);
         street(kAnkara);
-        switchStreets(both(AnkaraCaddesiCollider), both(PekinSokagiCollider));
+        setAll(AnkaraCaddesiCollider, false);
+        setAll(PekinSokagiCollider, true);
     }
     if (tag == "Door3") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {8, 9, 10}, z3bool);
         street(kBeijing);
-        switchStreets(both(PekinSokagiCollider), join(both(AnkaraCaddesiCollider), both(AraSokagiCollider)));
+        setAll(PekinSokagiCollider, false);
+        setAll(AnkaraCaddesiCollider, true);
+        setAll(AraSokagiCollider, true);
     }
     if (tag == "Door4") {
         street(k1923);
-        switchStreets(both(AraSokagiCollider), join(both(PekinSokagiCollider), both(WasingtonSokagiCollider)));
+        setAll(AraSokagiCollider, false);
+        setAll(PekinSokagiCollider, true);
+        setAll(WasingtonSokagiCollider, true);
     }
     if (tag == "Door5") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {6, 7}, z2bool);
         street(kWashington);
-        switchStreets(both(WasingtonSokagiCollider), join(both(AraSokagiCollider), {&MoskowaSokagiCollider}));
+        setAll(WasingtonSokagiCollider, false);
+        setAll(AraSokagiCollider, true);
+        setActive(MoskowaSokagiCollider, true);
     }
     if (tag == "Door6") {
         if (state() == 20) releaseGroup(State20ZombieStartGO, {2, 3, 4, 5}, z1bool);
         street(kMoscow);
-        switchStreets({&MoskowaSokagiCollider}, both(WasingtonSokagiCollider));
+        setActive(MoskowaSokagiCollider, false);
+        setAll(WasingtonSokagiCollider, true);
     }
     if (tag == "Door7") setActive(Sehir2Hand, true);
     if (tag == "Door8") setActive(SchoolCorridorHand, true);

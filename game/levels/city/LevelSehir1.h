@@ -54,7 +54,6 @@ protected:
 private:
     int32_t state() const { return scs ? scs->StateNumber : 0; }
     void street(const Message& name);
-    void switchStreets(const std::vector<Ref<GameObject>*>& off, const std::vector<Ref<GameObject>*>& on);
     void ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements);
 };
 

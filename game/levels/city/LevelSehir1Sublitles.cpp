@@ -59,16 +59,6 @@ void LevelSehir1Sublitles::paint(size_t from, size_t to, const Color& color) {
         if (UiImage[i]) UiImage[i]->color = color;
 }
 
-void LevelSehir1Sublitles::line(const Message& speaker, const Message& text, Color color) {
-    if (SublitleImage) SublitleImage->color = SublitleImageColorTrue;
-    std::optional<std::string> who = localise(DNS.get(), speaker.english());
-    std::optional<std::string> words = localise(DNS.get(), text.english());
-    if (SublitlesText && who && words) {
-        SublitlesText->color = color;
-        SublitlesText->text = *who + "; " + *words;
-    }
-}
-
 Routine LevelSehir1Sublitles::PoliceSublilesIE() {
     // The language is chosen once; the lines are the same in every language, looked up in it.
     if (!DNS) co_return;
@@ -87,19 +77,18 @@ Routine LevelSehir1Sublitles::PoliceSublilesIE() {
             o->setActive(false);
         }
     co_await wait(4.0f);
-    line(kPolice, kWater, PoliceColorText);
+
+    // Five lines with their waits, then the label emptied; a second later the controls come back.
+    std::vector<DialogueLine> lines = {
+        {&kPolice, &kWater, PoliceColorText, 3.0f},   {&kJohn, &kNoWater, PlayerColorText, 8.0f},
+        {&kJohn, &kKey, PlayerColorText, 9.0f},       {&kPolice, &kFriend, PoliceColorText, 11.0f},
+        {&kJohn, &kThanks, PlayerColorText, 6.0f},
+    };
+    float seconds = 0.0f;
+    for (const DialogueLine& l : lines) seconds += l.waitSeconds;
+    startRoutine(playDialogue(SublitlesText, SublitleImage, DNS, std::move(lines), SublitleImageColorTrue, SublitleImageColorFalse));
     setActive(PoliceCollider, false);
-    co_await wait(3.0f);
-    line(kJohn, kNoWater, PlayerColorText);
-    co_await wait(8.0f);
-    line(kJohn, kKey, PlayerColorText);
-    co_await wait(9.0f);
-    line(kPolice, kFriend, PoliceColorText);
-    co_await wait(11.0f);
-    line(kJohn, kThanks, PlayerColorText);
-    co_await wait(6.0f);
-    LevelLabel{SublitlesText, SublitleImage}.empty(SublitleImageColorFalse);
-    co_await wait(1.0f);
+    co_await wait(seconds + 1.0f);
 
     for (size_t i = 4; i <= 8; ++i)
         if (i - 4 < UiColorTrue.size()) paint(i, i, UiColorTrue[i - 4]);

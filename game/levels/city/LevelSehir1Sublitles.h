@@ -46,7 +46,6 @@ public:
     Routine SublitleTextFalseIE();
 
 private:
-    void line(const Message& speaker, const Message& text, Color color);
     void paint(size_t from, size_t to, const Color& color);
     std::vector<Ref<GameObject>> hiddenByConversation_;
 };

@@ -47,22 +47,19 @@ void LevelEv::describe(Schema<LevelEv>& s) {
 
 void LevelEv::start() {
     // The captions are the rooms' names, the same in every language.
-    zones_ = ZoneTable();
-    zones_.add({"Gun", &GunHand});
-    zones_.add({"DoorO", &DoorOPHand});
-    zones_.add({"IronDoor", &KasaDoorHand, nullptr, "CASE"});
-    zones_.add({"Door1", &RoomDoorHand, [this] { return RoomDoorOpenBool; }, "BEDROOM"});
-    zones_.add({"Door2", &KidRoomDoorHand, nullptr, "KIDS ROOM"});
-    zones_.add({"Door3", &ToiletRoomDoorHand, nullptr, "TOILET", false, true});
+    zones = ZoneTable();
+    zones.add({"Gun", &GunHand});
+    zones.add({"DoorO", &DoorOPHand});
+    zones.add({"IronDoor", &KasaDoorHand, nullptr, "CASE"});
+    zones.add({"Door1", &RoomDoorHand, [this] { return RoomDoorOpenBool; }, "BEDROOM"});
+    zones.add({"Door2", &KidRoomDoorHand, nullptr, "KIDS ROOM"});
+    zones.add({"Door3", &ToiletRoomDoorHand, nullptr, "TOILET", false, true});
 }
 
-void LevelEv::onTriggerStay(const Contact& zone) {
-    LevelLabel c = captionLabel();
-    zones_.dispatch(zone.tag(), &c, shownColor);
-}
+void LevelEv::onTriggerStay(const Contact& zone) { dispatchZone(zone.tag()); }
 
 void LevelEv::onTriggerExit(const Contact&) {
-    zones_.hideButtons();
+    zones.hideButtons();
     emptyCaption();
 }
 

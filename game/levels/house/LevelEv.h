@@ -37,9 +37,6 @@ public:
 
 protected:
     Routine clearing() override { return SublitlesEmpty(); }
-
-private:
-    ZoneTable zones_;
 };
 
 }  // namespace mc

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "engine/content/scene_file.h"
+#include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
 #include "tests/support/scene_text.h"
@@ -300,6 +301,7 @@ TEST_F(SceneFile, EachPrefabFileIsReadOncePerLoad) {
 }
 
 TEST_F(SceneFile, AFileNameTooLongForTheFileSystemIsAnErrorNotAnAbort) {
+    log::Capture quiet;
     SceneManager scenes;
     scenes.setPreparer([&](const std::string& name, const std::string& file) { return prepareSceneFile(name, file, paths); });
     scenes.addToCatalogue("Long", (dir / (std::string(5000, 'x') + ".json")).string());
@@ -313,12 +315,14 @@ class Impostor : public Component {
 void Impostor::describe(Schema<Impostor>&) {}
 
 TEST(Registry, ASecondTypeOfATakenNameIsRefused) {
+    log::Capture capture;
     Registry& r = Registry::instance();
     ASSERT_TRUE(r.add<Probe>());
     EXPECT_TRUE(r.add<Probe>()) << "registering the same type again is harmless";
     EXPECT_FALSE(r.add<Impostor>());
     ASSERT_FALSE(r.conflicts().empty());
     EXPECT_EQ(r.conflicts().back(), "Probe");
+    EXPECT_TRUE(capture.contains("component type 'Probe' registered by a second type"));
     auto made = r.find("Probe")->create();
     EXPECT_TRUE(dynamic_cast<Probe*>(made.get())) << "the first type keeps the name";
 }

@@ -116,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadBuild{"FloorAt3e9", {floorBox(0, 0, 5.0f, 5.0f), floorBox(3e9f, 0, 5.0f, 5.0f)}, {}, "box 1 reaches beyond"},
                     BadBuild{"NotFinite", {floorBox(0, 0, 5.0f, NAN)}, {}, "is not a finite size"},
                     BadBuild{"TenKilometreFloor", {floorBox(0, 0, 5000.0f, 5000.0f)}, {}, "spans 10000 m by 10000 m, more than one bake"},
-                    BadBuild{"TinyCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e-6f), "more than one bake can hold"},
-                    BadBuild{"HugeCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e30f), "10 m or less"},
+                    BadBuild{"TinyCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e-6f), "from 0.01 to 10 m"},
+                    BadBuild{"HugeCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e30f), "from 0.01 to 10 m"},
+                    BadBuild{"FineCellsOverAWideFloor", {floorBox(0, 0, 400.0f, 400.0f)}, withCellSize(0.01f), "more than one bake can hold"},
                     BadBuild{"TallTower", {floorBox(0, 0, 5.0f, 5.0f), {{0, 1000, 0}, {1, 1000, 1}, {}}}, {}, "high, more than one bake"}),
     [](const testing::TestParamInfo<BadBuild>& info) { return info.param.name; });
 

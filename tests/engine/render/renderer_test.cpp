@@ -65,6 +65,26 @@ protected:
     }
 };
 
+TEST_F(Lighting, BrightnessLiftsTheDarkAndLeavesFullColoursFull) {
+    auto draw = [&](float brightness) {
+        renderer->setAmbientOcclusion(false);
+        CameraView cam = camera({0, 0, 3}, {0, 0, 0});
+        cam.ambient = {0.1f, 0.1f, 0.1f, 1};
+        cam.brightness = brightness;
+        renderer->beginFrame(cam);
+        renderer->submitMesh(PrimitiveKind::Box, at({-0.6f, 0, 0}, {1, 1, 1}), {0.5f, 0.5f, 0.5f, 1});
+        renderer->submitMesh(PrimitiveKind::Box, at({0.6f, 0, 0}, {1, 1, 1}), {1, 1, 1, 1}, true);
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    Image asLit = draw(1.0f), lifted = draw(2.0f);
+    int y = asLit.height / 2, dark = asLit.width / 2 - asLit.width / 10, full = asLit.width / 2 + asLit.width / 10;
+    int before = pixel(asLit, dark, y).brightness(), after = pixel(lifted, dark, y).brightness();
+    EXPECT_LT(before, 60) << "half grey in a tenth of light";
+    EXPECT_GT(after, before * 2) << "lifted";
+    EXPECT_GE(pixel(lifted, full, y).brightness(), 250) << "white stays white";
+}
+
 TEST_F(Lighting, ARimLightsASphereEdgesInTheDarkAndLeavesItsFaceAsItWas) {
     // A dark sphere with no light and no ambient: only the rim may show it.
     auto draw = [&](float rim) {

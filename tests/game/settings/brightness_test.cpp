@@ -1,5 +1,5 @@
-// The brightness preference: stored under its own key, applied to the cameras' ambient light and
-// fog when the scene starts, changed a level at a time within its range.
+// The brightness preference: stored under its own key, given to the cameras when the scene
+// starts, changed a level at a time within its range.
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
 #include "game/settings/Brightness.h"
@@ -9,13 +9,13 @@ namespace mc::test {
 namespace {
 
 const char* kLevel = R"js({"objects": [
-  {"name": "Eye", "components": [{"type": "Camera", "ambient": [0.1, 0.1, 0.12, 1], "fog": "exponential", "fogDensity": 0.04}]},
+  {"name": "Eye", "components": [{"type": "Camera"}]},
   {"name": "Value", "components": [{"type": "Text", "text": ""}]},
   {"name": "S", "components": [{"type": "Brightness", "cameras": ["Eye"], "valueText": "Value"}]}]})js";
 
 using BrightnessSetting = GameFixture;
 
-TEST_F(BrightnessSetting, TheStoredLevelLiftsTheAmbientAndThinsTheFogFromTheScenesOwn) {
+TEST_F(BrightnessSetting, TheStoredLevelLiftsTheCamerasDarkWithinTheRange) {
     struct Case {
         int stored;  // -1: nothing stored yet
         int level;
@@ -27,11 +27,7 @@ TEST_F(BrightnessSetting, TheStoredLevelLiftsTheAmbientAndThinsTheFogFromTheScen
         if (c.stored != -1) store->setInt("bright", c.stored);
         load("Level", kLevel);
         frames(1);
-        Camera& eye = component<Camera>("Eye");
-        float f = Brightness::kAmbientFactor[static_cast<size_t>(c.level)];
-        EXPECT_FLOAT_EQ(eye.ambient.r, 0.1f * f);
-        EXPECT_FLOAT_EQ(eye.ambient.b, 0.12f * f);
-        EXPECT_FLOAT_EQ(eye.fogDensity, 0.04f * Brightness::kFogFactor[static_cast<size_t>(c.level)]);
+        EXPECT_FLOAT_EQ(component<Camera>("Eye").brightness, Brightness::kLift[static_cast<size_t>(c.level)]);
         EXPECT_EQ(component<Text>("Value").text, c.shown);
     }
 }
@@ -46,11 +42,11 @@ TEST_F(BrightnessSetting, PlusAndMinusStepWithinTheRangeAndAreStoredAtOnce) {
     frames(1);
     EXPECT_EQ(store->getInt("bright", -1), 4);
     EXPECT_EQ(component<Text>("Value").text, "5");
-    EXPECT_FLOAT_EQ(component<Camera>("Eye").ambient.r, 0.1f * Brightness::kAmbientFactor[4]);
+    EXPECT_FLOAT_EQ(component<Camera>("Eye").brightness, Brightness::kLift[4]);
     for (int i = 0; i < 6; ++i) b.DarkerVoid();
     frames(1);
     EXPECT_EQ(store->getInt("bright", -1), 0);
-    EXPECT_FLOAT_EQ(component<Camera>("Eye").ambient.r, 0.1f) << "the scene as lit, not darker";
+    EXPECT_FLOAT_EQ(component<Camera>("Eye").brightness, 1.0f) << "the scene as lit, not darker";
     load("Level", kLevel);
     frames(1);
     EXPECT_EQ(component<Text>("Value").text, "1") << "kept for the next scene";

@@ -21,7 +21,8 @@ const char* kHouse = R"js({"objects": [
   {"name": "Doors", "components": [{"type": "Animator", "bools": ["Open"]}]},
   {"name": "SafeDoor", "components": [{"type": "Animator", "bools": ["Kopen"]}]},
   {"name": "DeaglePanel", "active": false}, {"name": "Explanation"}, {"name": "Loading", "active": false},
-  {"name": "LoadingText", "active": false, "components": [{"type": "Text", "text": "LOADING..."}]},
+  {"name": "LoadingText", "active": false, "components": [{"type": "Text", "text": "LOADING..."}],
+     "children": [{"name": "Bar", "components": [{"type": "LoadingBar"}]}]},
   {"name": "MenuButton", "active": false, "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
   {"name": "DoorSound", "active": false}, {"name": "SafeSound", "active": false},
   {"name": "Player", "tag": "Player", "components": [{"type": "LevelEv",
@@ -137,6 +138,7 @@ TEST_F(House, TheFrontDoorRefusesUntilTheGunIsTakenThenLeadsOutAtStateTwo) {
     EXPECT_EQ(scene().name(), "1Evv");
     EXPECT_EQ(text("LoadingText"), kNextSceneNotBuilt.english());
     EXPECT_TRUE(active("MenuButton"));
+    EXPECT_FALSE(active("LoadingText/Bar")) << "no progress to show";
     EXPECT_EQ(text("MenuButton/Label"), kBackToMainMenu.english());
     EXPECT_FALSE(mouseCapture().captured()) << "the button needs the cursor";
     EXPECT_EQ(store->getInt("sn", 0), 2);
