@@ -52,16 +52,16 @@ void Text::describe(Schema<Text>& s) {
         .field("wrap", &Text::wrap);
 }
 
-float Text::drawSize(const Rect& rect, float scale, UiPainter& painter) {
-    if (text != fittedText_ || rect.width != fittedWidth_ || rect.height != fittedHeight_ || scale != fittedScale_ ||
+float Text::drawSize(const std::string& shown, const Rect& rect, float scale, UiPainter& painter) {
+    if (shown != fittedText_ || rect.width != fittedWidth_ || rect.height != fittedHeight_ || scale != fittedScale_ ||
         fontSize != fittedFontSize_) {
-        fittedText_ = text;
+        fittedText_ = shown;
         fittedWidth_ = rect.width;
         fittedHeight_ = rect.height;
         fittedScale_ = scale;
         fittedFontSize_ = fontSize;
         float size = fontSize * scale;
-        fittedSize_ = fittedTextSize(painter, text, size, std::min(size, minFontSize * scale), rect.width, rect.height, wrap);
+        fittedSize_ = fittedTextSize(painter, shown, size, std::min(size, minFontSize * scale), rect.width, rect.height, wrap);
     }
     return fittedSize_;
 }

@@ -51,9 +51,10 @@ public:
     std::string verticalAlignment = "middle";  // top | middle | bottom
     bool wrap = true;
 
-    // The pixel size to draw at in `rect` with `scale` pixels per reference unit. Measured again
-    // only when the text, the box or the scale change.
-    float drawSize(const Rect& rect, float scale, UiPainter& painter);
+    // The pixel size to draw `shown` (the text, or the text with its button's key in front) at
+    // in `rect` with `scale` pixels per reference unit. Measured again only when the shown text,
+    // the box or the scale change.
+    float drawSize(const std::string& shown, const Rect& rect, float scale, UiPainter& painter);
 
 private:
     std::string fittedText_;

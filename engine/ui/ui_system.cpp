@@ -244,7 +244,7 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
                     hinted = labelWithKeyHint(*b, text->text);
                     shown = &hinted;
                 }
-            painter.text(n.rect, *shown, text->drawSize(n.rect, n.scale, painter), c, text->alignment,
+            painter.text(n.rect, *shown, text->drawSize(*shown, n.rect, n.scale, painter), c, text->alignment,
                          text->verticalAlignment, text->wrap);
         }
     }

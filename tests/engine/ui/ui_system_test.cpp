@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/scene.h"
@@ -356,6 +357,29 @@ TEST_F(Ui, ALabelShrinksToFitItsBoxWithoutBreakingAWordButNeverBelowItsMinimum) 
     scene.find("Canvas/OK")->getComponent<Text>()->text = "ABCDEFGHIJKLMNOPQRSTUV";
     ui.draw(scene, painter);
     EXPECT_LT(painter.drawnAt["ABCDEFGHIJKLMNOPQRSTUV"], 28.0f) << "a new text is fitted again";
+}
+
+TEST_F(Ui, AButtonsKeyInFrontOfItsLabelIsFittedWithIt) {
+    Counter counter;
+    GameObject& o = box("Hint", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 60});
+    Button& b = button(o, counter);
+    b.keys = {"E"};
+    GameObject& label = scene.createObject("Label", &o);
+    auto& rt = label.addComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    Text& t = label.addComponent<Text>();
+    t.text = "ABCDEFGH";  // alone it fits at 20 (8 x 0.6 x 20 = 96)
+    t.fontSize = 28;
+    t.minFontSize = 8;
+    t.wrap = false;  // one line: the key and the label side by side
+    MeasuringPainter painter;
+    ui.draw(scene, painter);
+    const std::string shown = UiSystem::labelWithKeyHint(b, t.text);
+    ASSERT_NE(shown, t.text);
+    ASSERT_TRUE(painter.drawnAt.count(shown));
+    float longest = 100.5f / (0.6f * static_cast<float>(shown.size()));
+    EXPECT_EQ(painter.drawnAt[shown], std::floor(longest)) << "the key's letters take room on the line too";
 }
 
 TEST_F(Ui, APainterThatCannotMeasureDrawsTextsAtTheirSetSize) {

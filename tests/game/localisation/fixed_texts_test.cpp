@@ -7,6 +7,7 @@
 #include "engine/core/utf8.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/render/text_cache.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/mainMENU.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
@@ -157,8 +158,11 @@ TEST_F(RealScenes, EveryButtonLabelFitsItsButtonInEveryLanguageAt1280x720) {
                     const DilAyarGame& f = *it->second;
                     texts = {f.Ingilizce, f.Turkcee, f.Ruski, f.Ispanyolca, f.Almanca, f.Fransizca, f.Cince};
                 }
-                for (const std::string& text : texts) {
+                // A label right inside a button is drawn with the button's key in front.
+                Button* owner = labelObject.parent() ? labelObject.parent()->getComponent<Button>() : nullptr;
+                for (std::string text : texts) {
                     if (text.empty()) continue;
+                    if (owner && !owner->keys.empty()) text = UiSystem::labelWithKeyHint(*owner, text);
                     float size = fittedTextSize(painter, text, label.fontSize * scale,
                                                 std::min(label.fontSize, label.minFontSize) * scale, r.width, r.height,
                                                 label.wrap);
