@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/render/renderer.h"
 #include "engine/render/scene_render.h"
@@ -72,6 +73,8 @@ std::unique_ptr<WindowDrawing> WindowDrawing::create(int width, int height, std:
     RendererConfig config;
     config.width = width;
     config.height = height;
+    // The window benchmarks' baseline: the same run without materials, shadows and finishing.
+    if (const char* plain = std::getenv("MC_PLAIN_LOOK"); plain && std::string(plain) == "1") config.lookEffects = false;
     RendererResult made = Renderer::create(config);
     if (!made.renderer) {
         error = made.error;

@@ -22,6 +22,7 @@
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
+#include "game/look/register_look.h"
 #include "game/player/register_player.h"
 #include "game/settings/Brightness.h"
 #include "game/progression/register_progression.h"
@@ -64,6 +65,7 @@ void registerGameComponents() {
     registerWeaponComponents();
     registerEnemyComponents();
     registerProgressionComponents();
+    registerLookComponents();
 }
 
 }  // namespace mc

@@ -2,11 +2,13 @@
 // What the quality levels of the settings menu change in the renderer:
 //
 //   level 1 (fast):  8 lights, 4 on any one mesh, 3D drawn at 75 % of the window and scaled up,
-//                    ambient occlusion with 6 samples at half resolution
+//                    ambient occlusion with 6 samples at half resolution, shadow maps 512 texels
+//                    square with one filtered lookup a pixel, no finishing pass
 //   level 2:         16 lights, 8 on any one mesh, full resolution, ambient occlusion 8 samples
-//                    at half resolution
+//                    at half resolution, shadow maps 1024, the finishing pass (vignette, grain,
+//                    cold grade)
 //   level 3 (best):  32 lights, 16 on any one mesh, full resolution, ambient occlusion 16 samples
-//                    at full resolution
+//                    at full resolution, shadow maps 2048 with four lookups a pixel, the finishing pass
 //
 // UI and text are always drawn at full resolution. When a frame has more lights than the level
 // allows, the ones nearest the camera (by the edge of their range) are kept; when more of them
@@ -20,6 +22,9 @@ struct RenderQuality {
     float renderScale = 1.0f;
     int aoSamples = 8;
     bool aoHalfResolution = true;
+    int shadowMapSize = 1024;
+    int shadowTaps = 1;  // filtered lookups per shadowed pixel (1 or 4)
+    bool finishingPass = true;
 };
 
 inline constexpr int kMaxLightsAnyLevel = 32;

@@ -43,8 +43,16 @@ struct Light {
     float intensity = 1.0f;
     // Light falls smoothly to zero at this distance; nothing beyond it is lit.
     float rangeMeters = 10.0f;
-    // Full cone angle; the edge softens over its outer fifth.
+    // Full cone angle; the edge softens over this share of the cone (a flashlight's is wide).
     float spotAngleDegrees = 30.0f;
+    float coneSoftness = 0.2f;
+    // Shadows: the renderer keeps a shadow map for a few such lights (see shadow_schedule.h),
+    // told apart from frame to frame by shadowId. Nothing nearer the light than the near
+    // distance casts (a flashlight's own hand and gun). A point light's shadows fall downward,
+    // within 70 degrees of straight down: casters are ceiling lamps and street lamps.
+    bool castsShadows = false;
+    std::uint32_t shadowId = 0;
+    float shadowNearMeters = 0.1f;
 
     static Light point(Vec3 position, Color color, float intensity, float rangeMeters) {
         Light l;

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/material_textures.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/primitive_mesh.h"
+#include "engine/render/shadow_schedule.h"
 #include "engine/render/text_cache.h"
 
 namespace mc {
@@ -33,12 +35,34 @@ layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in uvec4 iLights;     // indices of the lights that reach it, four a word
 layout(location = 11) in uint iLightCount;
+layout(location = 12) in uint iShadowLights;  // shadowed lights that reach it, a byte each
+layout(location = 13) in uint iExtra;         // material, and the number of shadowed lights << 8
 uniform mat4 uViewProj;
+// The look's per-mesh and per-vertex work, done here so that no pixel indexes a uniform array by
+// a per-mesh number (a software rasteriser gathers such a read lane by lane).
+uniform vec4 uMaterialLook[16];    // tiles per metre, relief, shine
+uniform vec3 uMaterialAccent[16];
+uniform mat4 uShadowMatrix[4];     // world to the shadow map's [0, 1] cube, per shadowed light
+uniform vec4 uShadowParams[4];     // layer, -, normal offset per metre from the light
+uniform vec3 uShadowLightPos[4];
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vShadowCoord0;  // in the maps of the mesh's first two shadowed lights
+out vec4 vShadowCoord1;
 flat out vec4 vColor;
 flat out uvec4 vLights;
 flat out uint vLightCount;
+flat out uint vShadowLights;
+flat out uint vExtra;
+flat out vec2 vShadowLayer;
+flat out vec4 vMaterialLook;
+flat out vec3 vMaterialAccent;
+// Pushed out along the normal by about a map texel where it stands, so a lit face does not
+// shadow itself.
+vec4 shadowCoord(uint i, vec3 world, vec3 n) {
+    float d = distance(uShadowLightPos[i], world);
+    return uShadowMatrix[i] * vec4(world + n * (0.01 + uShadowParams[i].z * d), 1.0);
+}
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -46,6 +70,16 @@ void main() {
     vColor = iColor;
     vLights = iLights;
     vLightCount = iLightCount;
+    vShadowLights = iShadowLights;
+    vExtra = iExtra;
+    uint m = min(iExtra & 255u, 15u);
+    vMaterialLook = uMaterialLook[m];
+    vMaterialAccent = uMaterialAccent[m];
+    vec3 n = normalize(vNormal);
+    uint s0 = min(iShadowLights & 255u, 3u), s1 = min((iShadowLights >> 8u) & 255u, 3u);
+    vShadowCoord0 = shadowCoord(s0, world.xyz, n);
+    vShadowCoord1 = shadowCoord(s1, world.xyz, n);
+    vShadowLayer = vec2(uShadowParams[s0].x, uShadowParams[s1].x);
     gl_Position = uViewProj * world;
 }
 )";
@@ -96,43 +130,145 @@ uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cos of the inne
 uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cos of the outer cone
 )";
 
+// What the look adds to the mesh pass, compiled in by LOOK (the plain pass is the benchmarks'
+// baseline): named materials tiled by world position, shadow maps, and the finishing touch when
+// the mesh pass draws straight into the window (FINISH).
+constexpr const char* kMeshFragmentLook = R"(
+#if LOOK
+flat in uint vShadowLights;
+flat in uint vExtra;
+in vec4 vShadowCoord0;
+in vec4 vShadowCoord1;
+flat in vec2 vShadowLayer;
+flat in vec4 vMaterialLook;
+flat in vec3 vMaterialAccent;
+uniform sampler2DArray uMaterials;
+uniform sampler2DArrayShadow uShadowMaps;
+uniform vec3 uShadowTaps;  // taps (1 or 4), the offset between taps in the map's [0, 1] units
+// Hardware-compared bilinear lookups, each a 2x2 filter: one tap softens the edge over a texel,
+// four over about two (the best quality level; each tap costs a software rasteriser dearly).
+float shadowAt(vec4 p, float layer) {
+    vec3 q = p.xyz / max(p.w, 1e-4);
+    float d = uShadowTaps.y;
+    int taps = int(uShadowTaps.x);
+    float lit = 0.0;
+    for (int t = 0; t < taps; ++t) {
+        vec2 o = taps == 1 ? vec2(0.0) : vec2((t & 1) == 0 ? -d : d, (t & 2) == 0 ? -d : d);
+        lit += texture(uShadowMaps, vec4(q.xy + o, layer, q.z));
+    }
+    return p.w > 0.0 ? lit / float(taps) : 1.0;
+}
+#endif
+)";
+
+// The finishing touch on the whole image: a vignette, a cold grade and a light film grain. Few
+// instructions and no texture reads, so the software rasteriser hardly notices it.
+constexpr const char* kFinishFunction = R"(
+uniform vec4 uFinish;  // 1 / width, 1 / height of the window, the frame's grain seed
+vec3 finishImage(vec3 c) {
+    vec2 d = gl_FragCoord.xy * uFinish.xy - 0.5;
+    float vignette = 1.0 - 0.6 * smoothstep(0.06, 0.5, dot(d, d));
+    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    vec3 cold = mix(vec3(luma), c, 0.75) * vec3(0.9, 1.0, 1.12);
+    float grain = fract(sin(dot(gl_FragCoord.xy + uFinish.z, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    return max(cold * vignette + grain * 0.03, 0.0);
+}
+)";
+
 // The loop runs over the mesh's own light list (see pickLights), the same for every pixel of a
 // triangle. Its body has no branches: out of range, facing away and outside the cone all come to
-// zero, because a software rasteriser runs both sides of a branch anyway.
+// zero, because a software rasteriser runs both sides of a branch anyway. Shadowed lights have a
+// list and a loop of their own, so unshadowed lights never pay for shadow lookups.
 constexpr const char* kMeshFragmentBody = R"(
+void addLight(uint i, vec3 n, vec3 v, float shine, uint shadowed, inout vec3 diffuse, inout vec3 highlight) {
+    vec3 toLight = uLightPosRange[i].xyz - vWorld;
+    float d2 = dot(toLight, toLight);
+    float x2 = min(d2 * uLightPosRange[i].w, 1.0);
+    vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+    float ndl = dot(n, l);
+    // Point lights carry a cone that admits every direction.
+    float falloff = (1.0 - x2) * (1.0 - x2) *
+                    smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
+#if LOOK
+    // The lookups as a loop of zero or one turn: a block of pixels wholly outside the cone (or
+    // facing away) skips them, where an if would run them for all.
+    uint lookups = shadowed != 0u && falloff > 0.0 && ndl > 0.0 ? 1u : 0u;
+    for (uint s = 0u; s < lookups; ++s) {
+        bool first = shadowed == 1u;
+        falloff *= shadowAt(first ? vShadowCoord0 : vShadowCoord1, first ? vShadowLayer.x : vShadowLayer.y);
+    }
+#endif
+    vec3 radiance = uLightColor[i].rgb * (ndl > 0.0 ? falloff : 0.0);
+    diffuse += radiance * max(ndl, 0.0);
+    // x^32 by squaring: pow costs an exp and a log per light on a software rasteriser.
+    float s = max(dot(n, normalize(l + v)), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;
+    highlight += radiance * (shine * s);
+}
 void main() {
     vec3 base = vColor.rgb;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+    float shine = 0.25;
+#if LOOK
+    // The texture lies on the two world axes across the face's main direction, so a box of any
+    // size shows the same grain per metre.
+    float m = float(vExtra & 255u);
+    vec3 an = abs(n);
+    float px = step(an.y, an.x) * step(an.z, an.x);
+    float py = (1.0 - px) * step(an.z, an.y);
+    vec3 tu = vec3(1.0 - px, 0.0, px);
+    vec3 tv = vec3(0.0, 1.0 - py, py);
+    vec2 uv = vec2(dot(vWorld, tu), dot(vWorld, tv)) * vMaterialLook.x;
+    vec4 t = texture(uMaterials, vec3(uv, m));
+    base *= mix(vec3(1.0), vMaterialAccent, t.a) * (t.r * 1.9922);
+    vec2 slope = (t.gb - 0.50196) * (2.0 * vMaterialLook.y);
+    n = normalize(n - tu * slope.x - tv * slope.y);
+    shine = vMaterialLook.z;
+#endif
     vec3 v = normalize(uCameraPos - vWorld);
     vec3 diffuse = uAmbient;
     vec3 highlight = vec3(0.0);
-    for (uint k = 0u; k < vLightCount; ++k) {
-        uint i = (vLights[k >> 2u] >> ((k & 3u) * 8u)) & 255u;
-        vec3 toLight = uLightPosRange[i].xyz - vWorld;
-        float d2 = dot(toLight, toLight);
-        float x2 = min(d2 * uLightPosRange[i].w, 1.0);
-        vec3 l = toLight * inversesqrt(max(d2, 1e-8));
-        float ndl = dot(n, l);
-        // Point lights carry a cone that admits every direction.
-        float falloff = (1.0 - x2) * (1.0 - x2) *
-                        smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
-        vec3 radiance = uLightColor[i].rgb * (ndl > 0.0 ? falloff : 0.0);
-        diffuse += radiance * max(ndl, 0.0);
-        // x^32 by squaring: pow costs an exp and a log per light on a software rasteriser.
-        float s = max(dot(n, normalize(l + v)), 0.0);
-        s *= s; s *= s; s *= s; s *= s; s *= s;
-        highlight += radiance * (0.25 * s);
-    }
+    for (uint k = 0u; k < vLightCount; ++k)
+        addLight((vLights[k >> 2u] >> ((k & 3u) * 8u)) & 255u, n, v, shine, 0u, diffuse, highlight);
+#if LOOK
+    uint shadowCount = vExtra >> 8u;
+    for (uint k = 0u; k < shadowCount; ++k)
+        addLight((vShadowLights >> (k * 8u)) & 255u, n, v, shine, k + 1u, diffuse, highlight);
+#endif
     // A faint light on the edges facing away from the view, so a dark shape reads against the dark.
     float edge = 1.0 - max(dot(n, v), 0.0);
     edge *= edge;
     edge *= edge;
     vec3 rim = vec3(0.55, 0.62, 0.75) * (vColor.a * edge);
-    vec3 color = vColor.a < 0.5 ? base * diffuse + highlight + rim : base;
+    vec3 color = vColor.a < 0.5 ? base * diffuse + highlight + rim : vColor.rgb;
     float fog = fogAmount(distance(uCameraPos, vWorld));
-    fragColor = vec4(pow(max(mix(color, uFogColor, fog), vec3(0.0)), vec3(uInverseBrightness)), 1.0);
+    color = pow(max(mix(color, uFogColor, fog), vec3(0.0)), vec3(uInverseBrightness));
+#if FINISH
+    color = finishImage(color);
+#endif
+    fragColor = vec4(color, 1.0);
 }
+)";
+
+// The three kinds of mesh pass: plain, with the look, with the look and the finishing touch.
+constexpr int kMeshVariants = 3;
+constexpr const char* kMeshVariantDefines[kMeshVariants] = {"#define LOOK 0\n#define FINISH 0\n",
+                                                            "#define LOOK 1\n#define FINISH 0\n",
+                                                            "#define LOOK 1\n#define FINISH 1\n"};
+
+// Depth only, from a light: the shadow map.
+constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0)); }
+)";
+constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 constexpr const char* kFullscreenVertex = R"(#version 330 core
@@ -200,7 +336,7 @@ void main() {
 }
 )";
 
-constexpr const char* kCompositeFragment = R"(#version 330 core
+constexpr const char* kCompositeFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uColor;
@@ -217,6 +353,9 @@ void main() {
                            texture(uOcclusion, vUv + vec2(-o.x, o.y)).r + texture(uOcclusion, vUv + vec2(o.x, o.y)).r);
         c *= mix(1.0, ao, uStrength);
     }
+#if FINISH
+    c = finishImage(c);
+#endif
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -316,7 +455,8 @@ bool linkProgram(const char* name, const std::vector<const char*>& vertex, const
 }
 
 // Per instance: model matrix, normal matrix (3 columns), colour with the emissive flag in alpha,
-// and the lights that reach it (indices a byte each, low byte first).
+// the lights that reach it (indices a byte each, low byte first), the shadowed lights that reach
+// it (the same way), and its material with the number of shadowed lights above the low byte.
 constexpr int kMaxLightsPerMesh = 16;
 struct InstanceData {
     float model[16];
@@ -324,8 +464,20 @@ struct InstanceData {
     float color[4];
     std::uint32_t lights[kMaxLightsPerMesh / 4];
     std::uint32_t lightCount;
+    std::uint32_t shadowLights;
+    std::uint32_t extra;
 };
-static_assert(sizeof(InstanceData) == 34 * 4);
+static_assert(sizeof(InstanceData) == 36 * 4);
+
+// Lights with a shadow map at once (the flashlight and a few of the scene's); they take the first
+// slots of the frame's light list.
+constexpr int kMaxShadowedLights = 4;
+// Shadowed lights one mesh takes; more reaching it light it without their shadows.
+constexpr std::uint32_t kMaxShadowsPerMesh = 2;
+// A shadow map whose light and casters stood still is drawn again after this many frames anyway.
+constexpr int kShadowRefreshFrames = 60;
+// Texels along a side of each material texture.
+constexpr int kMaterialTextureSize = 256;
 
 struct GpuMesh {
     GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0, instanceBuffer = 0;
@@ -338,9 +490,63 @@ struct Submitted {
     Color color;
     bool emissive;
     float rim;
+    Material material;
     float depth;  // squared distance to the camera, for front-to-back order
     Vec3 centre, halfExtent;  // the box round it in the world
 };
+
+// A piece that may throw a shadow, seen by the camera or not.
+struct Caster {
+    PrimitiveKind kind;
+    Mat4 model;
+    Vec3 centre;
+    float radius;
+};
+
+using Frustum = std::array<std::array<float, 4>, 6>;
+
+// Gribb and Hartmann: each plane is the last row of the view-projection plus or minus another,
+// normalised so the distance test can take a radius.
+Frustum frustumOf(const Mat4& vp) {
+    Frustum f{};
+    for (int p = 0; p < 6; ++p) {
+        const int row = p / 2;
+        const float sign = p % 2 == 0 ? 1.0f : -1.0f;
+        std::array<float, 4> plane{};
+        for (int c = 0; c < 4; ++c) plane[static_cast<size_t>(c)] = vp.at(3, c) + sign * vp.at(row, c);
+        float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+        if (length > 0.0f)
+            for (float& v : plane) v /= length;
+        f[static_cast<size_t>(p)] = plane;
+    }
+    return f;
+}
+
+bool sphereOutside(const Frustum& f, Vec3 c, float radius) {
+    for (const auto& plane : f)
+        if (plane[0] * c.x + plane[1] * c.y + plane[2] * c.z + plane[3] < -radius) return true;
+    return false;
+}
+
+// The light's view for its shadow map: along a spot's cone, or down for a point light.
+Mat4 shadowViewProjection(const Light& l) {
+    const bool spot = l.kind == LightKind::Spot;
+    Vec3 dir = spot ? l.direction.normalized() : Vec3{0.0f, -1.0f, 0.0f};
+    Vec3 up = std::abs(dir.y) > 0.99f ? Vec3{0.0f, 0.0f, 1.0f} : Vec3{0.0f, 1.0f, 0.0f};
+    float fov = spot ? std::clamp(l.spotAngleDegrees + 6.0f, 10.0f, 150.0f) : 140.0f;
+    float nearZ = std::clamp(l.shadowNearMeters, 0.02f, std::max(0.03f, l.rangeMeters * 0.5f));
+    return Mat4::perspective(fov * kDegToRad, 1.0f, nearZ, std::max(l.rangeMeters, nearZ + 0.1f)) *
+           Mat4::lookAt(l.position, l.position + dir, up);
+}
+
+std::uint64_t mixSignature(std::uint64_t h, const float* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &values[i], sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    }
+    return h;
+}
 
 // A light as the per-mesh choice needs it.
 struct LightReach {
@@ -431,9 +637,22 @@ struct Renderer::Impl {
     RenderQuality quality;
     bool occlusionOn = true;
 
-    // The mesh and occlusion programs come once per fog mode.
-    std::array<Program, kFogModes> meshPrograms, occlusionPrograms;
-    Program compositeProgram, uiProgram;
+    // The mesh and occlusion programs come once per fog mode, the mesh ones once per variant.
+    std::array<std::array<Program, kFogModes>, kMeshVariants> meshPrograms;
+    std::array<Program, kFogModes> occlusionPrograms;
+    std::array<Program, 2> compositePrograms;  // without and with the finishing touch
+    Program uiProgram, shadowProgram;
+
+    GLuint materialTexture = 0;
+    double materialMilliseconds = 0.0;
+    // One depth layer per shadowed light, compared in hardware.
+    GLuint shadowTexture = 0, shadowFbo = 0;
+    int shadowSize = 0;
+    ShadowSchedule shadowSchedule{kMaxShadowedLights, kShadowRefreshFrames};
+    std::array<ShadowPlan, kMaxShadowedLights> shadowPlans{};
+    std::array<Mat4, kMaxShadowedLights> shadowMatrices{};
+    int shadowedCount = 0;  // lights[0 .. shadowedCount) have a shadow map this frame
+    std::vector<Caster> casters;
     std::array<GpuMesh, kMeshSlots> meshes;
     GLuint emptyVao = 0;
 
@@ -456,7 +675,7 @@ struct Renderer::Impl {
     bool inFrame = false;
     std::array<std::vector<Submitted>, kMeshSlots> submitted;
     // The view frustum's six planes (a, b, c, d with a·x + b·y + c·z + d >= 0 inside), for culling.
-    std::array<std::array<float, 4>, 6> frustum{};
+    Frustum frustum{};
     std::vector<InstanceData> instanceScratch;
     std::vector<Light> lights;
     std::vector<UiVertex> uiVertices;
@@ -484,10 +703,16 @@ struct Renderer::Impl {
         glDeleteVertexArrays(1, &uiVao);
         glDeleteBuffers(1, &uiBuffer);
         glDeleteTextures(1, &whiteTexture);
-        for (auto* group : {&meshPrograms, &occlusionPrograms})
+        glDeleteTextures(1, &materialTexture);
+        glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &shadowFbo);
+        for (auto& group : meshPrograms)
+            for (Program& p : group)
+                if (p.id) glDeleteProgram(p.id);
+        for (auto* group : {&occlusionPrograms})
             for (Program& p : *group)
                 if (p.id) glDeleteProgram(p.id);
-        for (Program* p : {&compositeProgram, &uiProgram})
+        for (Program* p : {&compositePrograms[0], &compositePrograms[1], &uiProgram, &shadowProgram})
             if (p->id) glDeleteProgram(p->id);
     }
 
@@ -598,6 +823,13 @@ struct Renderer::Impl {
         glVertexAttribIPointer(11, 1, GL_UNSIGNED_INT, stride,
                                reinterpret_cast<void*>(offsetof(InstanceData, lightCount)));
         glVertexAttribDivisor(11, 1);
+        glEnableVertexAttribArray(12);
+        glVertexAttribIPointer(12, 1, GL_UNSIGNED_INT, stride,
+                               reinterpret_cast<void*>(offsetof(InstanceData, shadowLights)));
+        glVertexAttribDivisor(12, 1);
+        glEnableVertexAttribArray(13);
+        glVertexAttribIPointer(13, 1, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(offsetof(InstanceData, extra)));
+        glVertexAttribDivisor(13, 1);
         glBindVertexArray(0);
     }
 
@@ -607,18 +839,31 @@ struct Renderer::Impl {
                     std::to_string(epoxy_gl_version() % 10);
             return false;
         }
+        // The plain variant alone when the look is off: nothing else is ever drawn then.
+        const int variants = config.lookEffects ? kMeshVariants : 1;
         for (int mode = 0; mode < kFogModes; ++mode) {
             const char* fog = kFogModeDefines[mode];
-            if (!linkProgram("mesh", {kMeshVertex}, {shaderLimits().c_str(), kMeshFragmentHead, fog, kFogFunction, kMeshFragmentBody},
-                             meshPrograms[mode], error) ||
-                !linkProgram("occlusion", {kFullscreenVertex},
+            for (int v = 0; v < variants; ++v)
+                if (!linkProgram("mesh", {kMeshVertex},
+                                 {shaderLimits().c_str(), kMeshFragmentHead, kMeshVariantDefines[v], fog, kFogFunction,
+                                  kFinishFunction, kMeshFragmentLook, kMeshFragmentBody},
+                                 meshPrograms[static_cast<size_t>(v)][static_cast<size_t>(mode)], error))
+                    return false;
+            if (!linkProgram("occlusion", {kFullscreenVertex},
                              {shaderLimits().c_str(), kOcclusionFragmentHead, fog, kFogFunction, kOcclusionFragmentBody},
                              occlusionPrograms[mode], error))
                 return false;
         }
-        if (!linkProgram("composite", {kFullscreenVertex}, {kCompositeFragment}, compositeProgram, error) ||
-            !linkProgram("ui", {kUiVertex}, {kUiFragment}, uiProgram, error))
+        for (int finish = 0; finish < 2; ++finish)
+            if (!linkProgram("composite", {kFullscreenVertex},
+                             {"#version 330 core\n", finish ? "#define FINISH 1\n" : "#define FINISH 0\n",
+                              kFinishFunction, kCompositeFragment},
+                             compositePrograms[static_cast<size_t>(finish)], error))
+                return false;
+        if (!linkProgram("ui", {kUiVertex}, {kUiFragment}, uiProgram, error) ||
+            !linkProgram("shadow", {kShadowVertex}, {kShadowFragment}, shadowProgram, error))
             return false;
+        if (config.lookEffects) uploadMaterials();
         for (int k = 0; k < static_cast<int>(PrimitiveKind::Count); ++k)
             for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Coarse})
                 uploadMesh(static_cast<PrimitiveKind>(k), detail);
@@ -660,6 +905,144 @@ struct Renderer::Impl {
         return true;
     }
 
+    // The material textures, generated here once: a mipmapped array, one layer per material.
+    void uploadMaterials() {
+        auto begun = std::chrono::steady_clock::now();
+        MaterialTextures textures = generateMaterialTextures(kMaterialTextureSize);
+        materialMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+        glGenTextures(1, &materialTexture);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, materialTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, textures.size, textures.size, static_cast<GLsizei>(kMaterialCount), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, textures.texels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+        // Nearest between mip levels: a third of the cost of trilinear on a software rasteriser.
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    }
+
+    // The shadow-map array at the quality level's size; false when it cannot be made (shadows
+    // are then left out, and the log says so once).
+    bool ensureShadowTargets() {
+        const int size = std::max(64, quality.shadowMapSize);
+        if (shadowFbo && size == shadowSize) return true;
+        if (shadowFbo == 0 && shadowSize < 0) return false;  // failed before
+        glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &shadowFbo);
+        glGenTextures(1, &shadowTexture);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowedLights, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map is lit
+        glTexParameterfv(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BORDER_COLOR, border);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, shadowTexture, 0, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        shadowSchedule.invalidate();
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            log::error("render: shadow framebuffer incomplete (status " + std::to_string(status) + "), shadows are off");
+            glDeleteTextures(1, &shadowTexture);
+            glDeleteFramebuffers(1, &shadowFbo);
+            shadowTexture = shadowFbo = 0;
+            shadowSize = -1;
+            return false;
+        }
+        shadowSize = size;
+        return true;
+    }
+
+    // The maps of this frame's shadowed lights that are out of date, from the pieces within
+    // each light's view (the coarse meshes are enough for a shadow).
+    void drawShadows() {
+        if (shadowedCount == 0) return;
+        if (!ensureShadowTargets()) {
+            shadowedCount = 0;
+            return;
+        }
+        std::vector<ShadowRequest> requests;
+        std::array<Frustum, kMaxShadowedLights> frusta{};
+        for (int i = 0; i < shadowedCount; ++i) {
+            const Light& l = lights[static_cast<size_t>(i)];
+            ShadowRequest q;
+            q.lightId = l.shadowId;
+            q.viewProjection = shadowViewProjection(l);
+            frusta[static_cast<size_t>(i)] = frustumOf(q.viewProjection);
+            // What stands in the light's view, where it stands: a moved piece changes it.
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Caster& c : casters)
+                if (!sphereOutside(frusta[static_cast<size_t>(i)], c.centre, c.radius)) h = mixSignature(h, c.model.m, 16);
+            q.contentSignature = h;
+            requests.push_back(q);
+        }
+        std::vector<ShadowPlan> plans = shadowSchedule.plan(requests, frameNumber);
+        // [0, 1] texture space from the light's clip space.
+        const Mat4 toTexture = Mat4::trs({0.5f, 0.5f, 0.5f}, Quat{}, {0.5f, 0.5f, 0.5f});
+        glUseProgram(shadowProgram.id);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, shadowSize, shadowSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        for (int i = 0; i < shadowedCount; ++i) {
+            const auto si = static_cast<size_t>(i);
+            shadowPlans[si] = plans[si];
+            shadowMatrices[si] = toTexture * requests[si].viewProjection;
+            if (!plans[si].draw) continue;
+            glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, shadowTexture, 0, plans[si].layer);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glUniformMatrix4fv(shadowProgram.uniform("uViewProj"), 1, GL_FALSE, requests[si].viewProjection.m);
+            for (int k = 0; k < static_cast<int>(PrimitiveKind::Count); ++k) {
+                instanceScratch.clear();
+                for (const Caster& c : casters) {
+                    if (static_cast<int>(c.kind) != k || sphereOutside(frusta[si], c.centre, c.radius)) continue;
+                    InstanceData d{};
+                    std::memcpy(d.model, c.model.m, sizeof d.model);
+                    instanceScratch.push_back(d);
+                }
+                if (instanceScratch.empty()) continue;
+                drawInstances(meshes[meshSlot(static_cast<PrimitiveKind>(k), MeshDetail::Coarse)]);
+            }
+            ++counters.shadowMapsDrawn;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindVertexArray(0);
+        counters.shadowedLights = shadowedCount;
+    }
+
+    // Uploads instanceScratch into the mesh's instance buffer and draws that many.
+    void drawInstances(GpuMesh& m) {
+        glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
+        auto bytes = static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(InstanceData));
+        if (instanceScratch.size() > m.instanceCapacity) {
+            m.instanceCapacity = instanceScratch.size() * 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.instanceCapacity * sizeof(InstanceData)), nullptr,
+                         GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceScratch.data());
+        glBindVertexArray(m.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(instanceScratch.size()));
+        ++counters.drawCalls;
+    }
+
     void addUiQuad(ScreenRect r, float u0, float v0, float u1, float v1, Color c, float mode, float radius,
                    GLuint texture) {
         if (r.width <= 0.0f || r.height <= 0.0f) return;
@@ -697,6 +1080,14 @@ struct Renderer::Impl {
             lights.resize(limit);
         }
         counters.lightsUsed = static_cast<int>(lights.size());
+        // The casters nearest the camera take the shadow maps and the first slots.
+        shadowedCount = 0;
+        if (!config.lookEffects) return;
+        Vec3 eye = camera.position;
+        auto reach = [&](const Light& l) { return distance(eye, l.position) - l.rangeMeters; };
+        auto shadowedEnd = std::stable_partition(lights.begin(), lights.end(), [](const Light& l) { return l.castsShadows; });
+        std::stable_sort(lights.begin(), shadowedEnd, [&](const Light& a, const Light& b) { return reach(a) < reach(b); });
+        shadowedCount = std::min(static_cast<int>(shadowedEnd - lights.begin()), kMaxShadowedLights);
     }
 
     // The lights whose reach touches the box round a mesh, the strongest there first when more
@@ -711,6 +1102,7 @@ struct Renderer::Impl {
         };
         std::array<Pick, kMaxLightsAnyLevel> picks;
         size_t count = 0;
+        std::uint32_t shadowLights = 0, shadowCount = 0;
         const size_t candidates = mesh.emissive ? 0 : lightReach.size();
         for (size_t i = 0; i < candidates; ++i) {
             const LightReach& l = lightReach[i];
@@ -719,8 +1111,18 @@ struct Renderer::Impl {
                          std::max(std::abs(d.z) - half.z, 0.0f)};
             float x2 = outside.lengthSquared() / l.rangeSquared;
             if (x2 >= 1.0f) continue;
+            if (static_cast<int>(i) < shadowedCount) {
+                // The nearest two (the flashlight first): the vertex stage carries two map positions.
+                if (shadowCount < kMaxShadowsPerMesh) {
+                    shadowLights |= static_cast<std::uint32_t>(i) << (8 * shadowCount++);
+                    continue;
+                }
+            }
             picks[count++] = {l.intensity * (1.0f - x2) * (1.0f - x2), static_cast<std::uint32_t>(i)};
         }
+        out.shadowLights = shadowLights;
+        out.extra = static_cast<std::uint32_t>(mesh.material) | (shadowCount << 8);
+        counters.meshLights += static_cast<int>(shadowCount);
         const auto limit = static_cast<size_t>(std::clamp(quality.maxLightsPerMesh, 0, kMaxLightsPerMesh));
         if (count > limit) {
             std::partial_sort(picks.begin(), picks.begin() + static_cast<std::ptrdiff_t>(limit),
@@ -735,11 +1137,13 @@ struct Renderer::Impl {
     }
 
     // One mesh as drawn: culled, its level of detail chosen, queued for its instanced draw.
-    void submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim) {
+    void submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim, Material material) {
         Vec3 centre, half;
         worldBounds(kind, model, centre, half);
         // The sphere round the box: wholly outside one plane of the frustum means out of sight.
         const float radius = half.length();
+        // Lamps and signs glow; they throw no shadow of their own light.
+        if (!emissive && config.lookEffects) casters.push_back({kind, model, centre, radius});
         for (const auto& plane : frustum) {
             if (plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3] < -radius) {
                 ++counters.culledMeshes;
@@ -753,7 +1157,7 @@ struct Renderer::Impl {
                                        : radius / std::sqrt(distanceSquared) * camera.projection.at(1, 1) *
                                              static_cast<float>(height);
         const MeshDetail detail = pixelsAcross < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
-        submitted[meshSlot(kind, detail)].push_back({model, color, emissive, rim, distanceSquared, centre, half});
+        submitted[meshSlot(kind, detail)].push_back({model, color, emissive, rim, material, distanceSquared, centre, half});
     }
 
     int fogMode() const { return std::clamp(static_cast<int>(camera.fog.mode), 0, kFogModes - 1); }
@@ -765,6 +1169,62 @@ struct Renderer::Impl {
 
     // Into the offscreen target when occlusion or scaling reads it back, else straight into the
     // window: a full-screen copy costs as much as a light on a software rasteriser.
+    // The mesh pass's variant: plain, the look, or the look finishing the image itself when it
+    // draws straight into the window.
+    int meshVariant(bool intoWindow) const {
+        if (!config.lookEffects) return 0;
+        return intoWindow && quality.finishingPass ? 2 : 1;
+    }
+
+    void setFinishUniforms(const Program& p) {
+        glUniform4f(p.uniform("uFinish"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height),
+                    static_cast<float>(frameNumber % 97) * 7.31f, 0.0f);
+    }
+
+    void setLookUniforms(const Program& p) {
+        std::array<float, 4 * 16> look{};
+        std::array<float, 3 * 16> accent{};
+        for (size_t m = 0; m < kMaterialCount; ++m) {
+            const MaterialLook& ml = materialLook(static_cast<Material>(m));
+            look[m * 4 + 0] = 1.0f / std::max(ml.metresPerTile, 0.01f);
+            look[m * 4 + 1] = ml.relief;
+            look[m * 4 + 2] = ml.shine;
+            accent[m * 3 + 0] = ml.accent.r;
+            accent[m * 3 + 1] = ml.accent.g;
+            accent[m * 3 + 2] = ml.accent.b;
+        }
+        glUniform4fv(p.uniform("uMaterialLook"), 16, look.data());
+        glUniform3fv(p.uniform("uMaterialAccent"), 16, accent.data());
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, materialTexture);
+        glUniform1i(p.uniform("uMaterials"), 2);
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
+        glUniform1i(p.uniform("uShadowMaps"), 3);
+        glActiveTexture(GL_TEXTURE0);
+        std::array<float, 4 * kMaxShadowedLights> params{};
+        std::array<float, 3 * kMaxShadowedLights> positions{};
+        for (int i = 0; i < shadowedCount; ++i) {
+            const Light& l = lights[static_cast<size_t>(i)];
+            const float fov = l.kind == LightKind::Spot ? std::clamp(l.spotAngleDegrees + 6.0f, 10.0f, 150.0f) : 140.0f;
+            // One texel of the map at one metre, in metres: the normal offset that keeps a lit
+            // face from shadowing itself grows with it.
+            const float texelAtOneMetre = 2.0f * std::tan(fov * 0.5f * kDegToRad) / static_cast<float>(std::max(shadowSize, 1));
+            params[static_cast<size_t>(i) * 4 + 0] = static_cast<float>(shadowPlans[static_cast<size_t>(i)].layer);
+            params[static_cast<size_t>(i) * 4 + 2] = texelAtOneMetre * 1.5f;
+            positions[static_cast<size_t>(i) * 3 + 0] = l.position.x;
+            positions[static_cast<size_t>(i) * 3 + 1] = l.position.y;
+            positions[static_cast<size_t>(i) * 3 + 2] = l.position.z;
+        }
+        glUniform3f(p.uniform("uShadowTaps"), static_cast<float>(quality.shadowTaps),
+                    0.75f / static_cast<float>(std::max(shadowSize, 1)), 0.0f);
+        if (shadowedCount > 0) {
+            glUniformMatrix4fv(p.uniform("uShadowMatrix"), shadowedCount, GL_FALSE, shadowMatrices[0].m);
+            glUniform4fv(p.uniform("uShadowParams"), shadowedCount, params.data());
+            glUniform3fv(p.uniform("uShadowLightPos"), shadowedCount, positions.data());
+        }
+    }
+
     void drawScene(GLuint framebuffer, int targetWidth, int targetHeight) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, targetWidth, targetHeight);
@@ -779,8 +1239,11 @@ struct Renderer::Impl {
         glClearColor(cc.r, cc.g, cc.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-        const Program& meshProgram = meshPrograms[static_cast<size_t>(fogMode())];
+        const int variant = meshVariant(framebuffer == 0);
+        const Program& meshProgram = meshPrograms[static_cast<size_t>(variant)][static_cast<size_t>(fogMode())];
         glUseProgram(meshProgram.id);
+        if (variant > 0) setLookUniforms(meshProgram);
+        if (variant == 2) setFinishUniforms(meshProgram);
         Mat4 viewProj = camera.projection * camera.view;
         glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
         glUniform3f(meshProgram.uniform("uCameraPos"), camera.position.x, camera.position.y, camera.position.z);
@@ -799,7 +1262,7 @@ struct Renderer::Impl {
             float range = std::max(l.rangeMeters, 0.01f);
             bool isSpot = l.kind == LightKind::Spot;
             float cosOuter = isSpot ? std::cos(halfAngle) : -3.0f;
-            float cosInner = isSpot ? cosOuter + (1.0f - cosOuter) * 0.2f : -2.0f;
+            float cosInner = isSpot ? cosOuter + (1.0f - cosOuter) * std::clamp(l.coneSoftness, 0.02f, 1.0f) : -2.0f;
             const float pr[4] = {l.position.x, l.position.y, l.position.z, 1.0f / (range * range)};
             const float ck[4] = {l.color.r * intensity, l.color.g * intensity, l.color.b * intensity, cosInner};
             const float sp[4] = {dir.x, dir.y, dir.z, cosOuter};
@@ -831,19 +1294,7 @@ struct Renderer::Impl {
                 d.color[3] = list[i].emissive ? 1.0f : std::clamp(list[i].rim, 0.0f, kMaxRim);
                 pickLights(list[i], d);
             }
-            GpuMesh& m = meshes[k];
-            glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
-            auto bytes = static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(InstanceData));
-            if (instanceScratch.size() > m.instanceCapacity) {
-                m.instanceCapacity = instanceScratch.size() * 2;
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.instanceCapacity * sizeof(InstanceData)),
-                             nullptr, GL_STREAM_DRAW);
-            }
-            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceScratch.data());
-            glBindVertexArray(m.vao);
-            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(list.size()));
-            ++counters.drawCalls;
+            drawInstances(meshes[k]);
             counters.meshes += static_cast<int>(list.size());
         }
         glBindVertexArray(0);
@@ -879,7 +1330,9 @@ struct Renderer::Impl {
     void drawComposite(bool withOcclusion) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
+        const Program& compositeProgram = compositePrograms[config.lookEffects && quality.finishingPass ? 1 : 0];
         glUseProgram(compositeProgram.id);
+        setFinishUniforms(compositeProgram);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, sceneColor);
         glUniform1i(compositeProgram.uniform("uColor"), 0);
@@ -941,7 +1394,9 @@ RendererResult Renderer::create(const RendererConfig& config) {
     std::string error;
     if (!impl->setUp(error)) return {nullptr, "renderer: " + error};
     log::info("renderer ready: " + std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) +
-              ", quality level " + std::to_string(impl->quality.level));
+              ", quality level " + std::to_string(impl->quality.level) +
+              (config.lookEffects ? ", material textures made in " + std::to_string(std::lround(impl->materialMilliseconds)) + " ms"
+                                  : ", plain look"));
     return {std::unique_ptr<Renderer>(new Renderer(std::move(impl))), ""};
 }
 
@@ -975,22 +1430,11 @@ void Renderer::beginFrame(const CameraView& camera) {
     r.uiBatches.clear();
     r.counters = {};
     ++r.frameNumber;
-    // Gribb and Hartmann: each plane is the last row of the view-projection plus or minus another,
-    // normalised so the distance test can take a radius.
-    const Mat4 vp = camera.projection * camera.view;
-    for (int p = 0; p < 6; ++p) {
-        const int row = p / 2;
-        const float sign = p % 2 == 0 ? 1.0f : -1.0f;
-        std::array<float, 4> plane{};
-        for (int c = 0; c < 4; ++c) plane[static_cast<size_t>(c)] = vp.at(3, c) + sign * vp.at(row, c);
-        float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
-        if (length > 0.0f)
-            for (float& v : plane) v /= length;
-        r.frustum[static_cast<size_t>(p)] = plane;
-    }
+    r.casters.clear();
+    r.frustum = frustumOf(camera.projection * camera.view);
 }
 
-void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim) {
+void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim, Material material) {
     if (kind == PrimitiveKind::Count) return;
     if (kind == PrimitiveKind::Box || kind == PrimitiveKind::Plane) {
         // Pieces along each of the shape's own axes; the outer faces of the pieces tile its faces.
@@ -1009,12 +1453,12 @@ void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bo
                         const Vec3 offset{(static_cast<float>(i) + 0.5f) * size.x - 0.5f,
                                           (static_cast<float>(j) + 0.5f) * size.y - 0.5f,
                                           (static_cast<float>(k) + 0.5f) * size.z - 0.5f};
-                        impl_->submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive, rim);
+                        impl_->submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive, rim, material);
                     }
             return;
         }
     }
-    impl_->submitPiece(kind, model, color, emissive, rim);
+    impl_->submitPiece(kind, model, color, emissive, rim, material);
 }
 
 void Renderer::submitLight(const Light& light) {
@@ -1058,6 +1502,7 @@ void Renderer::endFrame() {
     }
     r.inFrame = false;
     r.chooseLights();
+    r.drawShadows();
     const bool offscreen = r.occlusionOn || r.quality.renderScale != 1.0f;
     if (!offscreen) {
         r.drawScene(0, r.width, r.height);
@@ -1122,6 +1567,7 @@ bool Renderer::saveScreenshotPng(const std::string& path) const {
 }
 
 const RenderCounters& Renderer::lastFrame() const { return impl_->counters; }
+double Renderer::materialGenerationMilliseconds() const { return impl_->materialMilliseconds; }
 FrameStats& Renderer::frameStats() { return impl_->stats; }
 size_t Renderer::cachedTextCount() const { return impl_->text->size(); }
 

@@ -11,7 +11,10 @@
 // Meshes are opaque (colour alpha is ignored) and drawn instanced per shape. Light is the
 // ambient colour plus diffuse and a soft highlight from each point or spot light; fog is applied
 // per pixel by distance from the camera; emissive meshes show their colour unlit (still fogged).
-// Ambient occlusion darkens creases and contact areas from the depth buffer after the 3D pass.
+// A mesh's material (material_textures.h) gives it a texture and relief tiled by world position.
+// A few lights that cast shadows get shadow maps, drawn before the 3D pass when out of date.
+// Ambient occlusion darkens creases and contact areas from the depth buffer after the 3D pass;
+// the finishing touch (vignette, grain, a cold grade) goes on in the last pass the image takes.
 // UI is drawn in the order of the calls, after the 3D image.
 #include <cstddef>
 #include <memory>
@@ -19,6 +22,7 @@
 #include <string_view>
 
 #include "engine/render/frame_stats.h"
+#include "engine/render/material_textures.h"
 #include "engine/render/render_quality.h"
 #include "engine/render/render_types.h"
 
@@ -32,6 +36,9 @@ struct RendererConfig {
     int fontFaceIndex = 0;
     // A text texture not drawn or measured for this many frames is released.
     int textEvictAfterFrames = 300;
+    // Materials, shadow maps and the finishing pass. Off, the renderer draws the plain look
+    // it had before them: the benchmarks' baseline.
+    bool lookEffects = true;
 };
 
 // What the last endFrame drew, for tests, benchmarks and the debug overlay.
@@ -45,6 +52,8 @@ struct RenderCounters {
     int meshLights = 0;
     int uiQuads = 0;
     bool ambientOcclusion = false;
+    int shadowedLights = 0;   // lights with a shadow map this frame
+    int shadowMapsDrawn = 0;  // of those, the maps drawn again this frame
 };
 
 class Renderer;
@@ -75,9 +84,11 @@ public:
     bool ambientOcclusion() const;
 
     void beginFrame(const CameraView& camera);
-    // `rim` (0 to kMaxRim) lights the mesh's edges faintly, whatever the lights around it.
+    // `rim` (0 to kMaxRim) lights the mesh's edges faintly, whatever the lights around it; the
+    // material's texture tiles by world position and the colour tints it.
     static constexpr float kMaxRim = 0.45f;
-    void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false, float rim = 0.0f);
+    void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false, float rim = 0.0f,
+                    Material material = Material::Plain);
     void submitLight(const Light& light);
 
     void drawRect(ScreenRect rect, Color color);
@@ -98,6 +109,8 @@ public:
     bool saveScreenshotPng(const std::string& path) const;
 
     const RenderCounters& lastFrame() const;
+    // How long generating the material textures took when the renderer was created.
+    double materialGenerationMilliseconds() const;
     FrameStats& frameStats();
     size_t cachedTextCount() const;
 

@@ -1,7 +1,11 @@
 #include "engine/render/scene_render.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/app_services.h"
 #include "engine/core/scene.h"
+#include "engine/render/material_textures.h"
 #include "engine/render/renderer.h"
 
 namespace mc {
@@ -21,7 +25,14 @@ void Camera::describe(Schema<Camera>& s) {
 }
 
 void MeshRenderer::describe(Schema<MeshRenderer>& s) {
-    s.field("shape", &MeshRenderer::shape).oneOf({"box", "sphere", "capsule", "cylinder", "plane"}).field("color", &MeshRenderer::color).field("emissive", &MeshRenderer::emissive).field("rim", &MeshRenderer::rim);
+    std::vector<std::string> materials(kMaterialNames.begin(), kMaterialNames.end());
+    s.field("shape", &MeshRenderer::shape)
+        .oneOf({"box", "sphere", "capsule", "cylinder", "plane"})
+        .field("color", &MeshRenderer::color)
+        .field("emissive", &MeshRenderer::emissive)
+        .field("rim", &MeshRenderer::rim)
+        .field("material", &MeshRenderer::material)
+        .oneOf(std::move(materials));
 }
 
 void LightSource::describe(Schema<LightSource>& s) {
@@ -29,7 +40,10 @@ void LightSource::describe(Schema<LightSource>& s) {
         .field("color", &LightSource::color)
         .field("intensity", &LightSource::intensity)
         .field("range", &LightSource::range)
-        .field("spotAngle", &LightSource::spotAngle);
+        .field("spotAngle", &LightSource::spotAngle)
+        .field("coneSoftness", &LightSource::coneSoftness)
+        .field("castShadows", &LightSource::castShadows)
+        .field("shadowNear", &LightSource::shadowNear);
 }
 
 void AmbientOcclusion::describe(Schema<AmbientOcclusion>&) {}
@@ -106,13 +120,18 @@ void SceneRenderer::render(Scene& scene) {
                     // each one in its own x keeps its faces' winding as the renderer expects.
                     static const Mat4 kMirrorX = Mat4::trs({}, {}, {-1.0f, 1.0f, 1.0f});
                     renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld() * kMirrorX, m->color,
-                                         m->emissive, m->rim);
+                                         m->emissive, m->rim, materialNamed(m->material).value_or(Material::Plain));
                 } else if (auto* l = dynamic_cast<LightSource*>(c.get())) {
                     Vec3 p = o.transform.position();
-                    renderer_.submitLight(l->kind == "spot"
-                                              ? Light::spot(p, o.transform.forward(), l->color, l->intensity,
+                    Light light = l->kind == "spot" ? Light::spot(p, o.transform.forward(), l->color, l->intensity,
                                                                   l->range, l->spotAngle)
-                                              : Light::point(p, l->color, l->intensity, l->range));
+                                                    : Light::point(p, l->color, l->intensity, l->range);
+                    light.coneSoftness = l->coneSoftness;
+                    light.castsShadows = l->castShadows;
+                    light.shadowNearMeters = l->shadowNear;
+                    // The component's address tells its shadow map apart while it lives.
+                    light.shadowId = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(l) >> 3);
+                    renderer_.submitLight(light);
                 }
             }
         });

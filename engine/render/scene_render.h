@@ -32,6 +32,21 @@ public:
     float brightness = 1.0f;  // lifts dark colours (a player's setting); 1 shows the scene as lit
 };
 
+// Materials a MeshRenderer may name (scene files are checked against this list):
+//
+//   "plain"     the colour as it stands (the default)
+//   "concrete"  grey blotches and pits, water stains          walls of yards, basements, pillars
+//   "plaster"   smooth with faint relief and damp stains      inner walls, ceilings
+//   "tiles"     30 cm tiles with dark grout                   bathrooms, kitchens, hospital floors
+//   "wood"      planks with grain, along the texture's u      floors, doors, furniture, crates
+//   "asphalt"   fine grit with lighter stones                 streets, yards
+//   "metal"     brushed, a sharp highlight                    doors of safes, rails, lockers, guns
+//   "rust"      steel scaled with orange rust                 barrels, old gates, sewer pipes
+//   "cloth"     a fine weave                                  sofas, beds, curtains, clothes
+//   "skin"      soft blotches and pores                       mutants, hands, faces
+//
+// The texture lies on the world's axes, so it keeps its size on boxes of any size; the mesh's
+// colour tints it (a white colour shows the material's own greys).
 class MeshRenderer : public Component {
     MC_COMPONENT(MeshRenderer)
 public:
@@ -39,6 +54,7 @@ public:
     Color color{0.6f, 0.6f, 0.6f, 1.0f};
     bool emissive = false;      // shows its colour unlit (signs, lamps, screens)
     float rim = 0.0f;           // a faint light on its silhouette's edges (mutants in the dark)
+    std::string material = "plain";
 };
 
 class LightSource : public Component {
@@ -49,6 +65,13 @@ public:
     float intensity = 1.0f;
     float range = 10.0f;
     float spotAngle = 40.0f;
+    float coneSoftness = 0.2f;  // share of a spot's cone over which its edge fades
+    // A few lights of a scene may cast shadows (a street lamp, a ceiling lamp over the table).
+    // Their maps are drawn again only when something moves in their reach, or at a low rate;
+    // a point light's shadows fall downward. Casters nearer the light than shadowNear are left
+    // out (the hand that holds a flashlight).
+    bool castShadows = false;
+    float shadowNear = 0.1f;
 };
 
 // The camera's ambient-occlusion effect: on while the component is enabled.

@@ -30,4 +30,8 @@ Vec2 desktopLookDrag(const InputState& in, bool mouseLocked, float frameSeconds)
     return drag;
 }
 
+bool desktopFlashlightPressed(const InputState& in) {
+    return in.pressedThisFrame(Key::F) || in.pressedThisFrame(GamepadButton::North);
+}
+
 }  // namespace mc

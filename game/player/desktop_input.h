@@ -15,6 +15,8 @@ constexpr float kStickDragPerSecond = 90.0f;
 Vec2 desktopMoveAxis(const InputState& in);
 // Mouse motion while the pointer is locked, and the right stick over `frameSeconds`.
 Vec2 desktopLookDrag(const InputState& in, bool mouseLocked, float frameSeconds);
+// F, or the gamepad's top face button (Y on an Xbox layout): the flashlight.
+bool desktopFlashlightPressed(const InputState& in);
 // Adds two stick directions and keeps the sum within the unit circle.
 Vec2 combineAxes(Vec2 a, Vec2 b);
 

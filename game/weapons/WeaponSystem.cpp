@@ -101,6 +101,7 @@ void WeaponSystem::describe(Schema<WeaponSystem>& s) {
         .field("AkmBool", &WeaponSystem::AkmBool)
         .field("LmgBool", &WeaponSystem::LmgBool)
         .field("APS", &WeaponSystem::APS)
+        .field("shotMarks", &WeaponSystem::shotMarks)
         .handler("FireButton", &WeaponSystem::FireButton)
         .handler("FireStopButton", &WeaponSystem::FireStopButton)
         .handler("FireVoidDown", &WeaponSystem::FireVoidDown)
@@ -199,7 +200,7 @@ void WeaponSystem::aim() {
     if (firePoint) {
         const Transform& t = firePoint->transform;
         if (auto h = physics().raycast(t.position(), t.forward(), RHitMesafe); h && h->object)
-            hit_ = AimHit{Ref<GameObject>(h->object), h->object->tag};
+            hit_ = AimHit{Ref<GameObject>(h->object), h->object->tag, h->point, h->normal};
     }
     bool onMutant = hit_ && !reload && isMutantTag(hit_->tag);
     if (onMutant) {
@@ -256,6 +257,7 @@ void WeaponSystem::shoot() {
 
     GameObject* target = hit_ ? hit_->object.get() : nullptr;
     Zombie* z = mutantOf(target);
+    if (hit_ && shotMarks && firePoint) shotMarks->shotLanded(firePoint->transform.position(), hit_->point, hit_->normal, z);
     if (!z) return;
     setAnimatorBool(z->anim, "hit", true);
     if (z->agent) z->agent->setEnabled(false);

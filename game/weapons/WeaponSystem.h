@@ -36,6 +36,7 @@
 #include "engine/core/reflection.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/AmmoPrefapScript.h"
+#include "game/look/ShotMarks.h"
 
 namespace mc {
 
@@ -82,6 +83,7 @@ public:
     bool DeagleBool = false, Smg45Bool = false, RevolverBool = false, SawoffBool = false, ShotgunBool = false,
          M4Bool = false, AkmBool = false, LmgBool = false;
     Ref<AmmoPrefapScript> APS;
+    Ref<ShotMarks> shotMarks;  // the marks and blood a round leaves where it lands
 
     static constexpr int kFlashFrames = 3;
     static inline const Color kCrossWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -108,6 +110,7 @@ private:
     struct AimHit {
         Ref<GameObject> object;
         std::string tag;
+        Vec3 point, normal;
     };
     void readDevices();
     void showAmmunition();

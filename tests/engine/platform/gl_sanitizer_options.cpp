@@ -13,5 +13,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:mc::Renderer::Impl::drawScene\n"
            "leak:mc::Renderer::Impl::drawOcclusion\n"
            "leak:mc::Renderer::Impl::drawComposite\n"
-           "leak:mc::Renderer::Impl::drawUi\n";
+           "leak:mc::Renderer::Impl::drawUi\n"
+           "leak:mc::Renderer::Impl::drawShadows\n"
+           "leak:mc::Renderer::Impl::uploadMaterials\n";
 }

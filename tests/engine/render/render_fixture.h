@@ -12,7 +12,14 @@ namespace mc {
 
 class RendererTest : public ::testing::Test {
 protected:
-    void SetUp() override { open(RendererConfig{}); }
+    // The plain look: these tests read exact colours, which the finishing pass would grade and
+    // grain. The look's own tests open the renderer with it.
+    void SetUp() override { open(plainConfig()); }
+    static RendererConfig plainConfig() {
+        RendererConfig c;
+        c.lookEffects = false;
+        return c;
+    }
 
     void open(RendererConfig config, int width = 160, int height = 120) {
         renderer.reset();
