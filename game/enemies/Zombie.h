@@ -75,4 +75,7 @@ private:
     bool dead_ = false;
 };
 
+// The mutant a collider belongs to (its object or one above it), or nullptr.
+Zombie* mutantOf(GameObject* object);
+
 }  // namespace mc
