@@ -53,7 +53,7 @@ BENCHMARK(BM_HouseFramePlayerWalking)->Unit(benchmark::kMicrosecond);
 
 // The house played in the window: the walk of bench/scripts/house_walk.play, every frame of it.
 void BM_HouseInWindowUnderXvfb(benchmark::State& state) {
-    mc::bench::benchmarkScriptInWindow(state, "house_walk.play", "target: 120 fps or more at 1280x720 (Mesa software renderer)");
+    mc::bench::benchmarkScriptInWindow(state, "house_walk.play", "target: 120 fps or more at 1280x720 (Mesa software renderer) with the flashlight and its shadows; textures under 200 ms");
 }
 BENCHMARK(BM_HouseInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
+#include "engine/render/material_textures.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -127,5 +128,16 @@ BENCHMARK(BM_CombatArenaFrame)
     ->Args({2, 1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// The material textures the renderer generates when it starts, on the CPU (the upload and its
+// mipmaps are a few milliseconds more; the window benchmarks log the whole).
+void BM_MaterialTextureGeneration(benchmark::State& state) {
+    for (auto _ : state) {
+        MaterialTextures t = generateMaterialTextures(256);
+        benchmark::DoNotOptimize(t.texels.data());
+    }
+    state.SetLabel("target: under 200 ms at start-up");
+}
+BENCHMARK(BM_MaterialTextureGeneration)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

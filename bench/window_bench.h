@@ -1,12 +1,15 @@
 #pragma once
 // Plays a script from bench/scripts in the game's own window under a virtual X server at
 // 1280x720, with Mesa's software renderer, and reads the frame statistics that the run logs at
-// its end (the frames after the script's measure-frames step).
+// its end (the frames after the script's measure-frames step). Each benchmark plays its script
+// twice: with the game's look (materials, shadow maps, the finishing pass) and without it, the
+// plain renderer, and prints the two sets of figures side by side.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -19,9 +22,11 @@ struct WindowedRun {
     double fps = 0.0, meanMilliseconds = 0.0, worstMilliseconds = 0.0;
     long frames = 0;
     double peakMegabytes = 0.0;  // the largest process of the run (the game or the X server)
+    double textureMilliseconds = 0.0;  // generating the material textures at start-up
 };
 
-inline WindowedRun playScriptInWindow(const std::string& script) {
+// plainLook: the renderer without its look (MC_PLAIN_LOOK=1), the baseline of the figures.
+inline WindowedRun playScriptInWindow(const std::string& script, bool plainLook = false) {
     WindowedRun run;
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         run.error = "xvfb-run is not installed";
@@ -29,7 +34,7 @@ inline WindowedRun playScriptInWindow(const std::string& script) {
     }
     const std::filesystem::path dir = freshTempDir("window");
     const std::string log = (dir / "run.log").string();
-    const std::string command = "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+    const std::string command = std::string(plainLook ? "MC_PLAIN_LOOK=1 " : "") + "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
                                 std::string(MC_BINARY_DIR) + "/app/mutantcity --script " + MC_SOURCE_ROOT +
                                 "/bench/scripts/" + script + " --data-dir " + dir.string() + " 2> " + log;
     const int status = std::system(command.c_str());
@@ -43,6 +48,7 @@ inline WindowedRun playScriptInWindow(const std::string& script) {
         last = line;
         std::sscanf(line, "frames since the start: mean %lf ms (%lf fps), worst %lf ms, %ld frames",
                     &run.meanMilliseconds, &run.fps, &run.worstMilliseconds, &run.frames);
+        if (const char* t = std::strstr(line, "material textures made in ")) std::sscanf(t, "material textures made in %lf", &run.textureMilliseconds);
     }
     if (f) std::fclose(f);
     if (status != 0) run.error = "the windowed run failed: " + last;
@@ -51,19 +57,28 @@ inline WindowedRun playScriptInWindow(const std::string& script) {
     return run;
 }
 
-// One iteration of the script as a benchmark, its figures as counters and its target as the label.
+// One iteration of the script as a benchmark, played with the look and then without it; the
+// figures as counters (those of the plain run end in _plain) and its target as the label.
 inline void benchmarkScriptInWindow(benchmark::State& state, const std::string& script, const char* target) {
-    WindowedRun run;
-    for (auto _ : state) run = playScriptInWindow(script);
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return;
+    WindowedRun run, plain;
+    for (auto _ : state) {
+        run = playScriptInWindow(script);
+        plain = playScriptInWindow(script, true);
     }
+    for (const WindowedRun* r : {&run, &plain})
+        if (!r->error.empty()) {
+            state.SkipWithError(r->error.c_str());
+            return;
+        }
     state.counters["fps"] = run.fps;
+    state.counters["fps_plain"] = plain.fps;
     state.counters["mean_ms"] = run.meanMilliseconds;
+    state.counters["mean_ms_plain"] = plain.meanMilliseconds;
     state.counters["worst_ms"] = run.worstMilliseconds;
+    state.counters["worst_ms_plain"] = plain.worstMilliseconds;
     state.counters["frames"] = static_cast<double>(run.frames);
     state.counters["peak_MB"] = run.peakMegabytes;
+    state.counters["textures_ms"] = run.textureMilliseconds;
     state.SetLabel(target);
 }
 

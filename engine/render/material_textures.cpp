@@ -16,7 +16,7 @@ const MaterialLook& materialLook(Material m) {
     static const std::array<MaterialLook, kMaterialCount> looks = {{
         {1.0f, 0.0f, {1.0f, 1.0f, 1.0f, 1.0f}, 0.25f},     // plain
         {2.0f, 0.6f, {0.7f, 0.68f, 0.64f, 1.0f}, 0.1f},    // concrete
-        {2.5f, 0.3f, {0.78f, 0.7f, 0.52f, 1.0f}, 0.15f},   // plaster: damp stains
+        {2.5f, 0.18f, {0.78f, 0.7f, 0.52f, 1.0f}, 0.15f},  // plaster: damp stains
         {1.2f, 0.9f, {0.45f, 0.42f, 0.38f, 1.0f}, 0.6f},   // tiles: dirty grout
         {1.6f, 0.45f, {0.55f, 0.4f, 0.28f, 1.0f}, 0.3f},   // wood: grain
         {3.0f, 0.7f, {0.8f, 0.8f, 0.8f, 1.0f}, 0.08f},     // asphalt

@@ -3,12 +3,13 @@
 //
 //   level 1 (fast):  8 lights, 4 on any one mesh, 3D drawn at 75 % of the window and scaled up,
 //                    ambient occlusion with 6 samples at half resolution, shadow maps 512 texels
-//                    square with one filtered lookup a pixel, no finishing pass
+//                    square with one hard-edged lookup a pixel, no finishing pass
 //   level 2:         16 lights, 8 on any one mesh, full resolution, ambient occlusion 8 samples
-//                    at half resolution, shadow maps 1024, the finishing pass (vignette, grain,
-//                    cold grade)
+//                    at half resolution, shadow maps 1024 with one 2x2-filtered lookup a pixel, the
+//                    finishing pass (vignette, grain, cold grade)
 //   level 3 (best):  32 lights, 16 on any one mesh, full resolution, ambient occlusion 16 samples
-//                    at full resolution, shadow maps 2048 with four lookups a pixel, the finishing pass
+//                    at full resolution, shadow maps 2048 with four 2x2-filtered lookups a pixel, the
+//                    finishing pass
 //
 // UI and text are always drawn at full resolution. When a frame has more lights than the level
 // allows, the ones nearest the camera (by the edge of their range) are kept; when more of them
@@ -23,7 +24,8 @@ struct RenderQuality {
     int aoSamples = 8;
     bool aoHalfResolution = true;
     int shadowMapSize = 1024;
-    int shadowTaps = 1;  // filtered lookups per shadowed pixel (1 or 4)
+    int shadowTaps = 1;         // lookups per shadowed pixel (1 or 4)
+    bool shadowFiltered = true;  // each lookup a 2x2 filter (else one texel: a hard edge)
     bool finishingPass = true;
 };
 

@@ -145,8 +145,9 @@ flat in vec3 vMaterialAccent;
 uniform sampler2DArray uMaterials;
 uniform sampler2DArrayShadow uShadowMaps;
 uniform vec3 uShadowTaps;  // taps (1 or 4), the offset between taps in the map's [0, 1] units
-// Hardware-compared bilinear lookups, each a 2x2 filter: one tap softens the edge over a texel,
-// four over about two (the best quality level; each tap costs a software rasteriser dearly).
+// Hardware-compared lookups: filtered, each blends the comparisons of a 2x2 block, so one tap
+// softens the edge over a texel and four over about two (the best quality level); unfiltered
+// (the fastest level) one tap gives a hard edge. Each tap costs a software rasteriser dearly.
 float shadowAt(vec4 p, float layer) {
     vec3 q = p.xyz / max(p.w, 1e-4);
     float d = uShadowTaps.y;
@@ -170,7 +171,8 @@ vec3 finishImage(vec3 c) {
     float vignette = 1.0 - 0.6 * smoothstep(0.06, 0.5, dot(d, d));
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     vec3 cold = mix(vec3(luma), c, 0.75) * vec3(0.9, 1.0, 1.12);
-    float grain = fract(sin(dot(gl_FragCoord.xy + uFinish.z, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    // Interleaved gradient noise, shifted each frame: no sine, a few multiplies.
+    float grain = fract(52.9829189 * fract(dot(gl_FragCoord.xy + uFinish.z, vec2(0.06711056, 0.00583715)))) - 0.5;
     return max(cold * vignette + grain * 0.03, 0.0);
 }
 )";
@@ -648,6 +650,7 @@ struct Renderer::Impl {
     // One depth layer per shadowed light, compared in hardware.
     GLuint shadowTexture = 0, shadowFbo = 0;
     int shadowSize = 0;
+    bool shadowFiltered = false;
     ShadowSchedule shadowSchedule{kMaxShadowedLights, kShadowRefreshFrames};
     std::array<ShadowPlan, kMaxShadowedLights> shadowPlans{};
     std::array<Mat4, kMaxShadowedLights> shadowMatrices{};
@@ -929,7 +932,10 @@ struct Renderer::Impl {
     // are then left out, and the log says so once).
     bool ensureShadowTargets() {
         const int size = std::max(64, quality.shadowMapSize);
-        if (shadowFbo && size == shadowSize) return true;
+        if (shadowFbo && size == shadowSize) {
+            setShadowFilter();
+            return true;
+        }
         if (shadowFbo == 0 && shadowSize < 0) return false;  // failed before
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFbo);
@@ -937,8 +943,6 @@ struct Renderer::Impl {
         glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowedLights, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
         const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map is lit
@@ -963,7 +967,21 @@ struct Renderer::Impl {
             return false;
         }
         shadowSize = size;
+        shadowFiltered = !quality.shadowFiltered;  // set afresh below
+        setShadowFilter();
         return true;
+    }
+
+    // A filtered lookup compares the four texels around the point and blends them; it costs a
+    // software rasteriser about twice a plain one.
+    void setShadowFilter() {
+        if (shadowFiltered == quality.shadowFiltered) return;
+        shadowFiltered = quality.shadowFiltered;
+        const GLint filter = shadowFiltered ? GL_LINEAR : GL_NEAREST;
+        glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, filter);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
     }
 
     // The maps of this frame's shadowed lights that are out of date, from the pieces within
@@ -1176,6 +1194,14 @@ struct Renderer::Impl {
         return intoWindow && quality.finishingPass ? 2 : 1;
     }
 
+    // The texture on its unit for the program's sampler; unit 0 is left active for uploads.
+    static void bindTexture(const Program& p, const char* sampler, int unit, GLenum target, GLuint texture) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        glBindTexture(target, texture);
+        glUniform1i(p.uniform(sampler), unit);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
     void setFinishUniforms(const Program& p) {
         glUniform4f(p.uniform("uFinish"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height),
                     static_cast<float>(frameNumber % 97) * 7.31f, 0.0f);
@@ -1195,13 +1221,8 @@ struct Renderer::Impl {
         }
         glUniform4fv(p.uniform("uMaterialLook"), 16, look.data());
         glUniform3fv(p.uniform("uMaterialAccent"), 16, accent.data());
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, materialTexture);
-        glUniform1i(p.uniform("uMaterials"), 2);
-        glActiveTexture(GL_TEXTURE3);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
-        glUniform1i(p.uniform("uShadowMaps"), 3);
-        glActiveTexture(GL_TEXTURE0);
+        bindTexture(p, "uMaterials", 2, GL_TEXTURE_2D_ARRAY, materialTexture);
+        bindTexture(p, "uShadowMaps", 3, GL_TEXTURE_2D_ARRAY, shadowTexture);
         std::array<float, 4 * kMaxShadowedLights> params{};
         std::array<float, 3 * kMaxShadowedLights> positions{};
         for (int i = 0; i < shadowedCount; ++i) {
@@ -1333,13 +1354,8 @@ struct Renderer::Impl {
         const Program& compositeProgram = compositePrograms[config.lookEffects && quality.finishingPass ? 1 : 0];
         glUseProgram(compositeProgram.id);
         setFinishUniforms(compositeProgram);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, sceneColor);
-        glUniform1i(compositeProgram.uniform("uColor"), 0);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, occlusionTexture);
-        glUniform1i(compositeProgram.uniform("uOcclusion"), 1);
-        glActiveTexture(GL_TEXTURE0);
+        bindTexture(compositeProgram, "uColor", 0, GL_TEXTURE_2D, sceneColor);
+        bindTexture(compositeProgram, "uOcclusion", 1, GL_TEXTURE_2D, occlusionTexture);
         glUniform1i(compositeProgram.uniform("uUseOcclusion"), withOcclusion ? 1 : 0);
         glUniform2f(compositeProgram.uniform("uOcclusionTexel"), 1.0f / static_cast<float>(occlusionWidth),
                     1.0f / static_cast<float>(occlusionHeight));

@@ -100,6 +100,12 @@ void Zombie::update() {
     }
 }
 
+Zombie* mutantOf(GameObject* object) {
+    for (GameObject* o = object; o; o = o->parent())
+        if (Zombie* z = o->getComponent<Zombie>()) return z;
+    return nullptr;
+}
+
 void Zombie::die() {
     dead_ = true;
     Healt = 0.0f;

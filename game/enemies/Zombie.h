@@ -81,4 +81,7 @@ private:
     bool inBlast_ = false;  // the "resurrect" zone that killed it is a grenade's blast
 };
 
+// The mutant a collider belongs to (its object or one above it), or nullptr.
+Zombie* mutantOf(GameObject* object);
+
 }  // namespace mc

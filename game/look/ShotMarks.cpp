@@ -23,12 +23,6 @@ Quat facing(Vec3 normal) {
     return Quat::axisAngle(cross(up, n).normalized(), std::acos(d));
 }
 
-Zombie* mutantAbove(GameObject* o) {
-    for (; o; o = o->parent())
-        if (Zombie* z = o->getComponent<Zombie>()) return z;
-    return nullptr;
-}
-
 }  // namespace
 
 void ShotMarks::describe(Schema<ShotMarks>& s) {
@@ -112,7 +106,7 @@ void ShotMarks::shotLanded(Vec3 from, Vec3 point, Vec3 normal, Zombie* mutant) {
     for (int tries = 0; tries < 4; ++tries) {
         auto h = physics().raycast(origin + dir * 0.02f, dir, 2.5f);
         if (!h) break;
-        if (mutantAbove(h->object)) {
+        if (mutantOf(h->object)) {
             origin = h->point;
             continue;
         }
@@ -132,7 +126,7 @@ void ShotMarks::startPool(Fallen& f) {
     for (int tries = 0; tries < 4; ++tries) {
         auto h = physics().raycast(origin, {0.0f, -1.0f, 0.0f}, 4.0f);
         if (!h) break;
-        if (mutantAbove(h->object)) {
+        if (mutantOf(h->object)) {
             origin = h->point + Vec3{0.0f, -0.02f, 0.0f};
             continue;
         }
@@ -174,6 +168,9 @@ void ShotMarks::update() {
             f.pool->transform.localScale = {std::max(diameter, 0.05f), 0.003f, std::max(diameter, 0.05f)};
         }
     }
+    // Done with the fallen whose pool has spread, and with mutants that are gone.
+    const float done = poolDelaySeconds + poolGrowSeconds + 1.0f;
+    std::erase_if(fallen_, [&](const Fallen& f) { return !f.mutant || f.secondsDead > done; });
 }
 
 }  // namespace mc

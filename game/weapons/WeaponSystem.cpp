@@ -33,12 +33,6 @@ float drawInclusive(float low, float high) {
 
 bool isMutantTag(const std::string& tag) { return tag == "zombie" || tag == "zombiealt" || tag == "ZombieHead"; }
 
-Zombie* mutantOf(GameObject* object) {
-    for (GameObject* o = object; o; o = o->parent())
-        if (Zombie* z = o->getComponent<Zombie>()) return z;
-    return nullptr;
-}
-
 }  // namespace
 
 void WeaponSystem::describe(Schema<WeaponSystem>& s) {
