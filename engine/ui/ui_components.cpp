@@ -137,6 +137,12 @@ void ObjectSwitch::describe(Schema<ObjectSwitch>& s) {
         .handler("Toggle", &ObjectSwitch::Toggle);
 }
 
+void TabButton::describe(Schema<TabButton>& s) { s.field("page", &TabButton::page); }
+
+void TabButton::update() {
+    if (Button* b = gameObject().getComponent<Button>()) b->interactable = !(page && page->activeSelf());
+}
+
 void LoadingBar::describe(Schema<LoadingBar>& s) {
     s.field("fill", &LoadingBar::fill).field("startUpSeconds", &LoadingBar::startUpSeconds).field("value", &LoadingBar::value);
 }
@@ -166,6 +172,7 @@ void registerUiComponents() {
     r.add<Button>();
     r.add<ObjectSwitch>();
     r.add<LoadingBar>();
+    r.add<TabButton>();
 }
 
 }  // namespace mc

@@ -124,6 +124,15 @@ public:
     void Toggle() { if (target) target->setActive(!target->activeSelf()); }
 };
 
+// A tab of a panel with tabs: while its page is open the tab's button shows as the chosen one
+// (the button should be a choice button) and cannot be pressed again.
+class TabButton : public Component {
+    MC_COMPONENT(TabButton)
+public:
+    Ref<GameObject> page;
+    void update() override;
+};
+
 // The loading screen's bar: `fill` is stretched over `value` of its parent's width. While a scene
 // is loading, value is that load's progress; before that, with startUpSeconds set, the part of the
 // scene's own start-up wait (game time) that has passed; otherwise 0, as nothing loads yet.

@@ -112,7 +112,7 @@ TEST_F(Screens, TheSoundButtonSaysWhetherSoundIsOnInTheChosenLanguage) {
     }
 }
 
-TEST_F(Screens, TheChosenQualityOcclusionModeAndLanguageShowAsChosen) {
+TEST_F(Screens, TheOpenTabAndTheChosenQualityOcclusionModeAndLanguageShowAsChosen) {
     start("0Menu");
     frames(3);
     auto& menu = component<mainMENU>("Systems");
@@ -124,6 +124,8 @@ TEST_F(Screens, TheChosenQualityOcclusionModeAndLanguageShowAsChosen) {
         return !b.interactable;
     };
     const std::string graphics = "Canvas/SettingPanel/GraphicPanel/";
+    EXPECT_TRUE(chosen("Canvas/SettingPanel/GraphicsTab")) << "the open tab";
+    EXPECT_FALSE(chosen("Canvas/SettingPanel/LanguageTab"));
     EXPECT_TRUE(chosen((graphics + "AoOff").c_str()));
     EXPECT_FALSE(chosen((graphics + "AoOn").c_str()));
     EXPECT_TRUE(chosen((graphics + "QualityMedium").c_str())) << "the engine starts at level 2";
@@ -134,6 +136,8 @@ TEST_F(Screens, TheChosenQualityOcclusionModeAndLanguageShowAsChosen) {
     menu.LanguagePanelVoid();
     frames(1);
     const std::string languages = "Canvas/SettingPanel/LauangePanel/";
+    EXPECT_TRUE(chosen("Canvas/SettingPanel/LanguageTab"));
+    EXPECT_FALSE(chosen("Canvas/SettingPanel/GraphicsTab"));
     EXPECT_TRUE(chosen((languages + "LangEnglish").c_str()));
     component<DilAyar>("Systems").RuskiVoid();
     frames(1);
