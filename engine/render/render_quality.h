@@ -2,13 +2,13 @@
 // What the quality levels of the settings menu change in the renderer:
 //
 //   level 1 (fast):  8 lights, 4 on any one mesh, 3D drawn at 75 % of the window and scaled up,
-//                    ambient occlusion with 6 samples at half resolution, shadow maps 512 texels
+//                    ambient occlusion with 6 samples at half resolution, shadow maps 256 texels
 //                    square with one hard-edged lookup a pixel, no finishing pass
 //   level 2:         16 lights, 8 on any one mesh, full resolution, ambient occlusion 8 samples
-//                    at half resolution, shadow maps 1024 with one 2x2-filtered lookup a pixel, the
+//                    at half resolution, shadow maps 512 with one 2x2-filtered lookup a pixel, the
 //                    finishing pass (vignette, grain, cold grade)
 //   level 3 (best):  32 lights, 16 on any one mesh, full resolution, ambient occlusion 16 samples
-//                    at full resolution, shadow maps 2048 with four 2x2-filtered lookups a pixel, the
+//                    at full resolution, shadow maps 1024 with four 2x2-filtered lookups a pixel, the
 //                    finishing pass
 //
 // UI and text are always drawn at full resolution. When a frame has more lights than the level
@@ -23,7 +23,8 @@ struct RenderQuality {
     float renderScale = 1.0f;
     int aoSamples = 8;
     bool aoHalfResolution = true;
-    int shadowMapSize = 1024;
+    // A flashlight's map is drawn every frame it moves: its size is most of what shadows cost.
+    int shadowMapSize = 512;
     int shadowTaps = 1;         // lookups per shadowed pixel (1 or 4)
     bool shadowFiltered = true;  // each lookup a 2x2 filter (else one texel: a hard edge)
     bool finishingPass = true;

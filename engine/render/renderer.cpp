@@ -1016,7 +1016,10 @@ struct Renderer::Impl {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
-        glDisable(GL_CULL_FACE);
+        // One side of each closed shape is enough to cast, and half the pixels to fill.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
         for (int i = 0; i < shadowedCount; ++i) {
@@ -1041,6 +1044,7 @@ struct Renderer::Impl {
             ++counters.shadowMapsDrawn;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_CULL_FACE);
         glBindVertexArray(0);
         counters.shadowedLights = shadowedCount;
     }

@@ -86,8 +86,8 @@ void ShotMarks::spray(Vec3 point, Vec3 normal) {
         };
         Vec3 spread{next(), next() + 0.6f, next()};
         d.velocity = (normal.normalized() + spread) * sprayMetresPerSecond;
-        d.secondsLeft = 0.35f + 0.3f * (next() + 0.5f);
-        const float size = 0.025f + 0.03f * (next() + 0.5f);
+        d.secondsLeft = 0.5f + 0.4f * (next() + 0.5f);
+        const float size = 0.04f + 0.05f * (next() + 0.5f);
         d.object->transform.setPosition(point);
         d.object->transform.localScale = {size, size, size};
         d.object->setActive(true);
