@@ -228,8 +228,10 @@ void LevelApertmentControl::PanelOffVoid() {
     if (state() == kBackUpState && !Daire3Anim.empty()) setAnimatorBool(Daire3Anim[0], "D3DO", true);
 }
 
+// The lid's button goes with it: the socket behind it offers its own button in the same place.
 void LevelApertmentControl::BasementFuseArmVoid() {
     setAnimatorBool(BasementFuseArmAnimator, "FAD", true);
+    setActive(BasementFuseArmHand, false);
     setActive(BasemnentKeyCollider, true);
     play(CaseOpen);
     BasementDoorsBool[1] = true;
