@@ -43,7 +43,7 @@ public:
     Ref<Animator> BasementFuseboxKeyAnimator;  // the fuse box cover, "BSK"
     Ref<GameObject> BasementFuseboxKeyHand;
     Ref<GameObject> BasemnentManKey, BasemnentManKeyHand;  // the lever lying in the open fuse box
-    Ref<Animator> BasementFuseArmAnimator;  // the lid beside the basement door, "FAD"
+    Ref<Animator> BasementFuseArmAnimator;                 // the lid beside the basement door, "FAD"
     Ref<GameObject> BasementFuseArmHand;
     Ref<GameObject> BasemnentKeyCollider, BasemnentKeyHand;  // the lever socket behind the lid
     Ref<GameObject> BasemnentKey;                            // the lever fitted in the socket
