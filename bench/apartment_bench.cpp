@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "bench/story_scene.h"
 #include "bench/temp_dir.h"
 #include "bench/window_bench.h"
 #include "engine/core/log.h"
@@ -23,28 +24,8 @@
 
 namespace {
 
+using mc::bench::findComponent;
 using mc::bench::freshTempDir;
-
-template <class T>
-T* findComponent(mc::Scene& scene) {
-    T* found = nullptr;
-    scene.forEachObject([&](mc::GameObject& o) {
-        if (!found) found = o.getComponent<T>();
-    });
-    return found;
-}
-
-bool startScene(mc::GameApp& game, const std::filesystem::path& dir, const char* scene, int storyState,
-                std::string& error) {
-    mc::log::setEchoToStderr(false);
-    mc::GameOptions o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.firstScene = scene;
-    if (!game.init(o, error)) return false;
-    game.store().setInt("sn", storyState);
-    return game.loadFirstScene(error);
-}
 
 // Plays headless frames with `mutants` released and chasing; the player is kept alive.
 void chase(benchmark::State& state, mc::GameApp& game, const std::vector<mc::GameObject*>& mutants) {
@@ -73,7 +54,7 @@ void BM_BlockFlat1ReleaseChasing(benchmark::State& state) {
     auto dir = freshTempDir("apartment");
     mc::GameApp game;
     std::string error;
-    if (!startScene(game, dir, "3Apartment", 3, error)) return state.SkipWithError(error.c_str());
+    if (!mc::bench::startStoryScene(game, dir, "3Apartment", 3, error)) return state.SkipWithError(error.c_str());
     for (int i = 0; i < 10; ++i) game.frame(1.0f / 60.0f);
     mc::Scene& scene = *game.runtime().scenes().current();
     auto* pause = findComponent<mc::PauseGAME>(scene);
@@ -96,7 +77,7 @@ void BM_BasementAllSixChasing(benchmark::State& state) {
     auto dir = freshTempDir("bodrum");
     mc::GameApp game;
     std::string error;
-    if (!startScene(game, dir, "4Bodrum", 4, error)) return state.SkipWithError(error.c_str());
+    if (!mc::bench::startStoryScene(game, dir, "4Bodrum", 4, error)) return state.SkipWithError(error.c_str());
     for (int i = 0; i < 10; ++i) game.frame(1.0f / 60.0f);
     mc::Scene& scene = *game.runtime().scenes().current();
     auto* pause = findComponent<mc::PauseGAME>(scene);
@@ -115,7 +96,7 @@ void loadRepeatedly(benchmark::State& state, const char* scene, int storyState) 
     auto dir = freshTempDir("apartmentload");
     mc::GameApp game;
     std::string error;
-    if (!startScene(game, dir, scene, storyState, error)) return state.SkipWithError(error.c_str());
+    if (!mc::bench::startStoryScene(game, dir, scene, storyState, error)) return state.SkipWithError(error.c_str());
     float navMs = 0.0f;
     for (auto _ : state) {
         if (!game.runtime().scenes().loadNow(scene))
