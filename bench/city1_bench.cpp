@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "bench/story_scene.h"
 #include "bench/temp_dir.h"
 #include "bench/window_bench.h"
 #include "engine/core/log.h"
@@ -21,34 +22,14 @@
 
 namespace {
 
+using mc::bench::findComponent;
 using mc::bench::freshTempDir;
-
-template <class T>
-T* findComponent(mc::Scene& scene) {
-    T* found = nullptr;
-    scene.forEachObject([&](mc::GameObject& o) {
-        if (!found) found = o.getComponent<T>();
-    });
-    return found;
-}
-
-// The district started headless in `storyState`, on a fresh data folder; false with the reason.
-bool startDistrict(mc::GameApp& game, const std::filesystem::path& dir, int storyState, std::string& error) {
-    mc::log::setEchoToStderr(false);
-    mc::GameOptions o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.firstScene = "2Sehir1";
-    if (!game.init(o, error)) return false;
-    game.store().setInt("sn", storyState);
-    return game.loadFirstScene(error);
-}
 
 void BM_District20AllMutantsChasing(benchmark::State& state) {
     auto dir = freshTempDir("city1");
     mc::GameApp game;
     std::string error;
-    if (!startDistrict(game, dir, 20, error)) {
+    if (!mc::bench::startStoryScene(game, dir, "2Sehir1", 20, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -89,7 +70,7 @@ void BM_DistrictLoad(benchmark::State& state) {
     auto dir = freshTempDir("city1load");
     mc::GameApp game;
     std::string error;
-    if (!startDistrict(game, dir, 2, error)) {
+    if (!mc::bench::startStoryScene(game, dir, "2Sehir1", 2, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -108,7 +89,8 @@ void BM_DistrictLoad(benchmark::State& state) {
 BENCHMARK(BM_DistrictLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_DistrictWalkInWindowUnderXvfb(benchmark::State& state) {
-    mc::bench::benchmarkScriptInWindow(state, "city1_walk.play", "target: 120 fps or more at 1280x720 (Mesa software renderer)");
+    mc::bench::benchmarkScriptInWindow(state, "city1_walk.play",
+                                       "target: 120 fps or more at 1280x720 (Mesa software renderer)");
 }
 BENCHMARK(BM_DistrictWalkInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "engine/core/reflection.h"
 #include "game/levels/FollowActive.h"
 #include "game/levels/LevelE.h"
+#include "game/levels/apartment/register_apartment.h"
 #include "game/levels/city/register_city.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
@@ -16,6 +17,7 @@ void registerLevelComponents() {
     r.add<LevelEv>();
     registerHintComponents();
     registerCityComponents();
+    registerApartmentComponents();
 }
 
 }  // namespace mc

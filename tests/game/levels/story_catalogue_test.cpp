@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/levels/apartment/LevelApertmentControl.h"
+#include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/story_catalogue.h"
 #include "support/game_fixture.h"
 
@@ -59,8 +61,20 @@ TEST(StoryCatalogue, EverySpawnPointIsInTheSceneItsStateContinuesIn) {
 // Each row played on its real scene, once the scene is built: the row's handler, reached as the
 // row says, sets the row's state and loads the row's next scene (a stand-in here). A row whose
 // handler tests a condition first (a key held, a keypad solved) makes it hold in `prepare`.
+template <class T>
+T* first(Scene& scene) {
+    T* found = nullptr;
+    scene.forEachObject([&](GameObject& o) {
+        if (!found) found = o.getComponent<T>();
+    });
+    return found;
+}
+
 struct StoryRows : GameFixture {
-    const std::map<int, std::function<void(Scene&)>> prepare = {};
+    const std::map<int, std::function<void(Scene&)>> prepare = {
+        {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},  // the lever fitted
+        {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
+    };
 
     Component* levelScript(const StoryTransition& row) {
         Component* found = nullptr;
