@@ -4,6 +4,7 @@
 #include "game/levels/FollowActive.h"
 #include "game/levels/LevelE.h"
 #include "game/levels/city/register_city.h"
+#include "game/levels/city2/register_city2.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
 
@@ -16,6 +17,7 @@ void registerLevelComponents() {
     r.add<LevelEv>();
     registerHintComponents();
     registerCityComponents();
+    registerCity2Components();
 }
 
 }  // namespace mc
