@@ -6,6 +6,7 @@
 #include "game/levels/city/register_city.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
+#include "game/levels/laboratory/register_laboratory.h"
 
 namespace mc {
 
@@ -16,6 +17,7 @@ void registerLevelComponents() {
     r.add<LevelEv>();
     registerHintComponents();
     registerCityComponents();
+    registerLaboratoryComponents();
 }
 
 }  // namespace mc
