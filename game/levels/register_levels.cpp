@@ -8,6 +8,7 @@
 #include "game/levels/city2/register_city2.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
+#include "game/levels/laboratory/register_laboratory.h"
 
 namespace mc {
 
@@ -20,6 +21,7 @@ void registerLevelComponents() {
     registerCityComponents();
     registerApartmentComponents();
     registerCity2Components();
+    registerLaboratoryComponents();
 }
 
 }  // namespace mc

@@ -1,0 +1,21 @@
+#include "game/levels/laboratory/register_laboratory.h"
+
+#include "engine/core/reflection.h"
+#include "game/levels/laboratory/LevelLabCorridor.h"
+#include "game/levels/laboratory/LevelLabCorridor1.h"
+#include "game/levels/laboratory/LevelLabCorridorChess.h"
+#include "game/levels/laboratory/LightLabCorridorConrtol.h"
+#include "game/levels/laboratory/PositionLabCorridor.h"
+
+namespace mc {
+
+void registerLaboratoryComponents() {
+    Registry& r = Registry::instance();
+    r.add<LevelLabCorridor>();
+    r.add<LevelLabCorridor1>();
+    r.add<LevelLabCorridorChess>();
+    r.add<LightLabCorridorConrtol>();
+    r.add<PositionLabCorridor>();
+}
+
+}  // namespace mc

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace mc {
+// The laboratory corridor's components (and, later, the laboratory's).
+void registerLaboratoryComponents();
+}  // namespace mc
