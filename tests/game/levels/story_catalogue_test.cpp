@@ -7,6 +7,7 @@
 
 #include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/apartment/LevelBodrum.h"
+#include "game/levels/city2/LevelSehir2.h"
 #include "game/levels/story_catalogue.h"
 #include "support/game_fixture.h"
 
@@ -74,6 +75,7 @@ struct StoryRows : GameFixture {
     const std::map<int, std::function<void(Scene&)>> prepare = {
         {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},  // the lever fitted
         {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
+        {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
     };
 
     Component* levelScript(const StoryTransition& row) {
