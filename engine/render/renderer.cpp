@@ -1104,7 +1104,7 @@ struct Renderer::Impl {
         counters.lightsUsed = static_cast<int>(lights.size());
         // The casters nearest the camera take the shadow maps and the first slots.
         shadowedCount = 0;
-        if (!config.lookEffects) return;
+        if (!lookOn()) return;
         Vec3 eye = camera.position;
         auto reach = [&](const Light& l) { return distance(eye, l.position) - l.rangeMeters; };
         auto shadowedEnd = std::stable_partition(lights.begin(), lights.end(), [](const Light& l) { return l.castsShadows; });
@@ -1165,7 +1165,7 @@ struct Renderer::Impl {
         // The sphere round the box: wholly outside one plane of the frustum means out of sight.
         const float radius = half.length();
         // Lamps and signs glow; they throw no shadow of their own light.
-        if (!emissive && config.lookEffects) casters.push_back({kind, model, centre, radius});
+        if (!emissive && lookOn()) casters.push_back({kind, model, centre, radius});
         for (const auto& plane : frustum) {
             if (plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3] < -radius) {
                 ++counters.culledMeshes;
@@ -1191,10 +1191,14 @@ struct Renderer::Impl {
 
     // Into the offscreen target when occlusion or scaling reads it back, else straight into the
     // window: a full-screen copy costs as much as a light on a software rasteriser.
+    // The look (materials, shadow maps, the finishing pass) is built when the renderer is made and
+    // drawn at the quality levels that ask for it.
+    bool lookOn() const { return config.lookEffects && quality.look; }
+
     // The mesh pass's variant: plain, the look, or the look finishing the image itself when it
     // draws straight into the window.
     int meshVariant(bool intoWindow) const {
-        if (!config.lookEffects) return 0;
+        if (!lookOn()) return 0;
         return intoWindow && quality.finishingPass ? 2 : 1;
     }
 
@@ -1355,7 +1359,7 @@ struct Renderer::Impl {
     void drawComposite(bool withOcclusion) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        const Program& compositeProgram = compositePrograms[config.lookEffects && quality.finishingPass ? 1 : 0];
+        const Program& compositeProgram = compositePrograms[lookOn() && quality.finishingPass ? 1 : 0];
         glUseProgram(compositeProgram.id);
         setFinishUniforms(compositeProgram);
         bindTexture(compositeProgram, "uColor", 0, GL_TEXTURE_2D, sceneColor);
