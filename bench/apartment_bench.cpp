@@ -1,7 +1,8 @@
 // The apartment block and its basement: a headless frame of each with its largest release chasing
 // the player (in the block, flat 1's two and the three that entering it wakes; in the basement,
 // all six), each scene's load (navigation mesh included), and the state-3 walk through the block
-// in a window under a virtual X server (Mesa's software renderer, 1280x720).
+// and the state-4 walk through the basement in a window under a virtual X server (Mesa's software
+// renderer, 1280x720).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -119,6 +120,12 @@ void BM_BlockWalkInWindowUnderXvfb(benchmark::State& state) {
                                        "target: 120 fps or more at 1280x720 (Mesa software renderer)");
 }
 BENCHMARK(BM_BlockWalkInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BasementWalkInWindowUnderXvfb(benchmark::State& state) {
+    mc::bench::benchmarkScriptInWindow(state, "basement_walk.play",
+                                       "target: 120 fps or more at 1280x720 (Mesa software renderer)");
+}
+BENCHMARK(BM_BasementWalkInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
