@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "bench/story_scene.h"
 #include "bench/temp_dir.h"
 #include "bench/window_bench.h"
 #include "engine/core/log.h"
@@ -21,27 +22,12 @@
 
 namespace {
 
+using mc::bench::findComponent;
 using mc::bench::freshTempDir;
-
-template <class T>
-T* findComponent(mc::Scene& scene) {
-    T* found = nullptr;
-    scene.forEachObject([&](mc::GameObject& o) {
-        if (!found) found = o.getComponent<T>();
-    });
-    return found;
-}
 
 // The district started headless in `storyState`, on a fresh data folder; false with the reason.
 bool startDistrict(mc::GameApp& game, const std::filesystem::path& dir, int storyState, std::string& error) {
-    mc::log::setEchoToStderr(false);
-    mc::GameOptions o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.firstScene = "2Sehir1";
-    if (!game.init(o, error)) return false;
-    game.store().setInt("sn", storyState);
-    return game.loadFirstScene(error);
+    return mc::bench::startStoryScene(game, dir, "2Sehir1", storyState, error);
 }
 
 void BM_District20AllMutantsChasing(benchmark::State& state) {
