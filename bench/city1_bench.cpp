@@ -25,16 +25,11 @@ namespace {
 using mc::bench::findComponent;
 using mc::bench::freshTempDir;
 
-// The district started headless in `storyState`, on a fresh data folder; false with the reason.
-bool startDistrict(mc::GameApp& game, const std::filesystem::path& dir, int storyState, std::string& error) {
-    return mc::bench::startStoryScene(game, dir, "2Sehir1", storyState, error);
-}
-
 void BM_District20AllMutantsChasing(benchmark::State& state) {
     auto dir = freshTempDir("city1");
     mc::GameApp game;
     std::string error;
-    if (!startDistrict(game, dir, 20, error)) {
+    if (!mc::bench::startStoryScene(game, dir, "2Sehir1", 20, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -50,47 +45,14 @@ void BM_District20AllMutantsChasing(benchmark::State& state) {
     pause->LoadPanelOffVoid();
     level->PositionSehitScriptFalseVoid();
     // The largest release of the scene: every state-20 mutant at once, all in sight of the player,
-    // who stands in Washington Street and is kept alive so the chase goes on.
-    for (auto& m : level->State20ZombieStartGO)
-        if (m) m->setActive(true);
-    for (auto& m : level->State20ZombieStartGO)
-        if (m)
-            if (auto* z = m->getComponent<mc::Zombie>()) z->gorusmesafesi = 200.0f;
-    for (int i = 0; i < 120; ++i) game.frame(1.0f / 60.0f);
-    for (auto _ : state) {
-        health->PlayerHealt = 100;
-        game.frame(1.0f / 60.0f);
-    }
-    int chasing = 0;
-    for (auto& m : level->State20ZombieStartGO)
-        if (m && m->activeInHierarchy()) ++chasing;
-    state.counters["mutants"] = chasing;
-    state.SetLabel("target: under 0.5 ms a frame");
+    // who stands in Washington Street.
+    mc::bench::measureChase(state, game, *health, level->State20ZombieStartGO);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_District20AllMutantsChasing)->Unit(benchmark::kMicrosecond);
 
 // Loading the scene from its file: objects, references, physics and the navigation mesh.
-void BM_DistrictLoad(benchmark::State& state) {
-    auto dir = freshTempDir("city1load");
-    mc::GameApp game;
-    std::string error;
-    if (!startDistrict(game, dir, 2, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    float navMs = 0.0f;
-    for (auto _ : state) {
-        if (!game.runtime().scenes().loadNow("2Sehir1")) {
-            state.SkipWithError(game.runtime().scenes().lastError().c_str());
-            return;
-        }
-        if (mc::NavSystem* nav = mc::NavSystem::active()) navMs = nav->lastBuildMilliseconds();
-    }
-    state.counters["nav_ms"] = navMs;
-    state.SetLabel("target: under 100 ms");
-    std::filesystem::remove_all(dir);
-}
+void BM_DistrictLoad(benchmark::State& state) { mc::bench::measureSceneLoad(state, "city1load", "2Sehir1", 2); }
 BENCHMARK(BM_DistrictLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_DistrictWalkInWindowUnderXvfb(benchmark::State& state) {

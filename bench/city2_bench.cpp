@@ -46,49 +46,16 @@ void BM_SecondDistrictAllMutantsChasing(benchmark::State& state) {
     pause->LoadPanelOffVoid();
     light->ps2sFalseVoid();
     // More than any visit releases at once: the thirteen of the streets and the two of state 19,
-    // all in sight of the player at gate A3, who is kept alive so the chase goes on.
+    // all in sight of the player at gate A3.
     std::vector<mc::Ref<mc::GameObject>> all = light->zombies;
     all.insert(all.end(), level->State18zombiesStart.begin(), level->State18zombiesStart.end());
-    for (auto& m : all)
-        if (m) {
-            m->setActive(true);
-            if (auto* z = m->getComponent<mc::Zombie>()) z->gorusmesafesi = 200.0f;
-        }
-    for (int i = 0; i < 120; ++i) game.frame(1.0f / 60.0f);
-    for (auto _ : state) {
-        health->PlayerHealt = 100;
-        game.frame(1.0f / 60.0f);
-    }
-    int chasing = 0;
-    for (auto& m : all)
-        if (m && m->activeInHierarchy()) ++chasing;
-    state.counters["mutants"] = chasing;
-    state.SetLabel("target: under 0.5 ms a frame");
+    mc::bench::measureChase(state, game, *health, all);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SecondDistrictAllMutantsChasing)->Unit(benchmark::kMicrosecond);
 
 // Loading the scene from its file: objects, references, physics and the navigation mesh.
-void BM_SecondDistrictLoad(benchmark::State& state) {
-    auto dir = freshTempDir("city2load");
-    mc::GameApp game;
-    std::string error;
-    if (!mc::bench::startStoryScene(game, dir, "5Sehir2", 7, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    float navMs = 0.0f;
-    for (auto _ : state) {
-        if (!game.runtime().scenes().loadNow("5Sehir2")) {
-            state.SkipWithError(game.runtime().scenes().lastError().c_str());
-            return;
-        }
-        if (mc::NavSystem* nav = mc::NavSystem::active()) navMs = nav->lastBuildMilliseconds();
-    }
-    state.counters["nav_ms"] = navMs;
-    state.SetLabel("target: under 100 ms");
-    std::filesystem::remove_all(dir);
-}
+void BM_SecondDistrictLoad(benchmark::State& state) { mc::bench::measureSceneLoad(state, "city2load", "5Sehir2", 7); }
 BENCHMARK(BM_SecondDistrictLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_SecondDistrictWalkInWindowUnderXvfb(benchmark::State& state) {
