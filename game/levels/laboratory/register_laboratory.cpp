@@ -1,6 +1,7 @@
 #include "game/levels/laboratory/register_laboratory.h"
 
 #include "engine/core/reflection.h"
+#include "game/levels/laboratory/ChessPieceView.h"
 #include "game/levels/laboratory/LevelLabCorridor.h"
 #include "game/levels/laboratory/LevelLabCorridor1.h"
 #include "game/levels/laboratory/LevelLabCorridorChess.h"
@@ -11,6 +12,7 @@ namespace mc {
 
 void registerLaboratoryComponents() {
     Registry& r = Registry::instance();
+    r.add<ChessPieceView>();
     r.add<LevelLabCorridor>();
     r.add<LevelLabCorridor1>();
     r.add<LevelLabCorridorChess>();
