@@ -13,10 +13,10 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
-#include "game/levels/story_catalogue.h"
 #include "engine/core/scene.h"
 #include "engine/core/utf8.h"
 #include "engine/ui/ui_components.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
@@ -27,7 +27,8 @@ namespace {
 // Every row of the story table names the handler that leaves its state: once the level script is
 // registered the handler must be one of its own, and once the row's scene is built the level
 // script must be registered.
-void checkStoryHandlers(const std::set<std::string>& builtScenes, const std::function<void(const std::string&)>& report) {
+void checkStoryHandlers(const std::set<std::string>& builtScenes,
+                        const std::function<void(const std::string&)>& report) {
     int resolved = 0;
     for (const StoryTransition& row : storyTransitions()) {
         const TypeInfo* type = Registry::instance().find(row.component);
@@ -36,8 +37,10 @@ void checkStoryHandlers(const std::set<std::string>& builtScenes, const std::fun
             if (builtScenes.count(row.scene)) report(where + "no component '" + row.component + "' is registered");
             continue;
         }
-        if (!type->handler(row.handler)) report(where + "'" + row.binding() + "' is no handler of " + row.component);
-        else ++resolved;
+        if (!type->handler(row.handler))
+            report(where + "'" + row.binding() + "' is no handler of " + row.component);
+        else
+            ++resolved;
     }
     std::printf("%d of %zu story transition(s) resolved in the registry\n", resolved, storyTransitions().size());
 }
@@ -52,11 +55,14 @@ void checkRegistry(const std::function<void(const std::string&)>& report) {
 void checkSamples(const std::string& contentRoot, const ContentPaths& paths,
                   const std::function<void(const std::string&)>& report) {
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(contentRoot + "/samples", ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(contentRoot + "/samples", ec), end; !ec && it != end;
+         it.increment(ec)) {
         if (it->path().extension() != ".json") continue;
         std::string why;
-        if (!loadSceneFile(it->path().stem().string(), it->path().string(), paths, why)) report(why);
-        else std::printf("ok: sample %s\n", it->path().filename().string().c_str());
+        if (!loadSceneFile(it->path().stem().string(), it->path().string(), paths, why))
+            report(why);
+        else
+            std::printf("ok: sample %s\n", it->path().filename().string().c_str());
     }
 }
 
@@ -87,7 +93,8 @@ void collectWrittenTexts(const FieldType& type, void* address, std::set<const Co
 // A fixed text of a scene is a label whose words no code writes. Each must be a DilAyarGame's
 // label, with every language's version filled in and the scene's language flags to choose by;
 // a text the same in every language says so by giving all seven versions alike.
-int checkFixedTexts(const Scene& scene, const std::string& file, const std::function<void(const std::string&)>& report) {
+int checkFixedTexts(const Scene& scene, const std::string& file,
+                    const std::function<void(const std::string&)>& report) {
     int problems = 0;
     auto problem = [&](const GameObject& o, const std::string& what) {
         report(file + ": " + o.path() + ": " + what);
@@ -97,15 +104,18 @@ int checkFixedTexts(const Scene& scene, const std::string& file, const std::func
     scene.forEachObject([&](GameObject& o) {
         for (auto& c : o.components()) {
             if (auto* fixed = dynamic_cast<DilAyarGame*>(c.get())) {
-                if (!fixed->Text_Text) problem(o, "DilAyarGame has no Text_Text");
-                else localised.insert(fixed->Text_Text.get());
+                if (!fixed->Text_Text)
+                    problem(o, "DilAyarGame has no Text_Text");
+                else
+                    localised.insert(fixed->Text_Text.get());
                 if (!fixed->DilnScript) problem(o, "DilAyarGame has no DilnScript: it cannot follow the language");
-                const std::string* versions[kLanguageCount] = {&fixed->Ingilizce, &fixed->Turkcee,    &fixed->Ruski,
+                const std::string* versions[kLanguageCount] = {&fixed->Ingilizce,  &fixed->Turkcee, &fixed->Ruski,
                                                                &fixed->Ispanyolca, &fixed->Almanca, &fixed->Fransizca,
                                                                &fixed->Cince};
                 for (int i = 0; i < kLanguageCount; ++i) {
                     const char* code = languageCode(static_cast<Language>(i));
-                    if (versions[i]->empty()) problem(o, std::string("fixed text has no ") + code + " version");
+                    if (versions[i]->empty())
+                        problem(o, std::string("fixed text has no ") + code + " version");
                     else if (versions[i]->size() > kMaxTextBytes || !isValidUtf8(*versions[i]))
                         problem(o, std::string("the ") + code + " version is not valid UTF-8 of a sane length");
                 }
@@ -118,8 +128,8 @@ int checkFixedTexts(const Scene& scene, const std::string& file, const std::func
     scene.forEachObject([&](GameObject& o) {
         Text* text = o.getComponent<Text>();
         if (text && text->text.size() > kMaxTextBytes)
-            problem(o, "text of " + std::to_string(text->text.size()) + " bytes; at most " + std::to_string(kMaxTextBytes) +
-                           " are allowed");
+            problem(o, "text of " + std::to_string(text->text.size()) + " bytes; at most " +
+                           std::to_string(kMaxTextBytes) + " are allowed");
         if (!text || localised.count(text) || written.count(text) || !hasWords(text->text)) return;
         problem(o, "fixed text \"" + text->text.substr(0, utf8PrefixLength(text->text, 60)) +
                        "\" has no translation: give it a DilAyarGame");
@@ -155,8 +165,10 @@ int runContentCheck(const std::string& contentRoot) {
         // Building needs no running game: references and bindings are resolved, nothing starts.
         std::string why;
         std::unique_ptr<Scene> scene = loadSceneFile(name, file, paths, why);
-        if (!scene) report(why);
-        else checkFixedTexts(*scene, file, report);
+        if (!scene)
+            report(why);
+        else
+            checkFixedTexts(*scene, file, report);
         if (scene) std::printf("ok: \"%s\" (%s, %zu objects)\n", name.c_str(), file.c_str(), scene->objectCount());
         ++checked;
         builtScenes.insert(name);

@@ -12,4 +12,4 @@ int checkFixedTexts(const Scene& scene, const std::string& file, const std::func
 // is wrong, naming file, object, component and field, or text and language. Returns the exit code:
 // 0 when all is well, 2 when content is bad.
 int runContentCheck(const std::string& contentRoot);
-}
+}  // namespace mc

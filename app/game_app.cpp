@@ -78,9 +78,8 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
         return false;
     }
     ContentPaths paths{options_.contentRoot + "/prefabs"};
-    runtime_->scenes().setPreparer([paths](const std::string& name, const std::string& file) {
-        return prepareSceneFile(name, file, paths);
-    });
+    runtime_->scenes().setPreparer(
+        [paths](const std::string& name, const std::string& file) { return prepareSceneFile(name, file, paths); });
     storeSystem_ = std::make_unique<StoreSystem>(*store_);
     // Headless runs never open a sound device unless asked for a driver; they record what played.
     AudioDeviceSettings device;

@@ -29,7 +29,7 @@ struct GameOptions {
     bool memoryStore = false;  // tests and benchmarks: nothing on disk
     std::string contentRoot;   // the folder that holds content/
     std::string firstScene = "0Menu";
-    AdSettings ads;            // the local stand-in for rewarded videos
+    AdSettings ads;  // the local stand-in for rewarded videos
     // Headless runs record their sound unless this names an SDL audio driver ("disk" writes the
     // mixed output to the file SDL_DISKAUDIOFILE names; benchmarks measure the mix that way).
     std::string audioDriver;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/check.h"
-#include "app/plan.h"
 #include "app/game_app.h"
+#include "app/plan.h"
 #include "app/script.h"
 #include "app/script_steps.h"
 #include "engine/core/log.h"
@@ -62,16 +62,25 @@ bool parseArgs(int argc, char** argv, Args& a) {
             return true;
         };
         std::string v;
-        if (arg == "--headless") a.game.headless = true;
-        else if (arg == "--check") a.check = true;
-        else if (arg == "--quiet") a.quiet = true;
-        else if (arg == "--data-dir") { if (!value(a.game.dataDir)) return false; }
-        else if (arg == "--scene") { if (!value(a.game.firstScene)) return false; }
-        else if (arg == "--content") { if (!value(a.game.contentRoot)) return false; }
-        else if (arg == "--script") { if (!value(a.script)) return false; }
-        else if (arg == "--screenshot") { if (!value(a.screenshot)) return false; }
-        else if (arg == "--plan") { if (!value(a.planScene) || !value(a.planFile)) return false; }
-        else if (arg == "--state") {
+        if (arg == "--headless")
+            a.game.headless = true;
+        else if (arg == "--check")
+            a.check = true;
+        else if (arg == "--quiet")
+            a.quiet = true;
+        else if (arg == "--data-dir") {
+            if (!value(a.game.dataDir)) return false;
+        } else if (arg == "--scene") {
+            if (!value(a.game.firstScene)) return false;
+        } else if (arg == "--content") {
+            if (!value(a.game.contentRoot)) return false;
+        } else if (arg == "--script") {
+            if (!value(a.script)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(a.screenshot)) return false;
+        } else if (arg == "--plan") {
+            if (!value(a.planScene) || !value(a.planFile)) return false;
+        } else if (arg == "--state") {
             if (!value(v)) return false;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
@@ -80,8 +89,7 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 return false;
             }
             a.planState = static_cast<int>(n);
-        }
-        else if (arg == "--frames") {
+        } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!parseCount(v, kMaxFrames, a.frames)) {
                 std::fprintf(stderr, "mutantcity: --frames needs a whole number from 0 to %ld, not '%s'\n", kMaxFrames,
@@ -92,7 +100,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
             std::string next = i + 1 < argc ? argv[i + 1] : "";
             int used = mc::readAdOption(a.game.ads, arg, next, adError);
             if (used <= 0) {
-                std::fprintf(stderr, "mutantcity: %s\n", used < 0 ? adError.c_str() : ("unknown option '" + arg + "'").c_str());
+                std::fprintf(stderr, "mutantcity: %s\n",
+                             used < 0 ? adError.c_str() : ("unknown option '" + arg + "'").c_str());
                 return false;
             }
             i += used - 1;
@@ -130,8 +139,10 @@ int runHeadless(Args& args) {
         mc::addGameSteps(driver, game);
         std::string message;
         status = driver.run(script.steps, message);
-        if (status != 0) std::fprintf(stderr, "%s: %s\n", args.script.c_str(), message.c_str());
-        else std::fprintf(stderr, "%s: passed (%zu steps)\n", args.script.c_str(), script.steps.size());
+        if (status != 0)
+            std::fprintf(stderr, "%s: %s\n", args.script.c_str(), message.c_str());
+        else
+            std::fprintf(stderr, "%s: passed (%zu steps)\n", args.script.c_str(), script.steps.size());
     } else {
         for (long i = 0; (args.frames < 0 || i < args.frames) && !game.app().quitRequested(); ++i)
             game.frame(1.0f / 60.0f);
@@ -153,7 +164,8 @@ int main(int argc, char** argv) {
     if (args.quiet) mc::log::setEchoToStderr(false);
     std::string contentRoot = args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot;
     if (!args.planScene.empty()) return mc::runPlan(contentRoot, args.planScene, args.planFile, args.planState);
-    if (args.check) return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);
+    if (args.check)
+        return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);
     if (args.game.headless) return runHeadless(args);
     return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot);
 }

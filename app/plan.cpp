@@ -29,7 +29,8 @@ bool isStoryTag(const std::string& tag) {
         if (tag == e) return true;
     for (const char* p : prefixes) {
         size_t n = std::char_traits<char>::length(p);
-        if (tag.size() > n && tag.compare(0, n, p) == 0 && std::isdigit(static_cast<unsigned char>(tag[n]))) return true;
+        if (tag.size() > n && tag.compare(0, n, p) == 0 && std::isdigit(static_cast<unsigned char>(tag[n])))
+            return true;
     }
     return false;
 }
@@ -45,10 +46,14 @@ std::vector<Vec3> footprint(const GameObject& o, Vec3 center, Vec3 half) {
 
 bool colliderShape(const ColliderComponent& c, Vec3& center, Vec3& half) {
     center = c.center;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) half = box->size * 0.5f;
-    else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) half = {sphere->radius, sphere->radius, sphere->radius};
-    else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) half = {capsule->radius, capsule->height / 2, capsule->radius};
-    else return false;
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c))
+        half = box->size * 0.5f;
+    else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c))
+        half = {sphere->radius, sphere->radius, sphere->radius};
+    else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c))
+        half = {capsule->radius, capsule->height / 2, capsule->radius};
+    else
+        return false;
     return true;
 }
 
@@ -88,7 +93,8 @@ std::optional<Vec3> applyState(Scene& scene, int state) {
 // Every trigger zone of the level (a mutant's own zones, the player's and blasts left out), and
 // every solid box that is not on a moving body.
 void readColliders(Scene& scene, PlanContent& plan) {
-    static const char* notLevel[] = {"Finish", "ZombieAttack", "zombie", "zombiealt", "ZombieHead", "Player", "resurrect"};
+    static const char* notLevel[] = {"Finish",     "ZombieAttack", "zombie",   "zombiealt",
+                                     "ZombieHead", "Player",       "resurrect"};
     scene.forEachObject([&](GameObject& o) {
         if (o.getComponent<Zombie>()) plan.mutants.push_back({o.transform.position(), o.activeInHierarchy()});
         for (auto& c : o.components()) {
@@ -97,10 +103,12 @@ void readColliders(Scene& scene, PlanContent& plan) {
             if (!collider || !colliderShape(*collider, center, half)) continue;
             if (!collider->isTrigger) {
                 if (o.activeInHierarchy() && !collider->attachedRigidbody() && dynamic_cast<BoxCollider*>(collider))
-                    plan.solids.push_back({footprint(o, center, half), 2.0f * half.y * std::fabs(o.transform.lossyScale().y)});
+                    plan.solids.push_back(
+                        {footprint(o, center, half), 2.0f * half.y * std::fabs(o.transform.lossyScale().y)});
                 continue;
             }
-            if (std::any_of(std::begin(notLevel), std::end(notLevel), [&](const char* t) { return o.tag == t; })) continue;
+            if (std::any_of(std::begin(notLevel), std::end(notLevel), [&](const char* t) { return o.tag == t; }))
+                continue;
             std::vector<Vec3> corners = footprint(o, center, half);
             Vec3 lo = corners[0], hi = corners[0];
             for (Vec3 p : corners) {
@@ -108,9 +116,12 @@ void readColliders(Scene& scene, PlanContent& plan) {
                 hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
             }
             Vec3 mid = o.transform.localToWorld().transformPoint(center);
-            plan.zones.push_back({o.tag, o.path(), mid,
-                                  {(hi.x - lo.x) / 2, half.y * std::fabs(o.transform.lossyScale().y), (hi.z - lo.z) / 2},
-                                  o.activeInHierarchy()});
+            plan.zones.push_back(
+                {o.tag,
+                 o.path(),
+                 mid,
+                 {(hi.x - lo.x) / 2, half.y * std::fabs(o.transform.lossyScale().y), (hi.z - lo.z) / 2},
+                 o.activeInHierarchy()});
         }
     });
 }
@@ -128,16 +139,20 @@ PlanContent readPlan(Scene& scene, const std::string& sceneName, int state) {
     PlanContent plan;
     // The mesh is baked as the scene loads, before any story state adjusts it.
     NavBuildResult built = NavMesh::build(NavSystem::staticBoxes(scene), NavBuildSettings{});
-    if (built.mesh) plan.navTriangles = built.mesh->surfaceTriangles();
-    else plan.navError = built.error;
+    if (built.mesh)
+        plan.navTriangles = built.mesh->surfaceTriangles();
+    else
+        plan.navError = built.error;
 
     GameObject* body = playerBody(scene);
     Vec3 asBuilt = body ? body->transform.position() : Vec3{};
     std::vector<int> states = state ? std::vector<int>{state} : statesPlayedIn(sceneName);
     for (int s : states) {
         std::optional<Vec3> at;
-        if (state) at = applyState(scene, s);
-        else if (std::optional<SpawnRow> row = spawnRowOf(scene, s)) at = row->position;
+        if (state)
+            at = applyState(scene, s);
+        else if (std::optional<SpawnRow> row = spawnRowOf(scene, s))
+            at = row->position;
         plan.spawns.push_back({s, at ? *at : asBuilt});
     }
     if (states.empty()) plan.spawns.push_back({0, asBuilt});
@@ -175,7 +190,8 @@ std::vector<Unreachable> checkReachability(Scene& scene, const std::string& scen
         for (const PlanZone& z : inState.zones) {
             if (!isStoryTag(z.tag)) continue;
             if (before[z.path] && !z.active) continue;
-            Vec3 reach{std::max(z.halfExtents.x, 0.6f), std::max(z.halfExtents.y, 1.0f) + 1.0f, std::max(z.halfExtents.z, 0.6f)};
+            Vec3 reach{std::max(z.halfExtents.x, 0.6f), std::max(z.halfExtents.y, 1.0f) + 1.0f,
+                       std::max(z.halfExtents.z, 0.6f)};
             NavPath path = built.mesh->findPath(spawn, z.center, reach);
             if (path.status != NavPathStatus::Found)
                 out.push_back({state, z.tag + " (" + z.path + ")", navPathStatusName(path.status)});
@@ -234,7 +250,8 @@ struct PlanImage {
                 bool pos = false, neg = false;
                 for (size_t i = 0; i < poly.size(); ++i) {
                     Vec3 a = poly[i], b = poly[(i + 1) % poly.size()];
-                    float cross = (px(b.x) - px(a.x)) * (y + 0.5f - py(a.z)) - (py(b.z) - py(a.z)) * (x + 0.5f - px(a.x));
+                    float cross =
+                        (px(b.x) - px(a.x)) * (y + 0.5f - py(a.z)) - (py(b.z) - py(a.z)) * (x + 0.5f - px(a.x));
                     (cross >= 0 ? pos : neg) = true;
                 }
                 if (!(pos && neg)) put(x, y, rgb, alpha);
@@ -248,7 +265,8 @@ struct PlanImage {
         }
     }
     void rect(Vec3 center, Vec3 half, uint32_t rgb) {
-        float x0 = px(center.x - half.x), x1 = px(center.x + half.x), y0 = py(center.z + half.z), y1 = py(center.z - half.z);
+        float x0 = px(center.x - half.x), x1 = px(center.x + half.x), y0 = py(center.z + half.z),
+              y1 = py(center.z - half.z);
         line(x0, y0, x1, y0, rgb), line(x1, y0, x1, y1, rgb), line(x1, y1, x0, y1, rgb), line(x0, y1, x0, y0, rgb);
     }
     void text(int x, int y, const std::string& s, uint32_t rgb, int size = 2) {
@@ -287,17 +305,22 @@ int runPlan(const std::string& contentRoot, const std::string& sceneName, const 
         std::fprintf(stderr, "mutantcity: no scene \"%s\" in the catalogue\n", sceneName.c_str());
         return 2;
     }
-    std::unique_ptr<Scene> scene = loadSceneFile(sceneName, entry->second, ContentPaths{contentRoot + "/prefabs"}, error);
+    std::unique_ptr<Scene> scene =
+        loadSceneFile(sceneName, entry->second, ContentPaths{contentRoot + "/prefabs"}, error);
     if (!scene) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
     std::vector<Unreachable> unreachable = state ? std::vector<Unreachable>{} : checkReachability(*scene, sceneName);
-    if (!state) scene = loadSceneFile(sceneName, entry->second, ContentPaths{contentRoot + "/prefabs"}, error);  // undo the states' adjustments
+    if (!state)
+        scene = loadSceneFile(sceneName, entry->second, ContentPaths{contentRoot + "/prefabs"},
+                              error);  // undo the states' adjustments
     PlanContent plan = readPlan(*scene, sceneName, state);
 
     Vec3 lo{1e9f, 0, 1e9f}, hi{-1e9f, 0, -1e9f};
-    auto grow = [&](Vec3 p) { lo = {std::min(lo.x, p.x), 0, std::min(lo.z, p.z)}, hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)}; };
+    auto grow = [&](Vec3 p) {
+        lo = {std::min(lo.x, p.x), 0, std::min(lo.z, p.z)}, hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
+    };
     for (auto& solid : plan.solids)
         for (Vec3 p : solid.corners) grow(p);
     for (auto& s : plan.spawns) grow(s.position);
@@ -313,8 +336,10 @@ int runPlan(const std::string& contentRoot, const std::string& sceneName, const 
         for (int x = 0; x < canvas.image.width; ++x) canvas.put(x, y, 0x101218);
 
     // A metre grid every 10 m, so distances can be read off.
-    for (float x = std::ceil(lo.x / 10) * 10; x < hi.x; x += 10) canvas.line(canvas.px(x), 0, canvas.px(x), canvas.py(lo.z), 0x1c2028);
-    for (float z = std::ceil(lo.z / 10) * 10; z < hi.z; z += 10) canvas.line(0, canvas.py(z), canvas.px(hi.x), canvas.py(z), 0x1c2028);
+    for (float x = std::ceil(lo.x / 10) * 10; x < hi.x; x += 10)
+        canvas.line(canvas.px(x), 0, canvas.px(x), canvas.py(lo.z), 0x1c2028);
+    for (float z = std::ceil(lo.z / 10) * 10; z < hi.z; z += 10)
+        canvas.line(0, canvas.py(z), canvas.px(hi.x), canvas.py(z), 0x1c2028);
     // Floors dark under the walkable mesh, walls and furniture bright over it.
     for (auto& solid : plan.solids)
         if (solid.height < 0.5f) canvas.fill(solid.corners, 0x34343a, 0.9f);
@@ -337,8 +362,10 @@ int runPlan(const std::string& contentRoot, const std::string& sceneName, const 
         float x = canvas.px(s.position.x), y = canvas.py(s.position.z);
         canvas.line(x - 8, y - 8, x + 8, y + 8, 0xffffff), canvas.line(x - 8, y + 8, x + 8, y - 8, 0xffffff);
         char name[16];
-        if (s.state) std::snprintf(name, sizeof name, "S%d", s.state);
-        else std::snprintf(name, sizeof name, "START");
+        if (s.state)
+            std::snprintf(name, sizeof name, "S%d", s.state);
+        else
+            std::snprintf(name, sizeof name, "START");
         canvas.text(static_cast<int>(x) + 10, static_cast<int>(y) - 5, name, 0xffffff);
     }
     std::string legend = sceneName + (state ? "  STATE " + std::to_string(state) : "") +
@@ -346,11 +373,12 @@ int runPlan(const std::string& contentRoot, const std::string& sceneName, const 
     canvas.text(6, canvas.image.height - 24, legend, 0xe0e0e0);
     if (!plan.navError.empty()) std::fprintf(stderr, "plan: no navigation mesh: %s\n", plan.navError.c_str());
     for (auto& u : unreachable)
-        std::fprintf(stderr, "plan: state %d: zone %s cannot be reached from the spawn point: %s\n", u.state, u.zone.c_str(), u.why.c_str());
+        std::fprintf(stderr, "plan: state %d: zone %s cannot be reached from the spawn point: %s\n", u.state,
+                     u.zone.c_str(), u.why.c_str());
     if (!writePngFile(pngFile, canvas.image)) return 2;
-    std::printf("plan of \"%s\" written to %s (%dx%d, %zu solids, %zu zones, %zu mutants, %zu unreachable)\n", sceneName.c_str(),
-                pngFile.c_str(), canvas.image.width, canvas.image.height, plan.solids.size(), plan.zones.size(), plan.mutants.size(),
-                unreachable.size());
+    std::printf("plan of \"%s\" written to %s (%dx%d, %zu solids, %zu zones, %zu mutants, %zu unreachable)\n",
+                sceneName.c_str(), pngFile.c_str(), canvas.image.width, canvas.image.height, plan.solids.size(),
+                plan.zones.size(), plan.mutants.size(), unreachable.size());
     return 0;
 }
 

@@ -35,7 +35,7 @@ struct PlanContent {
         float height = 0.0f;        // a floor slab is thin, a wall is tall
     };
     std::vector<Solid> solids;
-    std::vector<PlanZone> zones;            // trigger zones with a level tag
+    std::vector<PlanZone> zones;  // trigger zones with a level tag
     std::vector<PlanSpawn> spawns;
     std::vector<std::pair<Vec3, bool>> mutants;  // position, active now
     std::vector<Vec3> navTriangles;              // three corners each

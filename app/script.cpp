@@ -1,12 +1,12 @@
 #include "app/script.h"
 
+#include <sys/stat.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include <sys/stat.h>
 
 #include "app/game_app.h"
 #include "engine/core/reflection.h"
@@ -26,11 +26,20 @@ struct VerbShape {
 
 const std::map<std::string, VerbShape>& builtInVerbs() {
     static const std::map<std::string, VerbShape> verbs = {
-        {"scene", {1, 1}},         {"frames", {1, 1}},          {"wait", {1, 1}},
-        {"press", {1, 1}},         {"expect-text", {2, 2}},     {"expect-active", {1, 1}},
-        {"expect-inactive", {1, 1}}, {"expect-scene", {1, 1}}, {"expect-pref", {2, 2}},
-        {"set-pref", {3, 3}},      {"expect-field", {2, 2}},    {"screenshot", {1, 1}},
-        {"quit", {0, 0}},          {"measure-frames", {0, 0}},
+        {"scene", {1, 1}},
+        {"frames", {1, 1}},
+        {"wait", {1, 1}},
+        {"press", {1, 1}},
+        {"expect-text", {2, 2}},
+        {"expect-active", {1, 1}},
+        {"expect-inactive", {1, 1}},
+        {"expect-scene", {1, 1}},
+        {"expect-pref", {2, 2}},
+        {"set-pref", {3, 3}},
+        {"expect-field", {2, 2}},
+        {"screenshot", {1, 1}},
+        {"quit", {0, 0}},
+        {"measure-frames", {0, 0}},
     };
     return verbs;
 }
@@ -38,7 +47,10 @@ const std::map<std::string, VerbShape>& builtInVerbs() {
 bool tokenize(const std::string& line, std::vector<std::string>& out, std::string& why) {
     size_t i = 0;
     while (i < line.size()) {
-        if (std::isspace(static_cast<unsigned char>(line[i]))) { ++i; continue; }
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
         if (line[i] == '#') break;
         std::string token;
         if (line[i] == '"') {
@@ -46,11 +58,20 @@ bool tokenize(const std::string& line, std::vector<std::string>& out, std::strin
             bool closed = false;
             while (i < line.size()) {
                 char c = line[i++];
-                if (c == '\\' && i < line.size()) { token += line[i++]; continue; }
-                if (c == '"') { closed = true; break; }
+                if (c == '\\' && i < line.size()) {
+                    token += line[i++];
+                    continue;
+                }
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
                 token += c;
             }
-            if (!closed) { why = "a quoted name is not closed"; return false; }
+            if (!closed) {
+                why = "a quoted name is not closed";
+                return false;
+            }
         } else {
             while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) token += line[i++];
         }
@@ -107,7 +128,8 @@ std::string checkNumbers(const ScriptStep& s) {
             if (!parseNumber(a[2], v) || v < INT32_MIN || v > INT32_MAX || v != std::floor(v))
                 return "'set-pref' int takes a whole number from -2147483648 to 2147483647, not " + quoted(a[2]);
         } else if (a[1] == "float") {
-            if (!parseNumber(a[2], v) || std::fabs(v) > FLT_MAX) return "'set-pref' float takes a number, not " + quoted(a[2]);
+            if (!parseNumber(a[2], v) || std::fabs(v) > FLT_MAX)
+                return "'set-pref' float takes a number, not " + quoted(a[2]);
         } else {
             return "'set-pref' takes int or float, not " + quoted(a[1]);
         }
@@ -191,8 +213,10 @@ Scene& ScriptDriver::scene() const { return *app_.runtime().scenes().current(); 
 
 void ScriptDriver::frames(long n) {
     for (long i = 0; i < n && !app_.app().quitRequested(); ++i) {
-        if (runFrame) runFrame();
-        else app_.frame(1.0f / 60.0f);
+        if (runFrame)
+            runFrame();
+        else
+            app_.frame(1.0f / 60.0f);
     }
 }
 
@@ -349,11 +373,10 @@ int ScriptDriver::run(const std::vector<ScriptStep>& steps, std::string& message
     for (const ScriptStep& s : steps) {
         std::string why;
         auto extra = extra_.find(s.verb);
-        bool shapeOk = extra != extra_.end()
-                           ? (static_cast<int>(s.args.size()) >= extra->second.minArgs &&
-                              static_cast<int>(s.args.size()) <= extra->second.maxArgs) ||
-                                 (why = "'" + s.verb + "' has the wrong number of arguments", false)
-                           : knownVerb(s.verb, s.args.size(), why);
+        bool shapeOk = extra != extra_.end() ? (static_cast<int>(s.args.size()) >= extra->second.minArgs &&
+                                                static_cast<int>(s.args.size()) <= extra->second.maxArgs) ||
+                                                   (why = "'" + s.verb + "' has the wrong number of arguments", false)
+                                             : knownVerb(s.verb, s.args.size(), why);
         if (!shapeOk) {
             message = "line " + std::to_string(s.line) + ": " + why;
             return 2;
@@ -430,9 +453,12 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
     if (s.verb == "set-pref") {
         double v;
         if (!parseNumber(a[2], v)) return fail("expected a number, found " + quoted(a[2]));
-        if (a[1] == "int") app_.store().setInt(a[0], static_cast<int32_t>(v));
-        else if (a[1] == "float") app_.store().setFloat(a[0], static_cast<float>(v));
-        else return fail("expected int or float, found " + quoted(a[1]));
+        if (a[1] == "int")
+            app_.store().setInt(a[0], static_cast<int32_t>(v));
+        else if (a[1] == "float")
+            app_.store().setFloat(a[0], static_cast<float>(v));
+        else
+            return fail("expected int or float, found " + quoted(a[1]));
         app_.store().commitFrame();
         return StepStatus::Ok;
     }
@@ -466,7 +492,8 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         if (!f) return fail(std::string(c->typeName()) + " has no field '" + a[0].substr(dot + 1) + "'");
         std::string have = fieldValueToString(*f->type, f->address(*c));
         double hn, wn;
-        if (have == a[1] || (parseNumber(have, hn) && parseNumber(a[1], wn) && std::fabs(hn - wn) < 1e-4)) return StepStatus::Ok;
+        if (have == a[1] || (parseNumber(have, hn) && parseNumber(a[1], wn) && std::fabs(hn - wn) < 1e-4))
+            return StepStatus::Ok;
         return fail("expected " + a[0] + " = " + a[1] + ", found " + have);
     }
     if (s.verb == "measure-frames") {

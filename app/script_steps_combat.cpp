@@ -82,8 +82,8 @@ StepStatus selectWeapon(ScriptDriver& driver, GameApp& game, const ScriptStep& s
         failure = "the weapon selection panel did not open";
         return StepStatus::Failed;
     }
-    std::string handler =
-        std::string("FpsWeaponSelect.") + FpsWeaponSelect::handlerName(static_cast<size_t>(row - FpsWeaponSelect::rows().data()));
+    std::string handler = std::string("FpsWeaponSelect.") +
+                          FpsWeaponSelect::handlerName(static_cast<size_t>(row - FpsWeaponSelect::rows().data()));
     Button* pickButton = driver.findButton(handler, why);
     if (!pickButton || driver.tap(*pickButton, why) != StepStatus::Ok) {
         failure = "the " + step.args[0] + " button cannot be pressed" + (why.empty() ? std::string() : ": " + why);

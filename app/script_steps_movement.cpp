@@ -79,7 +79,8 @@ bool findRig(Scene& scene, Rig& rig, std::string& why) {
         return false;
     }
     if (!rig.body || !rig.mover) {
-        why = "the player rig on " + rig.relay->gameObject().path() + " lacks a CharacterControl or CharacterController";
+        why =
+            "the player rig on " + rig.relay->gameObject().path() + " lacks a CharacterControl or CharacterController";
         return false;
     }
     return true;
@@ -278,8 +279,9 @@ StepStatus walkTo(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
     }
     hands.releaseAll();
     Vec3 at = rig.mover->transform().position();
-    failure = "expected the player inside " + zoneName + " within " + metres(seconds).substr(0, metres(seconds).size() - 2) +
-              " s, found the player at " + describe(at) + ", " + metres(horizontalDistance(at, goalCentre)) + " from it";
+    failure = "expected the player inside " + zoneName + " within " +
+              metres(seconds).substr(0, metres(seconds).size() - 2) + " s, found the player at " + describe(at) + ", " +
+              metres(horizontalDistance(at, goalCentre)) + " from it";
     return StepStatus::Failed;
 }
 
@@ -303,7 +305,8 @@ StepStatus lookAt(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
         off = std::acos(std::clamp(dot(aim, wanted), -1.0f, 1.0f)) * kRadToDeg;
         if (off <= kLookAtToleranceDegrees) return StepStatus::Ok;
         float yaw = yawBetween(Vec3{aim.x, 0.0f, aim.z}, Vec3{wanted.x, 0.0f, wanted.z});
-        float pitchUp = (std::asin(std::clamp(wanted.y, -1.0f, 1.0f)) - std::asin(std::clamp(aim.y, -1.0f, 1.0f))) * kRadToDeg;
+        float pitchUp =
+            (std::asin(std::clamp(wanted.y, -1.0f, 1.0f)) - std::asin(std::clamp(aim.y, -1.0f, 1.0f))) * kRadToDeg;
         float lookSpeed = std::max(rig.body->lookSpeed, 0.01f);
         hands.drag({std::clamp(yaw / lookSpeed, -kMaxDragPerFrame, kMaxDragPerFrame),
                     std::clamp(pitchUp / lookSpeed, -kMaxDragPerFrame, kMaxDragPerFrame)});
@@ -343,7 +346,8 @@ void addMovementSteps(ScriptDriver& driver, GameApp& game) {
     driver.addStep("look-at", 1, 1, [&driver, &game](const ScriptStep& s, std::string& failure) {
         return lookAt(driver, game, s, failure);
     });
-    driver.addStep("hold", 2, 2, [&driver](const ScriptStep& s, std::string& failure) { return hold(driver, s, failure); });
+    driver.addStep("hold", 2, 2,
+                   [&driver](const ScriptStep& s, std::string& failure) { return hold(driver, s, failure); });
 }
 
 }  // namespace mc

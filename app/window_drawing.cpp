@@ -10,8 +10,12 @@
 namespace mc {
 namespace {
 
-HAlign hAlignOf(const std::string& a) { return a == "left" ? HAlign::Left : a == "right" ? HAlign::Right : HAlign::Center; }
-VAlign vAlignOf(const std::string& a) { return a == "top" ? VAlign::Top : a == "bottom" ? VAlign::Bottom : VAlign::Middle; }
+HAlign hAlignOf(const std::string& a) {
+    return a == "left" ? HAlign::Left : a == "right" ? HAlign::Right : HAlign::Center;
+}
+VAlign vAlignOf(const std::string& a) {
+    return a == "top" ? VAlign::Top : a == "bottom" ? VAlign::Bottom : VAlign::Middle;
+}
 
 class RendererPainter : public UiPainter {
 public:
@@ -19,10 +23,14 @@ public:
     void fill(const Rect& rect, Color color, const std::string& shape) override {
         ScreenRect s{rect.x, rect.y, rect.width, rect.height};
         float small = std::min(rect.height, rect.width);
-        if (shape == "rounded") r_.drawRoundedRect(s, small * 0.18f, color);
-        else if (shape == "circle") r_.drawRoundedRect(s, small * 0.5f, color);
-        else if (shape == "frame") frame(s, std::max(2.0f, std::round(small * 0.1f)), color);
-        else r_.drawRect(s, color);
+        if (shape == "rounded")
+            r_.drawRoundedRect(s, small * 0.18f, color);
+        else if (shape == "circle")
+            r_.drawRoundedRect(s, small * 0.5f, color);
+        else if (shape == "frame")
+            frame(s, std::max(2.0f, std::round(small * 0.1f)), color);
+        else
+            r_.drawRect(s, color);
     }
     void text(const Rect& rect, const std::string& utf8, float pixelSize, Color color, const std::string& alignment,
               const std::string& verticalAlignment, bool wrap) override {
@@ -49,7 +57,8 @@ private:
 
 class RendererDrawing : public WindowDrawing {
 public:
-    explicit RendererDrawing(std::unique_ptr<Renderer> r) : renderer_(std::move(r)), scene_(*renderer_), painter_(*renderer_) {}
+    explicit RendererDrawing(std::unique_ptr<Renderer> r)
+        : renderer_(std::move(r)), scene_(*renderer_), painter_(*renderer_) {}
     EngineSystem& system() override { return scene_; }
     void setOverlay(std::function<void(Scene&, UiPainter&)> overlay) override {
         scene_.overlay = [this, overlay](Scene& s) { overlay(s, painter_); };
@@ -74,7 +83,8 @@ std::unique_ptr<WindowDrawing> WindowDrawing::create(int width, int height, std:
     config.width = width;
     config.height = height;
     // The window benchmarks' baseline: the same run without materials, shadows and finishing.
-    if (const char* plain = std::getenv("MC_PLAIN_LOOK"); plain && std::string(plain) == "1") config.lookEffects = false;
+    if (const char* plain = std::getenv("MC_PLAIN_LOOK"); plain && std::string(plain) == "1")
+        config.lookEffects = false;
     RendererResult made = Renderer::create(config);
     if (!made.renderer) {
         error = made.error;

@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "app/script_steps.h"
 #include "app/script_steps_devices.h"
+#include "app/window_drawing.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/app_services.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
-#include "app/window_drawing.h"
 #include "engine/ui/ui_system.h"
 #include "game/player/window_hooks.h"
 
@@ -57,7 +57,9 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     Window& window = *created.window;
     // Mouse look locks the window's pointer; the player rig lays out its stick in the window's pixels.
     mouseCapture().setPlatformLock([&window](bool on) { window.setPointerLock(on); });
-    installWindowHooks({[&window] { return Vec2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())}; }});
+    installWindowHooks({[&window] {
+        return Vec2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())};
+    }});
     std::string error;
     std::unique_ptr<WindowDrawing> drawing = WindowDrawing::create(window.pixelWidth(), window.pixelHeight(), error);
     if (!drawing) {
@@ -115,8 +117,10 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         };
         std::string message;
         status = driver.run(script.steps, message);
-        if (status != 0) std::fprintf(stderr, "%s: %s\n", scriptFile.c_str(), message.c_str());
-        else std::fprintf(stderr, "%s: passed (%zu steps)\n", scriptFile.c_str(), script.steps.size());
+        if (status != 0)
+            std::fprintf(stderr, "%s: %s\n", scriptFile.c_str(), message.c_str());
+        else
+            std::fprintf(stderr, "%s: passed (%zu steps)\n", scriptFile.c_str(), script.steps.size());
     } else {
         bool fixed = frames >= 0;  // a counted run is a test: keep game time exact
         for (long i = 0; (frames < 0 || i < frames) && !game.app().quitRequested(); ++i) runFrame(fixed);

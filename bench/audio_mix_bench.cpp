@@ -104,7 +104,8 @@ MixFigures playArena(int groups, bool still, float distance, double seconds) {
             for (size_t c = 0; left && c < left->children().size(); ++c) {
                 mc::GameObject* m = left->children()[c];
                 m->setActive(c == 0);
-                if (c == 0 && body) m->transform.setPosition(body->transform.position() + mc::Vec3{0.0f, 0.0f, distance});
+                if (c == 0 && body)
+                    m->transform.setPosition(body->transform.position() + mc::Vec3{0.0f, 0.0f, distance});
             }
         } else {
             forEach<mc::WeaponSystem>(s, [&](mc::WeaponSystem& w) {

@@ -59,7 +59,8 @@ void BM_SecondDistrictLoad(benchmark::State& state) { mc::bench::measureSceneLoa
 BENCHMARK(BM_SecondDistrictLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_SecondDistrictWalkInWindowUnderXvfb(benchmark::State& state) {
-    mc::bench::benchmarkScriptInWindow(state, "city2_walk.play", "target: 120 fps or more at 1280x720 (Mesa software renderer)");
+    mc::bench::benchmarkScriptInWindow(state, "city2_walk.play",
+                                       "target: 120 fps or more at 1280x720 (Mesa software renderer)");
 }
 BENCHMARK(BM_SecondDistrictWalkInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

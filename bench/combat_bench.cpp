@@ -69,7 +69,8 @@ struct CombatArena {
     }
     int chasers() {
         int n = 0;
-        forEach<mc::Zombie>(scene(), [&](mc::Zombie& z) { n += z.isLive() && z.Healt > 0.0f && z.mesafe < z.gorusmesafesi; });
+        forEach<mc::Zombie>(scene(),
+                            [&](mc::Zombie& z) { n += z.isLive() && z.Healt > 0.0f && z.mesafe < z.gorusmesafesi; });
         return n;
     }
 };
@@ -92,7 +93,9 @@ BENCHMARK(BM_CombatArenaFrameThirtyChasersLmgFiring)->Unit(benchmark::kMicroseco
 
 // The same in the window: bench/scripts/arena_lmg.play, thirty coming on while the LMG fires.
 void BM_CombatArenaInWindowUnderXvfb(benchmark::State& state) {
-    mc::bench::benchmarkScriptInWindow(state, "arena_lmg.play", "target: 90 fps or more at 1280x720 (Mesa software renderer) with the flashlight and its shadows, peak memory under 300 MB");
+    mc::bench::benchmarkScriptInWindow(state, "arena_lmg.play",
+                                       "target: 90 fps or more at 1280x720 (Mesa software renderer) with the "
+                                       "flashlight and its shadows, peak memory under 300 MB");
 }
 BENCHMARK(BM_CombatArenaInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 // The game's frame and its stored values: what a frame of the menu costs, what one changed value
 // costs, the worst frame of a long run, loading the menu, and the peak memory of a headless run.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,8 +144,8 @@ void BM_HeadlessMenuPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         pid_t pid = fork();
         if (pid == 0) {
-            execl(binary.c_str(), binary.c_str(), "--headless", "--quiet", "--frames", "600", "--data-dir",
-                  dir.c_str(), static_cast<char*>(nullptr));
+            execl(binary.c_str(), binary.c_str(), "--headless", "--quiet", "--frames", "600", "--data-dir", dir.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;

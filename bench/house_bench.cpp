@@ -42,7 +42,8 @@ void BM_HouseFramePlayerWalking(benchmark::State& state) {
     game.input().push({mc::InputEvent::keyDown(mc::Key::W)});
     long frame = 0;
     for (auto _ : state) {
-        if (++frame % 120 == 0) game.input().push({mc::InputEvent::keyUp(mc::Key::W), mc::InputEvent::keyDown(mc::Key::A)});
+        if (++frame % 120 == 0)
+            game.input().push({mc::InputEvent::keyUp(mc::Key::W), mc::InputEvent::keyDown(mc::Key::A)});
         game.frame(1.0f / 60.0f);
     }
     game.input().push({mc::InputEvent::keyUp(mc::Key::W), mc::InputEvent::keyUp(mc::Key::A)});
@@ -53,7 +54,9 @@ BENCHMARK(BM_HouseFramePlayerWalking)->Unit(benchmark::kMicrosecond);
 
 // The house played in the window: the walk of bench/scripts/house_walk.play, every frame of it.
 void BM_HouseInWindowUnderXvfb(benchmark::State& state) {
-    mc::bench::benchmarkScriptInWindow(state, "house_walk.play", "target: 120 fps or more at 1280x720 (Mesa software renderer) with the flashlight and its shadows; textures under 200 ms");
+    mc::bench::benchmarkScriptInWindow(state, "house_walk.play",
+                                       "target: 120 fps or more at 1280x720 (Mesa software renderer) with the "
+                                       "flashlight and its shadows; textures under 200 ms");
 }
 BENCHMARK(BM_HouseInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

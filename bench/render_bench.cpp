@@ -76,14 +76,18 @@ void drawArena(Renderer& r, float t, int lightCount) {
         for (int x = 0; x < 16 && n < 300; ++x, ++n) {
             float h = 0.6f + 0.4f * static_cast<float>((x * 7 + z * 3) % 5);
             Quat yaw = Quat::axisAngle({0, 1, 0}, 0.3f * static_cast<float>(x + z));
-            r.submitMesh(PrimitiveKind::Box, Mat4::trs({-15.0f + 2.0f * x, h * 0.5f, -16.0f + 2.5f * z}, yaw, {1, h, 1}),
+            r.submitMesh(PrimitiveKind::Box,
+                         Mat4::trs({-15.0f + 2.0f * x, h * 0.5f, -16.0f + 2.5f * z}, yaw, {1, h, 1}),
                          {0.45f, 0.35f, 0.25f, 1});
         }
     for (int i = 0; i < lightCount; ++i) {
         float a = 6.2831853f * static_cast<float>(i) / 16.0f + t * 0.2f;
-        Color c = i % 4 == 0 ? Color{1, 0.1f, 0.05f, 1} : i % 4 == 1 ? Color{0.2f, 1, 0.3f, 1} : Color{1, 0.9f, 0.7f, 1};
+        Color c = i % 4 == 0   ? Color{1, 0.1f, 0.05f, 1}
+                  : i % 4 == 1 ? Color{0.2f, 1, 0.3f, 1}
+                               : Color{1, 0.9f, 0.7f, 1};
         if (i % 5 == 0)
-            r.submitLight(Light::spot({std::cos(a) * 10.0f, 4.0f, std::sin(a) * 10.0f}, {0, -1, 0}, c, 2.0f, 10.0f, 70.0f));
+            r.submitLight(
+                Light::spot({std::cos(a) * 10.0f, 4.0f, std::sin(a) * 10.0f}, {0, -1, 0}, c, 2.0f, 10.0f, 70.0f));
         else
             r.submitLight(Light::point({std::cos(a) * 12.0f, 2.5f, std::sin(a) * 12.0f}, c, 1.5f, 9.0f));
     }
@@ -102,7 +106,8 @@ void BM_CombatArenaFrame(benchmark::State& state) {
     r.setQualityLevel(static_cast<int>(state.range(0)));
     r.setAmbientOcclusion(state.range(1) != 0);
     float t = 0.0f;
-    for (int i = 0; i < 5; ++i) drawArena(r, t += 0.016f, static_cast<int>(state.range(2)));  // shaders and text warm up
+    for (int i = 0; i < 5; ++i)
+        drawArena(r, t += 0.016f, static_cast<int>(state.range(2)));  // shaders and text warm up
     r.finish();
     for (auto _ : state) {
         drawArena(r, t += 0.016f, static_cast<int>(state.range(2)));
@@ -125,7 +130,9 @@ BENCHMARK(BM_CombatArenaFrame)
     ->Args({1, 1, 16})
     ->Args({3, 1, 16})
     ->Args({2, 0, 16})
-    ->Args({2, 1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Args({2, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

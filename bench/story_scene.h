@@ -63,7 +63,8 @@ inline void measureChase(benchmark::State& state, GameApp& game, PlayerPrefHealt
 
 // Loading the scene from its file again and again: objects, references, physics and the
 // navigation mesh.
-inline void measureSceneLoad(benchmark::State& state, const std::string& tag, const std::string& sceneName, int storyState) {
+inline void measureSceneLoad(benchmark::State& state, const std::string& tag, const std::string& sceneName,
+                             int storyState) {
     auto dir = freshTempDir(tag);
     GameApp game;
     std::string error;

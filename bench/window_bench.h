@@ -21,7 +21,7 @@ struct WindowedRun {
     std::string error;  // empty when the run passed and its statistics were read
     double fps = 0.0, meanMilliseconds = 0.0, worstMilliseconds = 0.0;
     long frames = 0;
-    double peakMegabytes = 0.0;  // the largest process of the run (the game or the X server)
+    double peakMegabytes = 0.0;        // the largest process of the run (the game or the X server)
     double textureMilliseconds = 0.0;  // generating the material textures at start-up
 };
 
@@ -34,7 +34,8 @@ inline WindowedRun playScriptInWindow(const std::string& script, bool plainLook 
     }
     const std::filesystem::path dir = freshTempDir("window");
     const std::string log = (dir / "run.log").string();
-    const std::string command = std::string(plainLook ? "MC_PLAIN_LOOK=1 " : "") + "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+    const std::string command = std::string(plainLook ? "MC_PLAIN_LOOK=1 " : "") +
+                                "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
                                 std::string(MC_BINARY_DIR) + "/app/mutantcity --script " + MC_SOURCE_ROOT +
                                 "/bench/scripts/" + script + " --data-dir " + dir.string() + " 2> " + log;
     const int status = std::system(command.c_str());
@@ -48,11 +49,14 @@ inline WindowedRun playScriptInWindow(const std::string& script, bool plainLook 
         last = line;
         std::sscanf(line, "frames since the start: mean %lf ms (%lf fps), worst %lf ms, %ld frames",
                     &run.meanMilliseconds, &run.fps, &run.worstMilliseconds, &run.frames);
-        if (const char* t = std::strstr(line, "material textures made in ")) std::sscanf(t, "material textures made in %lf", &run.textureMilliseconds);
+        if (const char* t = std::strstr(line, "material textures made in "))
+            std::sscanf(t, "material textures made in %lf", &run.textureMilliseconds);
     }
     if (f) std::fclose(f);
-    if (status != 0) run.error = "the windowed run failed: " + last;
-    else if (run.frames == 0) run.error = "the run logged no frame statistics";
+    if (status != 0)
+        run.error = "the windowed run failed: " + last;
+    else if (run.frames == 0)
+        run.error = "the run logged no frame statistics";
     std::filesystem::remove_all(dir);
     return run;
 }

@@ -38,7 +38,8 @@ bool loadSceneInput(const std::string& input, const std::filesystem::path& folde
     }
     // Prefabs of an earlier input are not this one's.
     std::error_code ec;
-    for (int i = prefabs + 1; std::filesystem::remove(folder / "prefabs" / ("f" + std::to_string(i) + ".json"), ec); ++i) {
+    for (int i = prefabs + 1; std::filesystem::remove(folder / "prefabs" / ("f" + std::to_string(i) + ".json"), ec);
+         ++i) {
     }
     std::string error;
     PrepareResult prepared = prepareSceneText("Fuzz", "scene.json", sceneText, {(folder / "prefabs").string()});

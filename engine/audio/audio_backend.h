@@ -18,8 +18,8 @@ struct VoiceLevel {
     // What reaches the speakers: volume × master × the fall-off with distance; 0 when muted or
     // when nearer voices of the same clip take its place.
     float gain = 1.0f;
-    float pan = 0.0f;     // -1 all left .. 0 centre .. 1 all right
-    bool muted = false;   // no listener active
+    float pan = 0.0f;    // -1 all left .. 0 centre .. 1 all right
+    bool muted = false;  // no listener active
 };
 
 struct VoiceStart {

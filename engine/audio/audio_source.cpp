@@ -22,7 +22,8 @@ int AudioSource::nextId() {
 }
 
 void AudioSource::describe(Schema<AudioSource>& s) {
-    s.field("clip", &AudioSource::clip).checkedBy(clipNameCheck)
+    s.field("clip", &AudioSource::clip)
+        .checkedBy(clipNameCheck)
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)

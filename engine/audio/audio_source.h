@@ -24,9 +24,9 @@ std::vector<SoundRequest>& pendingSounds();
 class AudioSource : public Component {
     MC_COMPONENT(AudioSource)
 public:
-    std::string clip;        // the clip of a looping sound object
+    std::string clip;  // the clip of a looping sound object
     float volume = 1.0f;
-    bool loop = false;       // plays `clip` while live
+    bool loop = false;  // plays `clip` while live
     bool playOnAwake = false;
     // A sound of the world (a mutant's growl) fades with its distance from the listener and comes
     // from its side; other sounds (menus, the player's own gun) play as they are.

@@ -76,8 +76,9 @@ void ClipLibrary::registerRecipes(const std::vector<synth::Recipe>& recipes) {
     Registered& r = registered();
     std::lock_guard lock(r.mutex);
     for (const synth::Recipe& recipe : recipes) {
-        auto same = std::find_if(r.recipes.begin(), r.recipes.end(),
-                                 [&](const synth::Recipe& known) { return std::string_view(known.name) == recipe.name; });
+        auto same = std::find_if(r.recipes.begin(), r.recipes.end(), [&](const synth::Recipe& known) {
+            return std::string_view(known.name) == recipe.name;
+        });
         if (same != r.recipes.end())
             *same = recipe;
         else

@@ -20,9 +20,15 @@ void SoundSystem::endFrame(Scene& scene) {
     if (listening != audio_.listenerActive()) audio_.setListenerActive(listening);
     for (const SoundRequest& r : pendingSounds()) {
         switch (r.kind) {
-            case SoundRequest::Kind::PlayOnce: audio_.playOnce(r.sourceId, r.clip, r.volume); break;
-            case SoundRequest::Kind::StartLoop: audio_.startLoop(r.sourceId, r.clip, r.volume); break;
-            case SoundRequest::Kind::StopLoop: audio_.stopLoop(r.sourceId); break;
+            case SoundRequest::Kind::PlayOnce:
+                audio_.playOnce(r.sourceId, r.clip, r.volume);
+                break;
+            case SoundRequest::Kind::StartLoop:
+                audio_.startLoop(r.sourceId, r.clip, r.volume);
+                break;
+            case SoundRequest::Kind::StopLoop:
+                audio_.stopLoop(r.sourceId);
+                break;
         }
     }
     pendingSounds().clear();

@@ -204,7 +204,8 @@ bool applyPrefabParameters(json& root, const json& declared, const json& given, 
                 return false;
             }
             if (values[name].is_number() != value.is_number() && !values[name].is_null()) {
-                error = "parameter '" + name + "' expects " + (values[name].is_number() ? "a number" : "the kind of its default");
+                error = "parameter '" + name + "' expects " +
+                        (values[name].is_number() ? "a number" : "the kind of its default");
                 return false;
             }
             values[name] = value;

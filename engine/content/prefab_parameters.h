@@ -13,11 +13,10 @@
 //
 // Inside the prefab, a string that is exactly "$name" becomes the parameter's value (of any
 // kind); a string starting with "=" is arithmetic (+ - * /, parentheses, numbers, $name,
-// sqrt(x) and atand(x), the arc tangent in degrees) and becomes a number; "${name}" inside a longer string is replaced by the value's text. A prefab
-// without "parameters" is read as before.
-#include <string>
-
+// sqrt(x) and atand(x), the arc tangent in degrees) and becomes a number; "${name}" inside a longer string is replaced
+// by the value's text. A prefab without "parameters" is read as before.
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace mc {
 

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/prefab_parameters.h"
 #include "engine/core/component.h"
@@ -22,13 +21,13 @@ using json = nlohmann::json;
 
 // Limits far above anything a scene needs, so that a damaged or hostile file is refused with a
 // message instead of exhausting the stack, the memory or the player's patience.
-constexpr size_t kMaxFileBytes = 64u << 20;   // one scene or prefab file
-constexpr int kMaxJsonDepth = 200;            // brackets open at once in one file
-constexpr int kMaxObjectDepth = 100;          // objects inside objects, prefab contents included
-constexpr int kMaxPrefabIncludes = 8;         // prefabs inside prefabs
-constexpr size_t kMaxObjects = 200000;        // objects one load may create, prefab copies included
-constexpr size_t kMaxErrors = 1000;           // kept per load; the rest are only counted
-constexpr size_t kMaxListElements = 65536;    // in one field's list
+constexpr size_t kMaxFileBytes = 64u << 20;  // one scene or prefab file
+constexpr int kMaxJsonDepth = 200;           // brackets open at once in one file
+constexpr int kMaxObjectDepth = 100;         // objects inside objects, prefab contents included
+constexpr int kMaxPrefabIncludes = 8;        // prefabs inside prefabs
+constexpr size_t kMaxObjects = 200000;       // objects one load may create, prefab copies included
+constexpr size_t kMaxErrors = 1000;          // kept per load; the rest are only counted
+constexpr size_t kMaxListElements = 65536;   // in one field's list
 
 struct ComponentDesc {
     const TypeInfo* info = nullptr;
@@ -45,7 +44,7 @@ struct ObjectDesc {
     Vec3 scale{1, 1, 1};
     std::vector<ComponentDesc> components;
     std::vector<ObjectDesc> children;
-    std::string file;       // where it was written, for messages
+    std::string file;         // where it was written, for messages
     bool prefabRoot = false;  // references below it resolve from here first
 };
 
@@ -60,8 +59,8 @@ int heightOf(const ObjectDesc& d) {
 struct Errors {
     std::vector<std::string> list;
     size_t dropped = 0;
-    void add(const std::string& file, const std::string& object, const std::string& component,
-             const std::string& field, const std::string& what) {
+    void add(const std::string& file, const std::string& object, const std::string& component, const std::string& field,
+             const std::string& what) {
         std::string place;
         auto part = [&](const char* label, const std::string& value) {
             if (value.empty()) return;
@@ -135,7 +134,8 @@ bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::
         return ok;
     };
     switch (t.kind) {
-        case FieldKind::Bool: return expect(v.is_boolean());
+        case FieldKind::Bool:
+            return expect(v.is_boolean());
         case FieldKind::Int:
             if (v.is_number_float() && v.get<double>() != std::floor(v.get<double>())) return expect(false);
             if (!expect(v.is_number())) return false;
@@ -155,19 +155,24 @@ bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::
             if (!expect(v.is_string())) return false;
             why = field.refuses(v.get<std::string>());
             return why.empty();
-        case FieldKind::Vec2: return expect(numbers(v, 2, 2));
-        case FieldKind::Vec3: return expect(numbers(v, 3, 3));
+        case FieldKind::Vec2:
+            return expect(numbers(v, 2, 2));
+        case FieldKind::Vec3:
+            return expect(numbers(v, 3, 3));
         case FieldKind::Color: {
             Color c;
             return expect(numbers(v, 3, 4) || (v.is_string() && parseHexColor(v.get<std::string>(), c)));
         }
         case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef: return expect(v.is_string() || v.is_null());
-        case FieldKind::Handler: return expect(v.is_string());
+        case FieldKind::ComponentRef:
+            return expect(v.is_string() || v.is_null());
+        case FieldKind::Handler:
+            return expect(v.is_string());
         case FieldKind::Array:
             if (!expect(v.is_array())) return false;
             if (v.size() > kMaxListElements) {
-                why = "the list has " + std::to_string(v.size()) + " elements, more than " + std::to_string(kMaxListElements);
+                why = "the list has " + std::to_string(v.size()) + " elements, more than " +
+                      std::to_string(kMaxListElements);
                 return false;
             }
             for (size_t i = 0; i < v.size(); ++i)
@@ -185,16 +190,30 @@ Vec3 vec3(const json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].ge
 // Sets plain values; references and bindings are left for the second pass.
 void assignPlain(const FieldType& t, void* address, const json& v) {
     switch (t.kind) {
-        case FieldKind::Bool: *static_cast<bool*>(address) = v.get<bool>(); break;
-        case FieldKind::Int: *static_cast<int32_t*>(address) = static_cast<int32_t>(v.get<double>()); break;  // fitsInt32
-        case FieldKind::Float: *static_cast<float*>(address) = v.get<float>(); break;
-        case FieldKind::String: *static_cast<std::string*>(address) = v.get<std::string>(); break;
-        case FieldKind::Vec2: *static_cast<Vec2*>(address) = {v[0].get<float>(), v[1].get<float>()}; break;
-        case FieldKind::Vec3: *static_cast<Vec3*>(address) = vec3(v); break;
+        case FieldKind::Bool:
+            *static_cast<bool*>(address) = v.get<bool>();
+            break;
+        case FieldKind::Int:
+            *static_cast<int32_t*>(address) = static_cast<int32_t>(v.get<double>());
+            break;  // fitsInt32
+        case FieldKind::Float:
+            *static_cast<float*>(address) = v.get<float>();
+            break;
+        case FieldKind::String:
+            *static_cast<std::string*>(address) = v.get<std::string>();
+            break;
+        case FieldKind::Vec2:
+            *static_cast<Vec2*>(address) = {v[0].get<float>(), v[1].get<float>()};
+            break;
+        case FieldKind::Vec3:
+            *static_cast<Vec3*>(address) = vec3(v);
+            break;
         case FieldKind::Color: {
             Color c;
-            if (v.is_string()) parseHexColor(v.get<std::string>(), c);
-            else c = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
+            if (v.is_string())
+                parseHexColor(v.get<std::string>(), c);
+            else
+                c = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
             *static_cast<Color*>(address) = c;
             break;
         }
@@ -202,7 +221,8 @@ void assignPlain(const FieldType& t, void* address, const json& v) {
             t.arrayResize(address, v.size());
             for (size_t i = 0; i < v.size(); ++i) assignPlain(*t.element, t.arrayAt(address, i), v[i]);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -250,18 +270,33 @@ bool assignRefs(const FieldType& t, void* address, const json& v, const Resolver
     switch (t.kind) {
         case FieldKind::ObjectRef: {
             auto* ref = static_cast<Ref<GameObject>*>(address);
-            if (v.is_null()) { ref->reset(); return true; }
+            if (v.is_null()) {
+                ref->reset();
+                return true;
+            }
             GameObject* o = r.object(v.get<std::string>());
-            if (!o) { why = "no object '" + v.get<std::string>() + "' in the scene"; return false; }
+            if (!o) {
+                why = "no object '" + v.get<std::string>() + "' in the scene";
+                return false;
+            }
             ref->reset(o);
             return true;
         }
         case FieldKind::ComponentRef: {
-            if (v.is_null()) { t.setComponent(address, nullptr); return true; }
+            if (v.is_null()) {
+                t.setComponent(address, nullptr);
+                return true;
+            }
             GameObject* o = r.object(v.get<std::string>());
-            if (!o) { why = "no object '" + v.get<std::string>() + "' in the scene"; return false; }
+            if (!o) {
+                why = "no object '" + v.get<std::string>() + "' in the scene";
+                return false;
+            }
             Component* c = componentOf(*o, t.refType);
-            if (!c) { why = "object '" + o->path() + "' has no component '" + t.refType + "'"; return false; }
+            if (!c) {
+                why = "object '" + o->path() + "' has no component '" + t.refType + "'";
+                return false;
+            }
             t.setComponent(address, c);
             return true;
         }
@@ -274,11 +309,20 @@ bool assignRefs(const FieldType& t, void* address, const json& v, const Resolver
                 return false;
             }
             GameObject* o = r.object(path);
-            if (!o) { why = "binding '" + call->text + "': no object '" + path + "' in the scene"; return false; }
+            if (!o) {
+                why = "binding '" + call->text + "': no object '" + path + "' in the scene";
+                return false;
+            }
             Component* c = o->componentByType(type);
-            if (!c) { why = "binding '" + call->text + "': object '" + path + "' has no component '" + type + "'"; return false; }
+            if (!c) {
+                why = "binding '" + call->text + "': object '" + path + "' has no component '" + type + "'";
+                return false;
+            }
             const HandlerInfo* h = Registry::instance().of(*c).handler(call->handler);
-            if (!h) { why = "binding '" + call->text + "': component '" + type + "' has no handler '" + call->handler + "'"; return false; }
+            if (!h) {
+                why = "binding '" + call->text + "': component '" + type + "' has no handler '" + call->handler + "'";
+                return false;
+            }
             if (h->takesString != call->hasArgument) {
                 why = "binding '" + call->text + "': handler '" + call->handler +
                       (h->takesString ? "' takes an argument" : "' takes no argument");
@@ -294,7 +338,8 @@ bool assignRefs(const FieldType& t, void* address, const json& v, const Resolver
                     return false;
                 }
             return true;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -327,12 +372,14 @@ int nestingDepth(const std::string& text, int limit) {
 // every failure is an error naming the file.
 bool parseJsonText(const std::string& file, const std::string& text, json& out, Errors& errors) {
     if (text.size() > kMaxFileBytes) {
-        errors.add(file, "", "", "", "is " + std::to_string(text.size()) + " bytes, more than the " +
-                                         std::to_string(kMaxFileBytes) + " a content file may hold");
+        errors.add(file, "", "", "",
+                   "is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
+                       " a content file may hold");
         return false;
     }
     if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        errors.add(file, "", "", "", "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        errors.add(file, "", "", "",
+                   "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         return false;
     }
     try {
@@ -341,7 +388,9 @@ bool parseJsonText(const std::string& file, const std::string& text, json& out, 
         size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
         std::string what = e.what();
         size_t colon = what.find("] ");
-        errors.add(file, "", "", "", "line " + std::to_string(line) + ": " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+        errors.add(
+            file, "", "", "",
+            "line " + std::to_string(line) + ": " + (colon == std::string::npos ? what : what.substr(colon + 2)));
         return false;
     } catch (const json::exception& e) {
         // A number beyond a double (1e400) and the like.
@@ -363,9 +412,10 @@ bool readJsonFile(const std::string& file, json& out, Errors& errors) {
     }
     auto size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxFileBytes) {
-        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")"
-                                        : "is " + std::to_string(size) + " bytes, more than the " +
-                                              std::to_string(kMaxFileBytes) + " a content file may hold");
+        errors.add(file, "", "", "",
+                   ec ? "cannot be read (" + ec.message() + ")"
+                      : "is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
+                            " a content file may hold");
         return false;
     }
     std::ifstream in(file, std::ios::binary);
@@ -421,7 +471,8 @@ public:
             ObjectDesc o;
             if (readObject(entry, file, parentPath, o, includes, level)) out.push_back(std::move(o));
             // The loading bar counts a scene's top-level objects (with their prefabs) after the parse.
-            if (includes == 0 && level == 0 && parentPath.empty()) reportLoadProgress(0.3f + 0.7f * ++done / list.size());
+            if (includes == 0 && level == 0 && parentPath.empty())
+                reportLoadProgress(0.3f + 0.7f * ++done / list.size());
         }
         return true;
     }
@@ -454,12 +505,16 @@ private:
     // Fields shared by objects, instances and overrides: tag, active, transform.
     void readHeader(const json& entry, const std::string& file, const std::string& path, ObjectDesc& o) {
         if (entry.contains("tag")) {
-            if (entry["tag"].is_string()) o.tag = entry["tag"];
-            else errors_.add(file, path, "", "tag", "expected a string, found " + kindOf(entry["tag"]));
+            if (entry["tag"].is_string())
+                o.tag = entry["tag"];
+            else
+                errors_.add(file, path, "", "tag", "expected a string, found " + kindOf(entry["tag"]));
         }
         if (entry.contains("active")) {
-            if (entry["active"].is_boolean()) o.active = entry["active"];
-            else errors_.add(file, path, "", "active", "expected a boolean, found " + kindOf(entry["active"]));
+            if (entry["active"].is_boolean())
+                o.active = entry["active"];
+            else
+                errors_.add(file, path, "", "active", "expected a boolean, found " + kindOf(entry["active"]));
         }
         readVec3(entry, "position", o.position, file, path);
         readVec3(entry, "rotation", o.rotation, file, path);
@@ -471,8 +526,12 @@ private:
         for (auto& [key, value] : fields.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
-                if (value.is_boolean()) c.enabled = value;
-                else { errors_.add(file, path, c.info->name, key, "expected a boolean, found " + kindOf(value)); ok = false; }
+                if (value.is_boolean())
+                    c.enabled = value;
+                else {
+                    errors_.add(file, path, c.info->name, key, "expected a boolean, found " + kindOf(value));
+                    ok = false;
+                }
                 continue;
             }
             const FieldInfo* f = c.info->field(key);
@@ -489,7 +548,10 @@ private:
             }
             bool replaced = false;
             for (auto& [existing, v] : c.values)
-                if (existing == f) { v = value; replaced = true; }
+                if (existing == f) {
+                    v = value;
+                    replaced = true;
+                }
             if (!replaced) c.values.emplace_back(f, value);
         }
         return ok;
@@ -503,8 +565,9 @@ private:
             return true;
         }
         overBudget_ = true;
-        errors_.add(file, path, "", "", "the scene would hold more than " + std::to_string(kMaxObjects) +
-                                            " objects (prefabs included); it is refused");
+        errors_.add(file, path, "", "",
+                    "the scene would hold more than " + std::to_string(kMaxObjects) +
+                        " objects (prefabs included); it is refused");
         return false;
     }
 
@@ -515,7 +578,8 @@ private:
             return false;
         }
         if (level >= kMaxObjectDepth) {
-            errors_.add(file, parentPath, "", "", "objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+            errors_.add(file, parentPath, "", "",
+                        "objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
             return false;
         }
         if (entry.contains("prefab")) return readPrefabInstance(entry, file, parentPath, o, includes, level);
@@ -525,11 +589,13 @@ private:
         std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
         if (!spend(1, file, path)) return false;
         readHeader(entry, file, path, o);
-        static const char* const known[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+        static const char* const known[] = {"name",     "tag",   "active",     "position",
+                                            "rotation", "scale", "components", "children"};
         refuseUnknownKeys(entry, known, "object setting", file, path, errors_);
         if (entry.contains("components")) {
             const json& list = entry["components"];
-            if (!list.is_array()) errors_.add(file, path, "", "components", "expected a list of components");
+            if (!list.is_array())
+                errors_.add(file, path, "", "components", "expected a list of components");
             else
                 for (auto& cj : list) {
                     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
@@ -572,8 +638,9 @@ private:
         auto found = prefabs_.find(key);
         if (found != prefabs_.end()) return found->second.ok ? &found->second : nullptr;
         if (includes >= kMaxPrefabIncludes) {
-            errors_.add(file, parentPath, "", "prefab", "prefab '" + name + "': prefabs are included more than " +
-                                                            std::to_string(kMaxPrefabIncludes) + " deep");
+            errors_.add(file, parentPath, "", "prefab",
+                        "prefab '" + name + "': prefabs are included more than " + std::to_string(kMaxPrefabIncludes) +
+                            " deep");
             return nullptr;
         }
         std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
@@ -602,15 +669,16 @@ private:
     // Reads the prefab's file once per load, then fills the instance's "with" values over its
     // declared "parameters" into a copy of its root. `key` names the expanded prefab in the cache:
     // the name alone, or the name and the values, so instances that differ are expanded apart.
-    bool parameterised(const std::string& name, const json& entry, const std::string& file, const std::string& parentPath,
-                       json& filled, std::string& key) {
+    bool parameterised(const std::string& name, const json& entry, const std::string& file,
+                       const std::string& parentPath, json& filled, std::string& key) {
         std::string prefabFile = (std::filesystem::path(paths_.prefabFolder) / (name + ".json")).string();
         auto cached = prefabDocs_.find(name);
         if (cached == prefabDocs_.end()) {
             json doc;
             std::error_code ec;
             if (!std::filesystem::is_regular_file(prefabFile, ec)) {
-                errors_.add(file, parentPath, "", "prefab", "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
+                errors_.add(file, parentPath, "", "prefab",
+                            "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
                 return false;
             }
             if (!readJsonFile(prefabFile, doc, errors_)) return false;
@@ -654,15 +722,17 @@ private:
             return false;
         }
         if (entry.contains("name") && !checkName(entry, file, parentPath, errors_)) return false;
-        static const char* const known[] = {"prefab", "name", "tag", "active", "position", "rotation", "scale", "overrides", "with"};
+        static const char* const known[] = {"prefab",   "name",  "tag",       "active", "position",
+                                            "rotation", "scale", "overrides", "with"};
         refuseUnknownKeys(entry, known, "prefab instance setting", file, parentPath, errors_);
         Prefab* p = prefab(prefabName, entry, file, parentPath, includes);
         if (!p) return false;
         std::string name = entry.contains("name") ? entry["name"].get<std::string>() : p->root.name;
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         if (level + p->height > kMaxObjectDepth) {
-            errors_.add(file, path, "", "prefab", "objects are nested more than " + std::to_string(kMaxObjectDepth) +
-                                                      " deep with prefab '" + prefabName + "'");
+            errors_.add(file, path, "", "prefab",
+                        "objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep with prefab '" +
+                            prefabName + "'");
             return false;
         }
         // Its first instance was counted while the prefab was read; every further one is a copy.
@@ -673,7 +743,8 @@ private:
         readHeader(entry, file, path, o);
         if (entry.contains("overrides")) {
             const json& ov = entry["overrides"];
-            if (!ov.is_object()) errors_.add(file, path, "", "overrides", "expected an object of paths");
+            if (!ov.is_object())
+                errors_.add(file, path, "", "overrides", "expected an object of paths");
             else
                 for (auto& [target, changes] : ov.items()) applyOverride(o, target, changes, file, path);
         }
@@ -690,7 +761,10 @@ private:
             while (at && std::getline(parts, part, '/')) {
                 ObjectDesc* next = nullptr;
                 for (auto& c : at->children)
-                    if (c.name == part) { next = &c; break; }
+                    if (c.name == part) {
+                        next = &c;
+                        break;
+                    }
                 at = next;
             }
         }
@@ -707,12 +781,16 @@ private:
             if (key == "tag" || key == "active" || key == "position" || key == "rotation" || key == "scale") continue;
             const TypeInfo* info = Registry::instance().find(key);
             if (!info || !value.is_object()) {
-                errors_.add(file, objectPath, key, "", info ? "expected an object of field values" : "unknown component");
+                errors_.add(file, objectPath, key, "",
+                            info ? "expected an object of field values" : "unknown component");
                 continue;
             }
             ComponentDesc* c = nullptr;
             for (auto& existing : at->components)
-                if (existing.info == info) { c = &existing; break; }
+                if (existing.info == info) {
+                    c = &existing;
+                    break;
+                }
             if (!c) {
                 ComponentDesc added;
                 added.info = info;
@@ -766,7 +844,8 @@ private:
         std::string file;
     };
 
-    void create(Scene& scene, const ObjectDesc& d, GameObject* parent, GameObject* scope, std::vector<Pending>& pending) {
+    void create(Scene& scene, const ObjectDesc& d, GameObject* parent, GameObject* scope,
+                std::vector<Pending>& pending) {
         GameObject& o = scene.createObject(d.name, parent);
         if (d.prefabRoot) scope = &o;
         o.tag = d.tag;

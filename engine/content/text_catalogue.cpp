@@ -64,17 +64,21 @@ bool TextCatalogue::loadStream(const std::string& code, const std::string& file,
     auto acceptable = [&](const std::string& text, const char* what) {
         size_t bad = 0;
         std::string where = file + ": line " + std::to_string(entryLine) + ": " + what;
-        if (!isValidUtf8(text, &bad)) errors.push_back(where + " is not valid UTF-8 (byte " + std::to_string(bad) + ")");
+        if (!isValidUtf8(text, &bad))
+            errors.push_back(where + " is not valid UTF-8 (byte " + std::to_string(bad) + ")");
         else if (text.size() > kMaxTextBytes)
             errors.push_back(where + " is " + std::to_string(text.size()) + " bytes long; at most " +
                              std::to_string(kMaxTextBytes) + " are allowed");
-        else return true;
+        else
+            return true;
         return false;
     };
     auto flush = [&] {
         if (state == InStr && !id.empty()) {
-            if (acceptable(id, "msgid") && acceptable(str, "msgstr")) table[id] = str;
-            else ok = false;
+            if (acceptable(id, "msgid") && acceptable(str, "msgstr"))
+                table[id] = str;
+            else
+                ok = false;
         }
         id.clear();
         str.clear();

@@ -31,21 +31,21 @@ bool isRefusedCodePoint(long c) {
     static constexpr struct {
         long first, last;
     } kRefused[] = {
-        {0x0000, 0x0020}, {0x007F, 0x00A0},  // controls, space, DEL, C1 controls, no-break space
-        {0x00AD, 0x00AD},                    // soft hyphen
-        {0x034F, 0x034F},                    // combining grapheme joiner
-        {0x061C, 0x061C},                    // Arabic letter mark
-        {0x115F, 0x1160}, {0x1680, 0x1680},  // Hangul fillers, Ogham space
-        {0x17B4, 0x17B5}, {0x180B, 0x180F},  // Khmer vowels inherent, Mongolian selectors and separator
-        {0x2000, 0x200F},                    // spaces, zero-width space and joiners, LRM, RLM
-        {0x2028, 0x202F},                    // line and paragraph separators, embeddings and overrides
-        {0x205F, 0x206F},                    // word joiner, invisible operators, isolates
-        {0x2800, 0x2800}, {0x3000, 0x3000},  // braille blank, ideographic space
-        {0x3164, 0x3164}, {0xFE00, 0xFE0F},  // Hangul filler, variation selectors
-        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},  // byte-order mark, half-width Hangul filler
-        {0xFFF9, 0xFFFB},                    // interlinear annotation
-        {0x1D173, 0x1D17A},                  // musical formatting
-        {0xE0000, 0xE0FFF},                  // tags and supplementary variation selectors
+        {0x0000, 0x0020},   {0x007F, 0x00A0},  // controls, space, DEL, C1 controls, no-break space
+        {0x00AD, 0x00AD},                      // soft hyphen
+        {0x034F, 0x034F},                      // combining grapheme joiner
+        {0x061C, 0x061C},                      // Arabic letter mark
+        {0x115F, 0x1160},   {0x1680, 0x1680},  // Hangul fillers, Ogham space
+        {0x17B4, 0x17B5},   {0x180B, 0x180F},  // Khmer vowels inherent, Mongolian selectors and separator
+        {0x2000, 0x200F},                      // spaces, zero-width space and joiners, LRM, RLM
+        {0x2028, 0x202F},                      // line and paragraph separators, embeddings and overrides
+        {0x205F, 0x206F},                      // word joiner, invisible operators, isolates
+        {0x2800, 0x2800},   {0x3000, 0x3000},  // braille blank, ideographic space
+        {0x3164, 0x3164},   {0xFE00, 0xFE0F},  // Hangul filler, variation selectors
+        {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},  // byte-order mark, half-width Hangul filler
+        {0xFFF9, 0xFFFB},                      // interlinear annotation
+        {0x1D173, 0x1D17A},                    // musical formatting
+        {0xE0000, 0xE0FFF},                    // tags and supplementary variation selectors
     };
     for (const auto& range : kRefused)
         if (c >= range.first && c <= range.last) return true;
@@ -56,9 +56,12 @@ bool isRefusedCodePoint(long c) {
 
 bool isOpenableWebAddress(const std::string& url) {
     std::string rest;
-    if (url.rfind("https://", 0) == 0) rest = url.substr(8);
-    else if (url.rfind("http://", 0) == 0) rest = url.substr(7);
-    else return false;
+    if (url.rfind("https://", 0) == 0)
+        rest = url.substr(8);
+    else if (url.rfind("http://", 0) == 0)
+        rest = url.substr(7);
+    else
+        return false;
     if (rest.empty() || rest[0] == '/' || rest[0] == '-') return false;
     for (size_t i = 0; i < url.size();) {
         long c = nextCodePoint(url, i);
@@ -85,7 +88,8 @@ std::string escapedWebAddress(const std::string& url) {
 
 bool HeadlessAppServices::openUrl(const std::string& url) {
     if (!isOpenableWebAddress(url)) {
-        log::warning("refused to open '" + escapedWebAddress(url) + "': only plain http and https addresses are opened");
+        log::warning("refused to open '" + escapedWebAddress(url) +
+                     "': only plain http and https addresses are opened");
         return false;
     }
     lastOpenedUrl = url;

@@ -46,7 +46,10 @@ public:
     void setQualityLevel(int level) override { quality_ = level; }
     DisplaySize displaySize() const override { return display_; }
     DisplaySize resolution() const override { return resolution_; }
-    void setResolution(int width, int height, bool fullscreen) override { resolution_ = {width, height}; fullscreen_ = fullscreen; }
+    void setResolution(int width, int height, bool fullscreen) override {
+        resolution_ = {width, height};
+        fullscreen_ = fullscreen;
+    }
     void setTargetFrameRate(int fps) override { fps_ = fps; }
     int targetFrameRate() const override { return fps_; }
     void setVSync(bool on) override { vsync_ = on; }

@@ -15,7 +15,7 @@ class Schema;
 
 // What a trigger callback learns about the other side of the pair.
 struct Contact {
-    GameObject* object = nullptr;       // the other collider's object
+    GameObject* object = nullptr;        // the other collider's object
     Component* otherCollider = nullptr;  // the other collider component
     const std::string& tag() const { return object->tag; }
 };
@@ -72,9 +72,9 @@ private:
 
 // Declares the reflection hooks of a component type; `describe` lists its fields and handlers.
 // Scene files name the type as the class is named, or by the name given to MC_COMPONENT_AS.
-#define MC_COMPONENT_AS(Type, Name)                                 \
-public:                                                             \
-    static constexpr const char* kTypeName = Name;                  \
-    const char* typeName() const override { return kTypeName; }     \
+#define MC_COMPONENT_AS(Type, Name)                             \
+public:                                                         \
+    static constexpr const char* kTypeName = Name;              \
+    const char* typeName() const override { return kTypeName; } \
     static void describe(::mc::Schema<Type>& schema);
 #define MC_COMPONENT(Type) MC_COMPONENT_AS(Type, #Type)

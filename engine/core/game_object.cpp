@@ -74,7 +74,10 @@ GameObject* GameObject::findChild(const std::string& relativePath) const {
         std::string part = relativePath.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
         const GameObject* next = nullptr;
         for (auto* c : at->children_)
-            if (!c->destroyed_ && c->name == part) { next = c; break; }
+            if (!c->destroyed_ && c->name == part) {
+                next = c;
+                break;
+            }
         at = next;
         if (end == std::string::npos) break;
         begin = end + 1;

@@ -6,7 +6,7 @@ namespace mc::log {
 namespace {
 bool gEcho = true;
 Capture* gCapture = nullptr;
-}
+}  // namespace
 
 void setEchoToStderr(bool echo) { gEcho = echo; }
 

@@ -27,6 +27,7 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view text) const;
     void clear() { lines_.clear(); }
+
 private:
     friend void write(Level, std::string_view);
     std::vector<std::string> lines_;

@@ -10,17 +10,28 @@ namespace mc {
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "a boolean";
-        case FieldKind::Int: return "an integer";
-        case FieldKind::Float: return "a number";
-        case FieldKind::String: return "a string";
-        case FieldKind::Vec2: return "a list of 2 numbers";
-        case FieldKind::Vec3: return "a list of 3 numbers";
-        case FieldKind::Color: return "a colour (3 or 4 numbers, or \"#rrggbb\")";
-        case FieldKind::ObjectRef: return "an object path";
-        case FieldKind::ComponentRef: return "an object path";
-        case FieldKind::Handler: return "a binding \"Object/Component.Handler\"";
-        case FieldKind::Array: return "a list";
+        case FieldKind::Bool:
+            return "a boolean";
+        case FieldKind::Int:
+            return "an integer";
+        case FieldKind::Float:
+            return "a number";
+        case FieldKind::String:
+            return "a string";
+        case FieldKind::Vec2:
+            return "a list of 2 numbers";
+        case FieldKind::Vec3:
+            return "a list of 3 numbers";
+        case FieldKind::Color:
+            return "a colour (3 or 4 numbers, or \"#rrggbb\")";
+        case FieldKind::ObjectRef:
+            return "an object path";
+        case FieldKind::ComponentRef:
+            return "an object path";
+        case FieldKind::Handler:
+            return "a binding \"Object/Component.Handler\"";
+        case FieldKind::Array:
+            return "a list";
     }
     return "?";
 }
@@ -88,10 +99,14 @@ std::string number(float v) {
 
 std::string fieldValueToString(const FieldType& type, const void* address) {
     switch (type.kind) {
-        case FieldKind::Bool: return *static_cast<const bool*>(address) ? "true" : "false";
-        case FieldKind::Int: return std::to_string(*static_cast<const int32_t*>(address));
-        case FieldKind::Float: return number(*static_cast<const float*>(address));
-        case FieldKind::String: return *static_cast<const std::string*>(address);
+        case FieldKind::Bool:
+            return *static_cast<const bool*>(address) ? "true" : "false";
+        case FieldKind::Int:
+            return std::to_string(*static_cast<const int32_t*>(address));
+        case FieldKind::Float:
+            return number(*static_cast<const float*>(address));
+        case FieldKind::String:
+            return *static_cast<const std::string*>(address);
         case FieldKind::Vec2: {
             auto v = *static_cast<const Vec2*>(address);
             return number(v.x) + " " + number(v.y);
@@ -112,7 +127,8 @@ std::string fieldValueToString(const FieldType& type, const void* address) {
             Component* c = type.getComponent(address);
             return c ? c->gameObject().path() : "none";
         }
-        case FieldKind::Handler: return static_cast<const HandlerCall*>(address)->text;
+        case FieldKind::Handler:
+            return static_cast<const HandlerCall*>(address)->text;
         case FieldKind::Array: {
             std::string out = "[";
             void* a = const_cast<void*>(address);

@@ -31,8 +31,8 @@ struct HandlerCall {
 
 struct FieldType {
     FieldKind kind = FieldKind::Int;
-    std::string refType;                   // ComponentRef: the component type name
-    const FieldType* element = nullptr;    // Array: the element type
+    std::string refType;                 // ComponentRef: the component type name
+    const FieldType* element = nullptr;  // Array: the element type
     size_t (*arraySize)(const void*) = nullptr;
     void (*arrayResize)(void*, size_t) = nullptr;
     void* (*arrayAt)(void*, size_t) = nullptr;
@@ -52,23 +52,79 @@ const char* fieldKindName(FieldKind kind);
 template <class X>
 struct FieldTypeOf;
 
-template <> struct FieldTypeOf<bool> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Bool); return t; } };
-template <> struct FieldTypeOf<int32_t> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Int); return t; } };
-template <> struct FieldTypeOf<float> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Float); return t; } };
-template <> struct FieldTypeOf<std::string> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::String); return t; } };
-template <> struct FieldTypeOf<Vec2> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Vec2); return t; } };
-template <> struct FieldTypeOf<Vec3> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Vec3); return t; } };
-template <> struct FieldTypeOf<Color> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Color); return t; } };
-template <> struct FieldTypeOf<HandlerCall> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::Handler); return t; } };
-template <> struct FieldTypeOf<Ref<GameObject>> { static const FieldType& get() { static FieldType t = FieldType::make(FieldKind::ObjectRef); return t; } };
+template <>
+struct FieldTypeOf<bool> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::Bool);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<int32_t> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::Int);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<float> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::Float);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<std::string> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::String);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<Vec2> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::Vec2);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<Vec3> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::Vec3);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<Color> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::Color);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<HandlerCall> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::Handler);
+        return t;
+    }
+};
+template <>
+struct FieldTypeOf<Ref<GameObject>> {
+    static const FieldType& get() {
+        static FieldType t = FieldType::make(FieldKind::ObjectRef);
+        return t;
+    }
+};
 
 template <class C>
 struct FieldTypeOf<Ref<C>> {
     static const FieldType& get() {
         static FieldType t = [] {
             FieldType f = FieldType::make(FieldKind::ComponentRef);
-            if constexpr (std::is_same_v<C, Component>) f.refType = "Component";
-            else f.refType = C::kTypeName;
+            if constexpr (std::is_same_v<C, Component>)
+                f.refType = "Component";
+            else
+                f.refType = C::kTypeName;
             f.setComponent = [](void* p, Component* c) { static_cast<Ref<C>*>(p)->reset(static_cast<C*>(c)); };
             f.getComponent = [](const void* p) -> Component* { return static_cast<const Ref<C>*>(p)->get(); };
             return f;
@@ -160,11 +216,13 @@ public:
         return *this;
     }
     Schema& handler(const char* name, void (T::*method)()) {
-        info_.handlers.push_back({name, false, [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
+        info_.handlers.push_back(
+            {name, false, [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
     Schema& handler(const char* name, void (T::*method)(const std::string&)) {
-        info_.handlers.push_back({name, true, [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); }});
+        info_.handlers.push_back(
+            {name, true, [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); }});
         return *this;
     }
     // A routine that scenes may start by name (as delayed calls do).

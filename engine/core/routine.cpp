@@ -31,11 +31,14 @@ bool Routine::ready() const {
     if (done()) return false;
     const RoutineWait& w = handle_.promise().wait;
     switch (w.kind) {
-        case RoutineWait::Kind::None: return true;
+        case RoutineWait::Kind::None:
+            return true;
         case RoutineWait::Kind::Seconds:
             return Time::frameCount >= w.resumeAtFrame && Time::time >= w.resumeAtTime - 1e-9;
-        case RoutineWait::Kind::NextFrame: return Time::frameCount >= w.resumeAtFrame;
-        case RoutineWait::Kind::Until: return w.predicate && w.predicate();
+        case RoutineWait::Kind::NextFrame:
+            return Time::frameCount >= w.resumeAtFrame;
+        case RoutineWait::Kind::Until:
+            return w.predicate && w.predicate();
     }
     return true;
 }

@@ -19,7 +19,7 @@ namespace mc {
 struct RoutineWait {
     enum class Kind { None, Seconds, NextFrame, Until };
     Kind kind = Kind::None;
-    double resumeAtTime = 0.0;      // scaled time
+    double resumeAtTime = 0.0;  // scaled time
     long long resumeAtFrame = 0;
     std::function<bool()> predicate;
 };

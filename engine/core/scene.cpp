@@ -208,7 +208,8 @@ void remapField(const FieldType& type, void* address,
             for (size_t i = 0, n = type.arraySize(address); i < n; ++i)
                 remapField(*type.element, type.arrayAt(address, i), objects, components);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // Scene: owns its objects (and through them their components) and the routines they started.
 // It runs the per-object part of the frame; the Runtime drives the frame around it.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <deque>
 #include <vector>
 
 #include "engine/core/game_object.h"

@@ -4,9 +4,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -20,7 +19,8 @@ void reportLoadProgress(float fraction) {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     // Progress only grows: a preparer's later, smaller estimate does not move the bar back.
     float seen = tLoadProgress->load();
-    while (fraction > seen && !tLoadProgress->compare_exchange_weak(seen, fraction)) {}
+    while (fraction > seen && !tLoadProgress->compare_exchange_weak(seen, fraction)) {
+    }
 }
 
 SceneManager::~SceneManager() {

@@ -12,14 +12,14 @@ namespace mc {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "Unknown",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
-    "U", "V", "W", "X", "Y", "Z",
-    "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9",
-    "Up", "Down", "Left", "Right",
-    "Space", "Escape", "Enter", "Tab", "Backspace",
-    "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "Unknown",  "A",         "B",       "C",        "D",      "E",         "F",         "G",
+    "H",        "I",         "J",       "K",        "L",      "M",         "N",         "O",
+    "P",        "Q",         "R",       "S",        "T",      "U",         "V",         "W",
+    "X",        "Y",         "Z",       "Digit0",   "Digit1", "Digit2",    "Digit3",    "Digit4",
+    "Digit5",   "Digit6",    "Digit7",  "Digit8",   "Digit9", "Up",        "Down",      "Left",
+    "Right",    "Space",     "Escape",  "Enter",    "Tab",    "Backspace", "LeftShift", "RightShift",
+    "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt", "F1",     "F2",        "F3",        "F4",
+    "F5",       "F6",        "F7",      "F8",       "F9",     "F10",       "F11",       "F12",
 };
 
 constexpr std::array<std::string_view, static_cast<size_t>(MouseButton::Count)> kMouseNames = {"Left", "Middle",
@@ -29,8 +29,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(GamepadAxis::Count)> 
     "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
 
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> kPadNames = {
-    "South", "East", "West", "North", "Back", "Start", "Guide", "LeftStick", "RightStick",
-    "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+    "South",      "East",         "West",          "North",  "Back",     "Start",    "Guide",    "LeftStick",
+    "RightStick", "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 
 template <typename E, size_t N>
 bool enumFromName(const std::array<std::string_view, N>& names, std::string_view name, E& out) {
@@ -83,15 +83,21 @@ bool gamepadButtonFromName(std::string_view name, GamepadButton& out) { return e
 
 std::string keyLabel(Key key) {
     switch (key) {
-        case Key::Escape: return "ESC";
+        case Key::Escape:
+            return "ESC";
         case Key::LeftShift:
-        case Key::RightShift: return "SHIFT";
+        case Key::RightShift:
+            return "SHIFT";
         case Key::LeftCtrl:
-        case Key::RightCtrl: return "CTRL";
+        case Key::RightCtrl:
+            return "CTRL";
         case Key::LeftAlt:
-        case Key::RightAlt: return "ALT";
-        case Key::Backspace: return "BKSP";
-        default: break;
+        case Key::RightAlt:
+            return "ALT";
+        case Key::Backspace:
+            return "BKSP";
+        default:
+            break;
     }
     std::string name(keyName(key));
     if (name.rfind("Digit", 0) == 0) return name.substr(5);
@@ -103,20 +109,34 @@ std::string formatInputEvent(const InputEvent& e) {
     using T = InputEventType;
     std::string pos = num(e.position.x) + " " + num(e.position.y);
     switch (e.type) {
-        case T::KeyDown: return "key_down " + std::string(keyName(e.key));
-        case T::KeyUp: return "key_up " + std::string(keyName(e.key));
-        case T::MouseMove: return "mouse_move " + pos + " " + num(e.delta.x) + " " + num(e.delta.y);
-        case T::MouseButtonDown: return "mouse_down " + std::string(enumName(kMouseNames, e.mouseButton)) + " " + pos;
-        case T::MouseButtonUp: return "mouse_up " + std::string(enumName(kMouseNames, e.mouseButton)) + " " + pos;
-        case T::MouseWheel: return "wheel " + num(e.delta.x) + " " + num(e.delta.y);
-        case T::FingerDown: return "finger_down " + std::to_string(e.fingerId) + " " + pos;
-        case T::FingerMove: return "finger_move " + std::to_string(e.fingerId) + " " + pos;
-        case T::FingerUp: return "finger_up " + std::to_string(e.fingerId) + " " + pos;
-        case T::GamepadAxisMove: return "pad_axis " + std::string(enumName(kAxisNames, e.axis)) + " " + num(e.value);
-        case T::GamepadButtonDown: return "pad_down " + std::string(enumName(kPadNames, e.gamepadButton));
-        case T::GamepadButtonUp: return "pad_up " + std::string(enumName(kPadNames, e.gamepadButton));
-        case T::WindowResized: return "resize " + std::to_string(e.width) + " " + std::to_string(e.height);
-        case T::QuitRequested: return "quit";
+        case T::KeyDown:
+            return "key_down " + std::string(keyName(e.key));
+        case T::KeyUp:
+            return "key_up " + std::string(keyName(e.key));
+        case T::MouseMove:
+            return "mouse_move " + pos + " " + num(e.delta.x) + " " + num(e.delta.y);
+        case T::MouseButtonDown:
+            return "mouse_down " + std::string(enumName(kMouseNames, e.mouseButton)) + " " + pos;
+        case T::MouseButtonUp:
+            return "mouse_up " + std::string(enumName(kMouseNames, e.mouseButton)) + " " + pos;
+        case T::MouseWheel:
+            return "wheel " + num(e.delta.x) + " " + num(e.delta.y);
+        case T::FingerDown:
+            return "finger_down " + std::to_string(e.fingerId) + " " + pos;
+        case T::FingerMove:
+            return "finger_move " + std::to_string(e.fingerId) + " " + pos;
+        case T::FingerUp:
+            return "finger_up " + std::to_string(e.fingerId) + " " + pos;
+        case T::GamepadAxisMove:
+            return "pad_axis " + std::string(enumName(kAxisNames, e.axis)) + " " + num(e.value);
+        case T::GamepadButtonDown:
+            return "pad_down " + std::string(enumName(kPadNames, e.gamepadButton));
+        case T::GamepadButtonUp:
+            return "pad_up " + std::string(enumName(kPadNames, e.gamepadButton));
+        case T::WindowResized:
+            return "resize " + std::to_string(e.width) + " " + std::to_string(e.height);
+        case T::QuitRequested:
+            return "quit";
     }
     return "quit";
 }

@@ -76,7 +76,9 @@ void InputState::apply(const InputEvent& e) {
             if (mouseDown_[index(e.mouseButton)]) mouseReleased_[index(e.mouseButton)] = true;
             mouseDown_[index(e.mouseButton)] = false;
             break;
-        case T::MouseWheel: wheelDelta_ = wheelDelta_ + e.delta; break;
+        case T::MouseWheel:
+            wheelDelta_ = wheelDelta_ + e.delta;
+            break;
         case T::FingerDown: {
             auto it = findTouch(e.fingerId);
             if (it != touches_.end() && it->phase != TouchPhase::Ended) break;  // a repeated down: keep the touch
@@ -99,7 +101,9 @@ void InputState::apply(const InputEvent& e) {
             it->phase = TouchPhase::Ended;
             break;
         }
-        case T::GamepadAxisMove: axes_[index(e.axis)] = std::clamp(e.value, -1.0f, 1.0f); break;
+        case T::GamepadAxisMove:
+            axes_[index(e.axis)] = std::clamp(e.value, -1.0f, 1.0f);
+            break;
         case T::GamepadButtonDown:
             if (!padDown_[index(e.gamepadButton)]) padPressed_[index(e.gamepadButton)] = true;
             padDown_[index(e.gamepadButton)] = true;
@@ -113,7 +117,9 @@ void InputState::apply(const InputEvent& e) {
             windowWidth_ = e.width;
             windowHeight_ = e.height;
             break;
-        case T::QuitRequested: quit_ = true; break;
+        case T::QuitRequested:
+            quit_ = true;
+            break;
     }
 }
 

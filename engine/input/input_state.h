@@ -87,7 +87,9 @@ public:
 
 private:
     template <typename E>
-    static size_t index(E e) { return static_cast<size_t>(e); }
+    static size_t index(E e) {
+        return static_cast<size_t>(e);
+    }
 
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     static constexpr size_t kMouse = static_cast<size_t>(MouseButton::Count);

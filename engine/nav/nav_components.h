@@ -20,7 +20,7 @@ public:
     float height = 1.8f;
     float stoppingDistance = 0.0f;  // the agent stops this close to its destination
     float baseOffset = 0.0f;
-    bool isStopped = false;         // true: stands (in the others' way) until set false again
+    bool isStopped = false;  // true: stands (in the others' way) until set false again
 
     NavMeshAgent() = default;
     NavMeshAgent(const NavMeshAgent& other);
@@ -47,7 +47,7 @@ private:
     Vec3 destination_;
     bool hasDestination_ = false;
     bool destinationDirty_ = false;
-    bool arrived_ = false;      // stopped by stoppingDistance until the destination changes
+    bool arrived_ = false;  // stopped by stoppingDistance until the destination changes
     bool stoppedInCrowd_ = false;
     float speedInCrowd_ = -1.0f;
     Vec3 lastPlaced_;

@@ -52,7 +52,8 @@ std::string checkSettings(const NavBuildSettings& s) {
     if (!(s.cellSize >= 0.01f && s.cellSize <= 10.0f) || !(s.cellHeight >= 0.01f && s.cellHeight <= 10.0f))
         return "cell size and cell height must be from 0.01 to 10 m";
     if (s.minRegionCells < 0 || s.minRegionCells > 1000 || s.mergeRegionCells < 0 || s.mergeRegionCells > 1000 ||
-        !(s.detailSampleCells >= 0.0f && s.detailSampleCells <= 1000.0f) || !(s.detailMaxErrorCells >= 0.0f && s.detailMaxErrorCells <= 1000.0f) ||
+        !(s.detailSampleCells >= 0.0f && s.detailSampleCells <= 1000.0f) ||
+        !(s.detailMaxErrorCells >= 0.0f && s.detailMaxErrorCells <= 1000.0f) ||
         !(s.maxSimplificationError >= 0.0f && s.maxSimplificationError <= 1000.0f))
         return "region and detail settings must be from 0 to 1000 cells";
     if (!(s.agentRadius <= 100.0f) || !(s.agentHeight <= 100.0f) || !(s.agentClimb <= 100.0f) ||
@@ -162,14 +163,16 @@ NavBuildResult NavMesh::build(const std::vector<NavBox>& boxes, const NavBuildSe
     float bmin[3], bmax[3];
     rcCalcBounds(geometry.vertices.data(), vertexCount, bmin, bmax);
     bmax[1] += kHeadroomAboveGeometry;
-    const double sizeX = double(bmax[0]) - bmin[0], sizeZ = double(bmax[2]) - bmin[2], sizeY = double(bmax[1]) - bmin[1];
+    const double sizeX = double(bmax[0]) - bmin[0], sizeZ = double(bmax[2]) - bmin[2],
+                 sizeY = double(bmax[1]) - bmin[1];
     double cells = (sizeX / used.cellSize + 1.0) * (sizeZ / used.cellSize + 1.0);
     if (cells > kMaxGridCells) {
         // A large but sane scene: coarser cells, as few as the budget allows.
         float coarser = static_cast<float>(used.cellSize * std::sqrt(cells / kMaxGridCells) * 1.01);
         if (coarser > settings.cellSize * kMaxCoarsening) {
-            return failure("the geometry spans " + metres(sizeX) + " by " + metres(sizeZ) + ", more than one bake can hold",
-                           farthestBox(geometry, boxes.size()));
+            return failure(
+                "the geometry spans " + metres(sizeX) + " by " + metres(sizeZ) + ", more than one bake can hold",
+                farthestBox(geometry, boxes.size()));
         }
         used.cellSize = coarser;
         log::warning("nav: the geometry spans " + metres(sizeX) + " by " + metres(sizeZ) + "; baked with cells of " +

@@ -73,10 +73,10 @@ public:
     // origin (or not finite) is refused, and a scene whose grid would pass kMaxGridCells is baked
     // at a coarser cell size, up to kMaxCoarsening times the one asked for, or else refused;
     // badBox then names the box that lies farthest out.
-    static constexpr float kMaxWorldExtent = 50000.0f;      // metres from the origin
+    static constexpr float kMaxWorldExtent = 50000.0f;        // metres from the origin
     static constexpr double kMaxGridCells = 2048.0 * 2048.0;  // horizontal cells of one bake
     static constexpr float kMaxCoarsening = 4.0f;
-    static constexpr int kMaxHeightCells = 8000;              // vertical cells a span can count
+    static constexpr int kMaxHeightCells = 8000;  // vertical cells a span can count
     static NavBuildResult build(const std::vector<NavBox>& boxes, const NavBuildSettings& settings);
 
     ~NavMesh();

@@ -86,7 +86,8 @@ void NavSystem::sceneUnloading(Scene&) {
 }
 
 void NavSystem::adopt(NavMeshAgent& agent) {
-    if (!crowd_ || std::any_of(agents_.begin(), agents_.end(), [&](const Ref<NavMeshAgent>& r) { return r.get() == &agent; }))
+    if (!crowd_ ||
+        std::any_of(agents_.begin(), agents_.end(), [&](const Ref<NavMeshAgent>& r) { return r.get() == &agent; }))
         return;
     Vec3 feet = agent.transform().position() - Vec3{0.0f, agent.originAboveFeet(), 0.0f};
     agent.id_ = crowd_->addAgent(feet, agent.radius, agent.height, agent.speed);

@@ -83,7 +83,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other), mass(other.mass), isKinematic(other.isKinematic), useGravity(other.useGravity) {}
 
 void Rigidbody::describe(Schema<Rigidbody>& s) {
-    s.field("mass", &Rigidbody::mass).field("isKinematic", &Rigidbody::isKinematic).field("useGravity", &Rigidbody::useGravity);
+    s.field("mass", &Rigidbody::mass)
+        .field("isKinematic", &Rigidbody::isKinematic)
+        .field("useGravity", &Rigidbody::useGravity);
 }
 
 Vec3 Rigidbody::velocity() const {

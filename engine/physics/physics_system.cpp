@@ -72,8 +72,10 @@ void PhysicsSystem::sceneLoaded(Scene& scene) {
     gActive = this;
     scene.forEachObject([&](GameObject& o) {
         for (auto& c : o.components()) {
-            if (auto* collider = dynamic_cast<ColliderComponent*>(c.get())) addCollider(*collider);
-            else if (auto* controller = dynamic_cast<CharacterController*>(c.get())) addController(*controller);
+            if (auto* collider = dynamic_cast<ColliderComponent*>(c.get()))
+                addCollider(*collider);
+            else if (auto* controller = dynamic_cast<CharacterController*>(c.get()))
+                addController(*controller);
         }
     });
     scene.forEachObject([&](GameObject& o) {
@@ -226,8 +228,10 @@ void PhysicsSystem::sync() {
         Component* c = e.component.get();
         GameObject* o = e.object.get();
         if (!c || !o) {
-            if (e.mover.valid()) world_->removeMover(e.mover);
-            else world_->remove(e.id);
+            if (e.mover.valid())
+                world_->removeMover(e.mover);
+            else
+                world_->remove(e.id);
             e.gone = true;
             continue;
         }
@@ -295,9 +299,15 @@ void PhysicsSystem::deliver(Scene&) {
             Component* c = receiver.components()[i].get();
             if (!c->isLive()) continue;
             switch (kind) {
-                case TriggerEvent::Kind::Enter: c->onTriggerEnter(contact); break;
-                case TriggerEvent::Kind::Stay: c->onTriggerStay(contact); break;
-                case TriggerEvent::Kind::Exit: c->onTriggerExit(contact); break;
+                case TriggerEvent::Kind::Enter:
+                    c->onTriggerEnter(contact);
+                    break;
+                case TriggerEvent::Kind::Stay:
+                    c->onTriggerStay(contact);
+                    break;
+                case TriggerEvent::Kind::Exit:
+                    c->onTriggerExit(contact);
+                    break;
             }
         }
     };
@@ -316,8 +326,10 @@ void PhysicsSystem::deliver(Scene&) {
 void PhysicsSystem::purgeDestroyed() {
     for (Entry& e : entries_) {
         if (e.gone || (e.component && e.object)) continue;
-        if (e.mover.valid()) world_->removeMover(e.mover);
-        else world_->remove(e.id);
+        if (e.mover.valid())
+            world_->removeMover(e.mover);
+        else
+            world_->remove(e.id);
         e.gone = true;
     }
     // Forgotten once destroyed, so a new component at the same address is not taken for the old.

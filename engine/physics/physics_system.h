@@ -84,8 +84,8 @@ private:
     const Entry* entryOf(int userId) const;
 
     std::unique_ptr<PhysicsWorld> world_;
-    std::vector<Entry> entries_;                       // userId - 1 indexes this
-    std::unordered_map<const Component*, int> known_;  // component -> userId
+    std::vector<Entry> entries_;                           // userId - 1 indexes this
+    std::unordered_map<const Component*, int> known_;      // component -> userId
     std::unordered_map<const GameObject*, int> ownerIds_;  // body object -> ownerId of its colliders
     Vec3 gravity_;
 };

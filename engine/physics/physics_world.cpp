@@ -52,9 +52,15 @@ ShapeVolume volumeOf(const Collider& c) {
     const btTransform& t = c.object->getWorldTransform();
     ShapeVolume v;
     switch (c.shape) {
-        case ColliderDesc::Shape::Box: v.kind = ShapeVolume::Kind::Box; break;
-        case ColliderDesc::Shape::Sphere: v.kind = ShapeVolume::Kind::Sphere; break;
-        case ColliderDesc::Shape::Capsule: v.kind = ShapeVolume::Kind::Capsule; break;
+        case ColliderDesc::Shape::Box:
+            v.kind = ShapeVolume::Kind::Box;
+            break;
+        case ColliderDesc::Shape::Sphere:
+            v.kind = ShapeVolume::Kind::Sphere;
+            break;
+        case ColliderDesc::Shape::Capsule:
+            v.kind = ShapeVolume::Kind::Capsule;
+            break;
     }
     v.centre = toVec3(t.getOrigin());
     for (int i = 0; i < 3; ++i) v.axes[i] = toVec3(t.getBasis().getColumn(i));

@@ -60,10 +60,10 @@ public:
 
     // One fixed step: rigid bodies advance by dtSeconds, then trigger pairs are computed from true
     // overlap (not bounding boxes). A pair needs a trigger on at least one side, something
-    // non-static on at least one side, and two different owners (or no owner on either side). triggerEvents() lists that step's events: all Enter, then
-    // one Stay per continuing pair, then all Exit, each group ordered by (trigger, other). When
-    // both colliders are triggers there is one event per pair and `trigger` is the one with the
-    // lower handle; whoever delivers events tells both sides, as for any pair.
+    // non-static on at least one side, and two different owners (or no owner on either side). triggerEvents() lists
+    // that step's events: all Enter, then one Stay per continuing pair, then all Exit, each group ordered by (trigger,
+    // other). When both colliders are triggers there is one event per pair and `trigger` is the one with the lower
+    // handle; whoever delivers events tells both sides, as for any pair.
     void step(float dtSeconds);
     const std::vector<TriggerEvent>& triggerEvents() const;
 

@@ -10,8 +10,8 @@ struct ShapeVolume {
     Kind kind = Kind::Box;
     Vec3 centre;
     Vec3 axes[3]{{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};  // unit, the shape's x, y, z
-    Vec3 halfExtents;          // box
-    float radius = 0.0f;       // sphere, capsule
+    Vec3 halfExtents;                                                          // box
+    float radius = 0.0f;                                                       // sphere, capsule
     float halfSegment = 0.0f;  // capsule: from the centre to each cap's centre along axes[1]
 };
 

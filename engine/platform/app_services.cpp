@@ -12,7 +12,8 @@ WindowAppServices::WindowAppServices(Window& window, Launcher launcher)
 
 bool WindowAppServices::openUrl(const std::string& url) {
     if (!isOpenableWebAddress(url)) {
-        log::warning("refused to open '" + escapedWebAddress(url) + "': only plain http and https addresses are opened");
+        log::warning("refused to open '" + escapedWebAddress(url) +
+                     "': only plain http and https addresses are opened");
         return false;
     }
     SpawnResult r = launcher_({"xdg-open", url});
@@ -26,7 +27,8 @@ bool WindowAppServices::openUrl(const std::string& url) {
 
 void WindowAppServices::setQualityLevel(int level) {
     int clamped = std::clamp(level, 1, 3);
-    if (clamped != level) log::warning("quality level " + std::to_string(level) + " clamped to " + std::to_string(clamped));
+    if (clamped != level)
+        log::warning("quality level " + std::to_string(level) + " clamped to " + std::to_string(clamped));
     quality_ = clamped;
 }
 

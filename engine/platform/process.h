@@ -12,7 +12,8 @@ struct SpawnResult {
 };
 
 // Starts argv[0] (looked up in PATH) detached from the game: it is not waited for and leaves no
-// zombie behind, and it inherits no open file of the game's besides the standard streams. Reports failure to exec (e.g. the program is not installed) to the caller.
+// zombie behind, and it inherits no open file of the game's besides the standard streams. Reports failure to exec (e.g.
+// the program is not installed) to the caller.
 SpawnResult spawnDetached(const std::vector<std::string>& argv);
 
 }  // namespace mc

@@ -1,11 +1,10 @@
 #include "engine/platform/window.h"
 
-#include <string>
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -22,66 +21,134 @@ Key keyFromScancode(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (sc - SDL_SCANCODE_F1));
     switch (sc) {
-        case SDL_SCANCODE_0: return Key::Digit0;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        default: return Key::Unknown;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightCtrl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::Unknown;
     }
 }
 
 bool mouseButtonFromSdl(Uint8 b, MouseButton& out) {
     switch (b) {
-        case SDL_BUTTON_LEFT: out = MouseButton::Left; return true;
-        case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; return true;
-        case SDL_BUTTON_RIGHT: out = MouseButton::Right; return true;
-        default: return false;
+        case SDL_BUTTON_LEFT:
+            out = MouseButton::Left;
+            return true;
+        case SDL_BUTTON_MIDDLE:
+            out = MouseButton::Middle;
+            return true;
+        case SDL_BUTTON_RIGHT:
+            out = MouseButton::Right;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool padButtonFromSdl(Uint8 b, GamepadButton& out) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
-        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
-        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
-        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
-        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_GUIDE: out = GamepadButton::Guide; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStick; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStick; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DpadUp; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_A:
+            out = GamepadButton::South;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = GamepadButton::East;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = GamepadButton::West;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = GamepadButton::North;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = GamepadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = GamepadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            out = GamepadButton::Guide;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            out = GamepadButton::LeftStick;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            out = GamepadButton::RightStick;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = GamepadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = GamepadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = GamepadButton::DpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = GamepadButton::DpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = GamepadButton::DpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = GamepadButton::DpadRight;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool padAxisFromSdl(Uint8 a, GamepadAxis& out) {
     switch (a) {
-        case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
-        case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTX: out = GamepadAxis::RightX; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTY: out = GamepadAxis::RightY; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: out = GamepadAxis::LeftTrigger; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: out = GamepadAxis::RightTrigger; return true;
-        default: return false;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            out = GamepadAxis::LeftX;
+            return true;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            out = GamepadAxis::LeftY;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            out = GamepadAxis::RightX;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            out = GamepadAxis::RightY;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            out = GamepadAxis::LeftTrigger;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            out = GamepadAxis::RightTrigger;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -180,8 +247,8 @@ WindowResult Window::create(const WindowConfig& config) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    config.width, config.height, flags);
+    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                    config.height, flags);
     if (!impl->window) return {nullptr, std::string("window could not be created: ") + SDL_GetError()};
     impl->windowedWidth = config.width;
     impl->windowedHeight = config.height;
@@ -195,8 +262,8 @@ WindowResult Window::create(const WindowConfig& config) {
     window->setVSync(config.vsync);
     if (window->impl_->padsAvailable)
         for (int i = 0; i < SDL_NumJoysticks(); ++i) window->impl_->openPad(i);
-    log::info("window " + std::to_string(window->pixelWidth()) + "x" + std::to_string(window->pixelHeight()) +
-              " on " + SDL_GetCurrentVideoDriver() + ", GL: " + window->glRenderer());
+    log::info("window " + std::to_string(window->pixelWidth()) + "x" + std::to_string(window->pixelHeight()) + " on " +
+              SDL_GetCurrentVideoDriver() + ", GL: " + window->glRenderer());
     return {std::move(window), ""};
 }
 
@@ -208,7 +275,9 @@ std::vector<InputEvent> Window::pollEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: out.push_back(InputEvent::quit()); break;
+            case SDL_QUIT:
+                out.push_back(InputEvent::quit());
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
@@ -219,9 +288,9 @@ std::vector<InputEvent> Window::pollEvents() {
             }
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-                out.push_back(InputEvent::mouseMove({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)},
-                                                    {static_cast<float>(ev.motion.xrel),
-                                                     static_cast<float>(ev.motion.yrel)}));
+                out.push_back(
+                    InputEvent::mouseMove({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)},
+                                          {static_cast<float>(ev.motion.xrel), static_cast<float>(ev.motion.yrel)}));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -246,13 +315,18 @@ std::vector<InputEvent> Window::pollEvents() {
                 if (ev.type == SDL_FINGERDOWN) {
                     out.push_back(InputEvent::fingerDown(impl_->fingerDown(ev.tfinger.fingerId), pos));
                 } else if (impl_->fingerId(ev.tfinger.fingerId, id)) {  // a finger seen going down
-                    out.push_back(ev.type == SDL_FINGERMOTION ? InputEvent::fingerMove(id, pos) : InputEvent::fingerUp(id, pos));
+                    out.push_back(ev.type == SDL_FINGERMOTION ? InputEvent::fingerMove(id, pos)
+                                                              : InputEvent::fingerUp(id, pos));
                     if (ev.type == SDL_FINGERUP) impl_->fingers.erase(ev.tfinger.fingerId);
                 }
                 break;
             }
-            case SDL_CONTROLLERDEVICEADDED: impl_->openPad(ev.cdevice.which); break;
-            case SDL_CONTROLLERDEVICEREMOVED: impl_->closePad(ev.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEADDED:
+                impl_->openPad(ev.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                impl_->closePad(ev.cdevice.which);
+                break;
             case SDL_CONTROLLERAXISMOTION: {
                 GamepadAxis a;
                 if (!padAxisFromSdl(ev.caxis.axis, a)) break;
@@ -272,7 +346,8 @@ std::vector<InputEvent> Window::pollEvents() {
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     out.push_back(InputEvent::resized(pixelWidth(), pixelHeight()));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return out;

@@ -31,7 +31,8 @@ const MaterialLook& materialLook(Material m) {
 namespace {
 
 float hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xffffffu) / static_cast<float>(0x1000000);
@@ -62,7 +63,9 @@ float fbm(float u, float v, int periodU, int periodV, int octaves, std::uint32_t
     return sum / total;
 }
 
-float fbm(float u, float v, int period, int octaves, std::uint32_t seed) { return fbm(u, v, period, period, octaves, seed); }
+float fbm(float u, float v, int period, int octaves, std::uint32_t seed) {
+    return fbm(u, v, period, period, octaves, seed);
+}
 
 float smooth(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -79,7 +82,8 @@ struct Sample {
 Sample sampleMaterial(Material m, float u, float v, float texel) {
     Sample s;
     switch (m) {
-        case Material::Plain: break;
+        case Material::Plain:
+            break;
         case Material::Concrete: {
             float n = fbm(u, v, 6, 5, 11u);
             float pit = hash(static_cast<int>(u / texel), static_cast<int>(v / texel), 12u) < 0.015f ? 1.0f : 0.0f;
@@ -161,7 +165,8 @@ Sample sampleMaterial(Material m, float u, float v, float texel) {
             s.accent = 0.6f * smooth(0.45f, 0.75f, blotch);
             break;
         }
-        case Material::Count: break;
+        case Material::Count:
+            break;
     }
     return s;
 }

@@ -21,9 +21,8 @@ MeshData box() {
         Vec3 n, u, v;
     };
     const Face faces[] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
     };
     for (const Face& f : faces) {
         Vec3 c = f.n * h, u = f.u * h, v = f.v * h;
@@ -102,7 +101,7 @@ MeshData capsule(MeshDetail detail) {
 
 MeshData cylinder(MeshDetail detail) {
     const std::vector<ProfilePoint> p = {
-        {0.0f, 1.0f, 0.0f, 1.0f},  {0.5f, 1.0f, 0.0f, 1.0f},  {0.5f, 1.0f, 1.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f, 1.0f},  {0.5f, 1.0f, 0.0f, 1.0f},   {0.5f, 1.0f, 1.0f, 0.0f},
         {0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, -1.0f, 0.0f, -1.0f}, {0.0f, -1.0f, 0.0f, -1.0f},
     };
     return lathe(p, slicesFor(detail));
@@ -112,12 +111,18 @@ MeshData cylinder(MeshDetail detail) {
 
 MeshData buildPrimitiveMesh(PrimitiveKind kind, MeshDetail detail) {
     switch (kind) {
-        case PrimitiveKind::Box: return box();
-        case PrimitiveKind::Sphere: return sphere(detail);
-        case PrimitiveKind::Capsule: return capsule(detail);
-        case PrimitiveKind::Cylinder: return cylinder(detail);
-        case PrimitiveKind::Plane: return plane();
-        case PrimitiveKind::Count: break;
+        case PrimitiveKind::Box:
+            return box();
+        case PrimitiveKind::Sphere:
+            return sphere(detail);
+        case PrimitiveKind::Capsule:
+            return capsule(detail);
+        case PrimitiveKind::Cylinder:
+            return cylinder(detail);
+        case PrimitiveKind::Plane:
+            return plane();
+        case PrimitiveKind::Count:
+            break;
     }
     return {};
 }
@@ -125,9 +130,12 @@ MeshData buildPrimitiveMesh(PrimitiveKind kind, MeshDetail detail) {
 Vec3 primitiveHalfExtent(PrimitiveKind kind) {
     switch (kind) {
         case PrimitiveKind::Capsule:
-        case PrimitiveKind::Cylinder: return {0.5f, 1.0f, 0.5f};
-        case PrimitiveKind::Plane: return {0.5f, 0.0f, 0.5f};
-        default: return {0.5f, 0.5f, 0.5f};
+        case PrimitiveKind::Cylinder:
+            return {0.5f, 1.0f, 0.5f};
+        case PrimitiveKind::Plane:
+            return {0.5f, 0.0f, 0.5f};
+        default:
+            return {0.5f, 0.5f, 0.5f};
     }
 }
 

@@ -28,7 +28,7 @@ struct RenderQuality {
     bool aoHalfResolution = true;
     // A flashlight's map is drawn every frame it moves: its size is most of what shadows cost.
     int shadowMapSize = 512;
-    int shadowTaps = 1;         // lookups per shadowed pixel (1 or 4)
+    int shadowTaps = 1;          // lookups per shadowed pixel (1 or 4)
     bool shadowFiltered = true;  // each lookup a 2x2 filter (else one texel: a hard edge)
     bool finishingPass = true;
     // Materials, shadow maps and the finishing pass: on a software rasteriser they cost two to

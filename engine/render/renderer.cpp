@@ -255,9 +255,8 @@ void main() {
 
 // The three kinds of mesh pass: plain, with the look, with the look and the finishing touch.
 constexpr int kMeshVariants = 3;
-constexpr const char* kMeshVariantDefines[kMeshVariants] = {"#define LOOK 0\n#define FINISH 0\n",
-                                                            "#define LOOK 1\n#define FINISH 0\n",
-                                                            "#define LOOK 1\n#define FINISH 1\n"};
+constexpr const char* kMeshVariantDefines[kMeshVariants] = {
+    "#define LOOK 0\n#define FINISH 0\n", "#define LOOK 1\n#define FINISH 0\n", "#define LOOK 1\n#define FINISH 1\n"};
 
 // Depth only, from a light: the shadow map.
 constexpr const char* kShadowVertex = R"(#version 330 core
@@ -493,7 +492,7 @@ struct Submitted {
     bool emissive;
     float rim;
     Material material;
-    float depth;  // squared distance to the camera, for front-to-back order
+    float depth;              // squared distance to the camera, for front-to-back order
     Vec3 centre, halfExtent;  // the box round it in the world
 };
 
@@ -852,9 +851,10 @@ struct Renderer::Impl {
                                   kFinishFunction, kMeshFragmentLook, kMeshFragmentBody},
                                  meshPrograms[static_cast<size_t>(v)][static_cast<size_t>(mode)], error))
                     return false;
-            if (!linkProgram("occlusion", {kFullscreenVertex},
-                             {shaderLimits().c_str(), kOcclusionFragmentHead, fog, kFogFunction, kOcclusionFragmentBody},
-                             occlusionPrograms[mode], error))
+            if (!linkProgram(
+                    "occlusion", {kFullscreenVertex},
+                    {shaderLimits().c_str(), kOcclusionFragmentHead, fog, kFogFunction, kOcclusionFragmentBody},
+                    occlusionPrograms[mode], error))
                 return false;
         }
         for (int finish = 0; finish < 2; ++finish)
@@ -912,12 +912,13 @@ struct Renderer::Impl {
     void uploadMaterials() {
         auto begun = std::chrono::steady_clock::now();
         MaterialTextures textures = generateMaterialTextures(kMaterialTextureSize);
-        materialMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+        materialMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
         glGenTextures(1, &materialTexture);
         glBindTexture(GL_TEXTURE_2D_ARRAY, materialTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, textures.size, textures.size, static_cast<GLsizei>(kMaterialCount), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, textures.texels.data());
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, textures.size, textures.size,
+                     static_cast<GLsizei>(kMaterialCount), 0, GL_RGBA, GL_UNSIGNED_BYTE, textures.texels.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
         // Nearest between mip levels: a third of the cost of trilinear on a software rasteriser.
@@ -941,8 +942,8 @@ struct Renderer::Impl {
         glDeleteFramebuffers(1, &shadowFbo);
         glGenTextures(1, &shadowTexture);
         glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowedLights, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowedLights, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
         const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map is lit
@@ -959,7 +960,8 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         shadowSchedule.invalidate();
         if (status != GL_FRAMEBUFFER_COMPLETE) {
-            log::error("render: shadow framebuffer incomplete (status " + std::to_string(status) + "), shadows are off");
+            log::error("render: shadow framebuffer incomplete (status " + std::to_string(status) +
+                       "), shadows are off");
             glDeleteTextures(1, &shadowTexture);
             glDeleteFramebuffers(1, &shadowFbo);
             shadowTexture = shadowFbo = 0;
@@ -1003,7 +1005,8 @@ struct Renderer::Impl {
             // What stands in the light's view, where it stands: a moved piece changes it.
             std::uint64_t h = 1469598103934665603ull;
             for (const Caster& c : casters)
-                if (!sphereOutside(frusta[static_cast<size_t>(i)], c.centre, c.radius)) h = mixSignature(h, c.model.m, 16);
+                if (!sphereOutside(frusta[static_cast<size_t>(i)], c.centre, c.radius))
+                    h = mixSignature(h, c.model.m, 16);
             q.contentSignature = h;
             requests.push_back(q);
         }
@@ -1107,8 +1110,10 @@ struct Renderer::Impl {
         if (!lookOn()) return;
         Vec3 eye = camera.position;
         auto reach = [&](const Light& l) { return distance(eye, l.position) - l.rangeMeters; };
-        auto shadowedEnd = std::stable_partition(lights.begin(), lights.end(), [](const Light& l) { return l.castsShadows; });
-        std::stable_sort(lights.begin(), shadowedEnd, [&](const Light& a, const Light& b) { return reach(a) < reach(b); });
+        auto shadowedEnd =
+            std::stable_partition(lights.begin(), lights.end(), [](const Light& l) { return l.castsShadows; });
+        std::stable_sort(lights.begin(), shadowedEnd,
+                         [&](const Light& a, const Light& b) { return reach(a) < reach(b); });
         shadowedCount = std::min(static_cast<int>(shadowedEnd - lights.begin()), kMaxShadowedLights);
     }
 
@@ -1174,12 +1179,13 @@ struct Renderer::Impl {
         }
         const float distanceSquared = (centre - camera.position).lengthSquared();
         // Pixels across at that distance; inside the sphere counts as large.
-        const float pixelsAcross = radius * radius >= distanceSquared
-                                       ? kCoarseBelowPixels
-                                       : radius / std::sqrt(distanceSquared) * camera.projection.at(1, 1) *
-                                             static_cast<float>(height);
+        const float pixelsAcross =
+            radius * radius >= distanceSquared
+                ? kCoarseBelowPixels
+                : radius / std::sqrt(distanceSquared) * camera.projection.at(1, 1) * static_cast<float>(height);
         const MeshDetail detail = pixelsAcross < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
-        submitted[meshSlot(kind, detail)].push_back({model, color, emissive, rim, material, distanceSquared, centre, half});
+        submitted[meshSlot(kind, detail)].push_back(
+            {model, color, emissive, rim, material, distanceSquared, centre, half});
     }
 
     int fogMode() const { return std::clamp(static_cast<int>(camera.fog.mode), 0, kFogModes - 1); }
@@ -1238,7 +1244,8 @@ struct Renderer::Impl {
             const float fov = l.kind == LightKind::Spot ? std::clamp(l.spotAngleDegrees + 6.0f, 10.0f, 150.0f) : 140.0f;
             // One texel of the map at one metre, in metres: the normal offset that keeps a lit
             // face from shadowing itself grows with it.
-            const float texelAtOneMetre = 2.0f * std::tan(fov * 0.5f * kDegToRad) / static_cast<float>(std::max(shadowSize, 1));
+            const float texelAtOneMetre =
+                2.0f * std::tan(fov * 0.5f * kDegToRad) / static_cast<float>(std::max(shadowSize, 1));
             params[static_cast<size_t>(i) * 4 + 0] = static_cast<float>(shadowPlans[static_cast<size_t>(i)].layer);
             params[static_cast<size_t>(i) * 4 + 2] = texelAtOneMetre * 1.5f;
             positions[static_cast<size_t>(i) * 3 + 0] = l.position.x;
@@ -1311,7 +1318,8 @@ struct Renderer::Impl {
             std::vector<Submitted>& list = submitted[k];
             if (list.empty()) continue;
             // Near first: llvmpipe and real GPUs alike skip shading of hidden pixels.
-            std::sort(list.begin(), list.end(), [](const Submitted& a, const Submitted& b) { return a.depth < b.depth; });
+            std::sort(list.begin(), list.end(),
+                      [](const Submitted& a, const Submitted& b) { return a.depth < b.depth; });
             instanceScratch.resize(list.size());
             for (size_t i = 0; i < list.size(); ++i) {
                 InstanceData& d = instanceScratch[i];
@@ -1402,7 +1410,8 @@ struct Renderer::Impl {
     void checkGlErrors() {
         GLenum e;
         while ((e = glGetError()) != GL_NO_ERROR) {
-            if (glErrorsLogged < 10) log::error("render: GL error " + std::to_string(e) + " in frame " + std::to_string(frameNumber));
+            if (glErrorsLogged < 10)
+                log::error("render: GL error " + std::to_string(e) + " in frame " + std::to_string(frameNumber));
             if (glErrorsLogged == 9) log::error("render: further GL errors are not logged");
             ++glErrorsLogged;
         }
@@ -1419,8 +1428,9 @@ RendererResult Renderer::create(const RendererConfig& config) {
     if (!impl->setUp(error)) return {nullptr, "renderer: " + error};
     log::info("renderer ready: " + std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) +
               ", quality level " + std::to_string(impl->quality.level) +
-              (config.lookEffects ? ", material textures made in " + std::to_string(std::lround(impl->materialMilliseconds)) + " ms"
-                                  : ", plain look"));
+              (config.lookEffects
+                   ? ", material textures made in " + std::to_string(std::lround(impl->materialMilliseconds)) + " ms"
+                   : ", plain look"));
     return {std::unique_ptr<Renderer>(new Renderer(std::move(impl))), ""};
 }
 
@@ -1458,7 +1468,8 @@ void Renderer::beginFrame(const CameraView& camera) {
     r.frustum = frustumOf(camera.projection * camera.view);
 }
 
-void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim, Material material) {
+void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim,
+                          Material material) {
     if (kind == PrimitiveKind::Count) return;
     if (kind == PrimitiveKind::Box || kind == PrimitiveKind::Plane) {
         // Pieces along each of the shape's own axes; the outer faces of the pieces tile its faces.
@@ -1477,7 +1488,8 @@ void Renderer::submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bo
                         const Vec3 offset{(static_cast<float>(i) + 0.5f) * size.x - 0.5f,
                                           (static_cast<float>(j) + 0.5f) * size.y - 0.5f,
                                           (static_cast<float>(k) + 0.5f) * size.z - 0.5f};
-                        impl_->submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive, rim, material);
+                        impl_->submitPiece(kind, model * Mat4::trs(offset, Quat{}, size), color, emissive, rim,
+                                           material);
                     }
             return;
         }
@@ -1505,10 +1517,12 @@ void Renderer::drawText(ScreenRect rect, std::string_view utf8, int pixelSize, C
     const TextCache::Entry* e = impl_->text->get(utf8, pixelSize, wrapWidth, hAlign, impl_->frameNumber);
     if (!e) return;
     auto w = static_cast<float>(e->width), h = static_cast<float>(e->height);
-    float x = hAlign == HAlign::Left ? rect.x : hAlign == HAlign::Center ? rect.x + (rect.width - w) * 0.5f
-                                                                           : rect.x + rect.width - w;
-    float y = vAlign == VAlign::Top ? rect.y : vAlign == VAlign::Middle ? rect.y + (rect.height - h) * 0.5f
-                                                                         : rect.y + rect.height - h;
+    float x = hAlign == HAlign::Left     ? rect.x
+              : hAlign == HAlign::Center ? rect.x + (rect.width - w) * 0.5f
+                                         : rect.x + rect.width - w;
+    float y = vAlign == VAlign::Top      ? rect.y
+              : vAlign == VAlign::Middle ? rect.y + (rect.height - h) * 0.5f
+                                         : rect.y + rect.height - h;
     // Whole pixels keep glyphs as sharp as SDL_ttf drew them.
     impl_->addUiQuad({std::round(x), std::round(y), w, h}, 0, 0, 1, 1, color, 1.0f, 0.0f, e->texture);
 }

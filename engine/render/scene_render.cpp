@@ -16,7 +16,8 @@ void Camera::describe(Schema<Camera>& s) {
         .field("farClip", &Camera::farClip)
         .field("background", &Camera::background)
         .field("ambient", &Camera::ambient)
-        .field("fog", &Camera::fog).oneOf({"none", "linear", "exponential"})
+        .field("fog", &Camera::fog)
+        .oneOf({"none", "linear", "exponential"})
         .field("fogColor", &Camera::fogColor)
         .field("fogStart", &Camera::fogStart)
         .field("fogEnd", &Camera::fogEnd)
@@ -36,7 +37,8 @@ void MeshRenderer::describe(Schema<MeshRenderer>& s) {
 }
 
 void LightSource::describe(Schema<LightSource>& s) {
-    s.field("kind", &LightSource::kind).oneOf({"point", "spot"})
+    s.field("kind", &LightSource::kind)
+        .oneOf({"point", "spot"})
         .field("color", &LightSource::color)
         .field("intensity", &LightSource::intensity)
         .field("range", &LightSource::range)
@@ -75,9 +77,18 @@ CameraView viewOf(const Camera& cam, float aspect) {
     // mirrors it into GL's right-handed eye space, looking down -z.
     Vec3 r = t.right(), u = t.up(), f = t.forward();
     Mat4& m = v.view;
-    m.at(0, 0) = r.x; m.at(0, 1) = r.y; m.at(0, 2) = r.z; m.at(0, 3) = -dot(r, eye);
-    m.at(1, 0) = u.x; m.at(1, 1) = u.y; m.at(1, 2) = u.z; m.at(1, 3) = -dot(u, eye);
-    m.at(2, 0) = -f.x; m.at(2, 1) = -f.y; m.at(2, 2) = -f.z; m.at(2, 3) = dot(f, eye);
+    m.at(0, 0) = r.x;
+    m.at(0, 1) = r.y;
+    m.at(0, 2) = r.z;
+    m.at(0, 3) = -dot(r, eye);
+    m.at(1, 0) = u.x;
+    m.at(1, 1) = u.y;
+    m.at(1, 2) = u.z;
+    m.at(1, 3) = -dot(u, eye);
+    m.at(2, 0) = -f.x;
+    m.at(2, 1) = -f.y;
+    m.at(2, 2) = -f.z;
+    m.at(2, 3) = dot(f, eye);
     v.projection = Mat4::perspective(cam.fieldOfView * kDegToRad, aspect, cam.nearClip, cam.farClip);
     v.clearColor = cam.background;
     v.ambient = cam.ambient;
@@ -86,7 +97,9 @@ CameraView viewOf(const Camera& cam, float aspect) {
     v.fog.startDistance = cam.fogStart;
     v.fog.endDistance = cam.fogEnd;
     v.fog.density = cam.fogDensity;
-    v.fog.mode = cam.fog == "linear" ? FogMode::Linear : cam.fog == "exponential" ? FogMode::Exponential : FogMode::None;
+    v.fog.mode = cam.fog == "linear"        ? FogMode::Linear
+                 : cam.fog == "exponential" ? FogMode::Exponential
+                                            : FogMode::None;
     return v;
 }
 

@@ -52,8 +52,8 @@ class MeshRenderer : public Component {
 public:
     std::string shape = "box";  // box | sphere | capsule | cylinder | plane
     Color color{0.6f, 0.6f, 0.6f, 1.0f};
-    bool emissive = false;      // shows its colour unlit (signs, lamps, screens)
-    float rim = 0.0f;           // a faint light on its silhouette's edges (mutants in the dark)
+    bool emissive = false;  // shows its colour unlit (signs, lamps, screens)
+    float rim = 0.0f;       // a faint light on its silhouette's edges (mutants in the dark)
     std::string material = "plain";
 };
 

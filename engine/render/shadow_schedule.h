@@ -18,13 +18,14 @@ struct ShadowRequest {
 };
 
 struct ShadowPlan {
-    int layer = -1;      // into the shadow-map array
-    bool draw = false;   // the layer's map is out of date
+    int layer = -1;     // into the shadow-map array
+    bool draw = false;  // the layer's map is out of date
 };
 
 class ShadowSchedule {
 public:
-    ShadowSchedule(int layers, int refreshFrames) : refreshFrames_(refreshFrames), slots_(static_cast<size_t>(layers)) {}
+    ShadowSchedule(int layers, int refreshFrames)
+        : refreshFrames_(refreshFrames), slots_(static_cast<size_t>(layers)) {}
 
     // One plan per request, in order; requests beyond the number of layers get layer -1 (no
     // shadow). Layers of lights not asked for this frame are freed.

@@ -18,7 +18,8 @@ namespace {
 // every desktop driver give 8192 or more. Text beyond this is cut off, never a failed upload.
 constexpr int kMaxTextureSide = 8192;
 
-void breakParagraph(std::string_view para, int width, const MeasureText& measure, std::vector<std::string_view>& lines) {
+void breakParagraph(std::string_view para, int width, const MeasureText& measure,
+                    std::vector<std::string_view>& lines) {
     if (para.empty()) {
         lines.push_back(para);
         return;
@@ -26,7 +27,9 @@ void breakParagraph(std::string_view para, int width, const MeasureText& measure
     // Every glyph is taken to be at least a pixel wide: a piece of more than 4 bytes per pixel of
     // width cannot fit and is never measured, so no measurement is longer than a line can be.
     const size_t longest = 4 * static_cast<size_t>(std::max(1, width)) + 4;
-    auto fits = [&](size_t from, size_t to) { return to - from <= longest && measure(para.substr(from, to - from)) <= width; };
+    auto fits = [&](size_t from, size_t to) {
+        return to - from <= longest && measure(para.substr(from, to - from)) <= width;
+    };
     size_t lineStart = 0;
     while (lineStart < para.size()) {
         // Take whole words while the line still fits.
@@ -56,8 +59,10 @@ void breakParagraph(std::string_view para, int width, const MeasureText& measure
             while (lo < hi) {
                 size_t mid = lineStart + utf8PrefixLength(para.substr(lineStart), (lo + hi) / 2 - lineStart);
                 if (mid <= lo) break;
-                if (fits(lineStart, mid)) lo = mid;
-                else hi = mid;
+                if (fits(lineStart, mid))
+                    lo = mid;
+                else
+                    hi = mid;
             }
             end = std::max(lineStart + 1, std::min(lo, para.size()));
         }
@@ -202,8 +207,10 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixelSize, int
     const int width = std::min(argb->w, kMaxTextureSide), height = std::min(argb->h, kMaxTextureSide);
     std::vector<std::uint8_t> coverage(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < width; ++x) coverage[static_cast<size_t>(y) * width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < width; ++x)
+            coverage[static_cast<size_t>(y) * width + x] = static_cast<std::uint8_t>(row[x] >> 24);
     }
     Entry e;
     e.width = width;

@@ -1,12 +1,11 @@
 #include "engine/store/pref_database.h"
 
 #include <sqlite3.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -529,9 +528,7 @@ uint32_t PrefDatabase::pageCount() const {
 
 uint32_t PrefDatabase::walPages() const { return impl_->walPages; }
 
-uint32_t PrefDatabase::backgroundCheckpoints() const {
-    return impl_->checkpointer ? impl_->checkpointer->done() : 0;
-}
+uint32_t PrefDatabase::backgroundCheckpoints() const { return impl_->checkpointer ? impl_->checkpointer->done() : 0; }
 
 std::string PrefDatabase::takeBackgroundError() {
     return impl_->checkpointer ? impl_->checkpointer->takeError() : std::string();

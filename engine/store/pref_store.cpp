@@ -67,8 +67,7 @@ StoreOpenResult memoryOnly(const std::string& path, const std::string& reason) {
     return result;
 }
 
-StoreOpenResult persistentStore(const std::string& path, PrefDatabase::OpenResult opened,
-                                std::string movedAsidePath) {
+StoreOpenResult persistentStore(const std::string& path, PrefDatabase::OpenResult opened, std::string movedAsidePath) {
     StoreOpenResult result;
     result.store = std::make_unique<CachedPrefStore>(std::move(opened.database), opened.rows);
     if (!movedAsidePath.empty()) result.store->reportProblem(StoreProblem::StartedFresh);

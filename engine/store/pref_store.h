@@ -17,11 +17,11 @@ namespace mc {
 
 // What a player should be told about saving, once each; the game says it in its own words.
 enum class StoreProblem {
-    CannotSave,      // the stored values are read, but the disk is full or the folder read-only
-    CannotOpen,      // nothing stored could be used: play starts from the defaults, nothing is saved
-    StartedFresh,    // the stored file was damaged and has been moved aside
-    RecentLost,      // the last changes before the game closed could not be recovered
-    SavingFailed,    // a save during play failed; the store keeps retrying
+    CannotSave,    // the stored values are read, but the disk is full or the folder read-only
+    CannotOpen,    // nothing stored could be used: play starts from the defaults, nothing is saved
+    StartedFresh,  // the stored file was damaged and has been moved aside
+    RecentLost,    // the last changes before the game closed could not be recovered
+    SavingFailed,  // a save during play failed; the store keeps retrying
 };
 
 class PrefStore {

@@ -47,8 +47,10 @@ void Text::describe(Schema<Text>& s) {
         .field("fontSize", &Text::fontSize)
         .field("minFontSize", &Text::minFontSize)
         .field("color", &Text::color)
-        .field("alignment", &Text::alignment).oneOf({"left", "center", "right"})
-        .field("verticalAlignment", &Text::verticalAlignment).oneOf({"top", "middle", "bottom"})
+        .field("alignment", &Text::alignment)
+        .oneOf({"left", "center", "right"})
+        .field("verticalAlignment", &Text::verticalAlignment)
+        .oneOf({"top", "middle", "bottom"})
         .field("wrap", &Text::wrap);
 }
 
@@ -61,7 +63,8 @@ float Text::drawSize(const std::string& shown, const Rect& rect, float scale, Ui
         fittedScale_ = scale;
         fittedFontSize_ = fontSize;
         float size = fontSize * scale;
-        fittedSize_ = fittedTextSize(painter, shown, size, std::min(size, minFontSize * scale), rect.width, rect.height, wrap);
+        fittedSize_ =
+            fittedTextSize(painter, shown, size, std::min(size, minFontSize * scale), rect.width, rect.height, wrap);
     }
     return fittedSize_;
 }
@@ -96,14 +99,19 @@ float fittedTextSize(UiPainter& painter, const std::string& text, float pixelSiz
     // Fitting grows with smaller sizes: bisect for the largest size that still fits.
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
-        if (textFits(painter, text, static_cast<float>(mid), width, height, wrap)) lo = mid;
-        else hi = mid - 1;
+        if (textFits(painter, text, static_cast<float>(mid), width, height, wrap))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return static_cast<float>(lo);
 }
 
 void UiImage::describe(Schema<UiImage>& s) {
-    s.field("color", &UiImage::color).field("shape", &UiImage::shape).oneOf({"rect", "rounded", "circle", "frame"}).field("raycastTarget", &UiImage::raycastTarget);
+    s.field("color", &UiImage::color)
+        .field("shape", &UiImage::shape)
+        .oneOf({"rect", "rounded", "circle", "frame"})
+        .field("raycastTarget", &UiImage::raycastTarget);
 }
 
 void Button::describe(Schema<Button>& s) {
@@ -116,7 +124,8 @@ void Button::describe(Schema<Button>& s) {
             GamepadButton pad;
             if (keyFromName(name) != Key::Unknown) return "";
             if (name.rfind("Pad", 0) == 0 && gamepadButtonFromName(name.substr(3), pad)) return "";
-            return "\"" + name + "\" is no key (E, Tab, Space, Digit1, ...) nor gamepad button (PadSouth, PadStart, ...)";
+            return "\"" + name +
+                   "\" is no key (E, Tab, Space, Digit1, ...) nor gamepad button (PadSouth, PadStart, ...)";
         })
         .field("showsChoice", &Button::showsChoice)
         .field("chosenColor", &Button::chosenColor);
@@ -131,7 +140,8 @@ bool Button::click() {
 }
 
 void ObjectSwitch::describe(Schema<ObjectSwitch>& s) {
-    s.field("target", &ObjectSwitch::target).required()
+    s.field("target", &ObjectSwitch::target)
+        .required()
         .handler("On", &ObjectSwitch::On)
         .handler("Off", &ObjectSwitch::Off)
         .handler("Toggle", &ObjectSwitch::Toggle);
@@ -144,7 +154,9 @@ void TabButton::update() {
 }
 
 void LoadingBar::describe(Schema<LoadingBar>& s) {
-    s.field("fill", &LoadingBar::fill).field("startUpSeconds", &LoadingBar::startUpSeconds).field("value", &LoadingBar::value);
+    s.field("fill", &LoadingBar::fill)
+        .field("startUpSeconds", &LoadingBar::startUpSeconds)
+        .field("value", &LoadingBar::value);
 }
 
 void LoadingBar::update() {

@@ -28,10 +28,10 @@ class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 position;          // centre offset from the anchor point (equal anchors)
+    Vec2 position;  // centre offset from the anchor point (equal anchors)
     Vec2 size{100.0f, 30.0f};
-    Vec2 offsetMin;         // stretched anchors: inset of the top-left corner
-    Vec2 offsetMax;         // stretched anchors: inset of the bottom-right corner
+    Vec2 offsetMin;  // stretched anchors: inset of the top-left corner
+    Vec2 offsetMax;  // stretched anchors: inset of the bottom-right corner
 
     // Pixel rectangle inside a parent rectangle, at `scale` pixels per reference unit.
     Rect layout(const Rect& parent, float scale) const;
@@ -47,7 +47,7 @@ public:
     float fontSize = 24.0f;
     float minFontSize = 16.0f;  // reference units; never smaller than this (or fontSize, if smaller)
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string alignment = "center";  // left | center | right
+    std::string alignment = "center";          // left | center | right
     std::string verticalAlignment = "middle";  // top | middle | bottom
     bool wrap = true;
 
@@ -58,7 +58,8 @@ public:
 
 private:
     std::string fittedText_;
-    float fittedWidth_ = -1.0f, fittedHeight_ = -1.0f, fittedScale_ = -1.0f, fittedFontSize_ = -1.0f, fittedSize_ = 0.0f;
+    float fittedWidth_ = -1.0f, fittedHeight_ = -1.0f, fittedScale_ = -1.0f, fittedFontSize_ = -1.0f,
+          fittedSize_ = 0.0f;
 };
 
 // Whether `text` at `pixelSize` fits a box of width x height: no word wider than the box (when
@@ -119,9 +120,15 @@ class ObjectSwitch : public Component {
     MC_COMPONENT(ObjectSwitch)
 public:
     Ref<GameObject> target;
-    void On() { if (target) target->setActive(true); }
-    void Off() { if (target) target->setActive(false); }
-    void Toggle() { if (target) target->setActive(!target->activeSelf()); }
+    void On() {
+        if (target) target->setActive(true);
+    }
+    void Off() {
+        if (target) target->setActive(false);
+    }
+    void Toggle() {
+        if (target) target->setActive(!target->activeSelf());
+    }
 };
 
 // A tab of a panel with tabs: while its page is open the tab's button shows as the chosen one

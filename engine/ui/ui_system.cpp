@@ -53,8 +53,7 @@ void UiSystem::layout(Scene& scene) {
     scene.forEachObject([&](GameObject& o) {
         if (auto* c = o.getComponent<Canvas>(); live(c)) canvases.emplace_back(c->sortOrder, &o);
     });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Rect window{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
     for (auto& [order, object] : canvases) {
         Vec2 ref = object->getComponent<Canvas>()->referenceResolution;
@@ -137,15 +136,21 @@ void UiSystem::dispatchFrameEvents(Scene& scene) {
             case T::MouseButtonDown:
             case T::MouseButtonUp:
                 if (mouseIsPointer && e.mouseButton == MouseButton::Left)
-                    p = PointerEvent{e.type == T::MouseButtonDown ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1,
-                                     e.position};
+                    p = PointerEvent{e.type == T::MouseButtonDown ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                     -1, e.position};
                 break;
             case T::MouseMove:
                 if (mouseIsPointer) p = PointerEvent{PointerEvent::Kind::Move, -1, e.position};
                 break;
-            case T::FingerDown: p = PointerEvent{PointerEvent::Kind::Down, static_cast<int>(e.fingerId), e.position}; break;
-            case T::FingerMove: p = PointerEvent{PointerEvent::Kind::Move, static_cast<int>(e.fingerId), e.position}; break;
-            case T::FingerUp: p = PointerEvent{PointerEvent::Kind::Up, static_cast<int>(e.fingerId), e.position}; break;
+            case T::FingerDown:
+                p = PointerEvent{PointerEvent::Kind::Down, static_cast<int>(e.fingerId), e.position};
+                break;
+            case T::FingerMove:
+                p = PointerEvent{PointerEvent::Kind::Move, static_cast<int>(e.fingerId), e.position};
+                break;
+            case T::FingerUp:
+                p = PointerEvent{PointerEvent::Kind::Up, static_cast<int>(e.fingerId), e.position};
+                break;
             case T::KeyDown:
                 if (in.pressedThisFrame(e.key)) {
                     size_t before = clicked_.size();
@@ -160,7 +165,8 @@ void UiSystem::dispatchFrameEvents(Scene& scene) {
                     if (clicked_.size() > before) in.consumePress(e.gamepadButton);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         if (!p) continue;
         if (captureMouse(*p)) {
@@ -186,7 +192,8 @@ void UiSystem::dispatch(const PointerEvent& e) {
         case PointerEvent::Kind::Move: {
             auto it = pressed_.find(e.pointerId);
             if (it == pressed_.end() || !it->second) break;
-            if (PointerReceiver* r = receiverOf(*it->second)) r->onPointerDrag(e.pointerId, e.position, e.position - last);
+            if (PointerReceiver* r = receiverOf(*it->second))
+                r->onPointerDrag(e.pointerId, e.position, e.position - last);
             break;
         }
         case PointerEvent::Kind::Up: {
@@ -224,8 +231,10 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
         if (UiImage* image = o.getComponent<UiImage>(); live(image)) {
             Color c = image->color;
             if (Button* b = o.getComponent<Button>(); live(b)) {
-                if (!b->interactable && b->showsChoice) c = b->chosenColor;
-                else c = times(c, b->interactable ? b->normalColor : b->disabledColor);
+                if (!b->interactable && b->showsChoice)
+                    c = b->chosenColor;
+                else
+                    c = times(c, b->interactable ? b->normalColor : b->disabledColor);
                 for (auto& [id, pressed] : pressed_)
                     if (pressed.get() == &o && b->interactable) c = {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
             }

@@ -15,6 +15,7 @@ public:
     int32_t Akm = 0;
     int32_t M4 = 0;
     int32_t Lmg = 0;
+
 protected:
     std::vector<Binding> bindings() override;
 };

@@ -8,15 +8,15 @@ namespace mc {
 
 void GoldMoney::describe(Schema<GoldMoney>& s) {
     s.field("Gold", &GoldMoney::Gold)
-     .field("Money", &GoldMoney::Money)
-     .field("GoldText", &GoldMoney::GoldText)
-     .field("MoneyText", &GoldMoney::MoneyText);
+        .field("Money", &GoldMoney::Money)
+        .field("GoldText", &GoldMoney::GoldText)
+        .field("MoneyText", &GoldMoney::MoneyText);
 }
 
 std::vector<PrefMirror::Binding> GoldMoney::bindings() {
     return {
-            stored("gold", Gold, 10000),
-            stored("money", Money, 5000000),
+        stored("gold", Gold, 10000),
+        stored("money", Money, 5000000),
     };
 }
 

@@ -2,13 +2,11 @@
 
 namespace mc {
 
-void LabAkmPerefap::describe(Schema<LabAkmPerefap>& s) {
-    s.field("akmCapsule", &LabAkmPerefap::akmCapsule);
-}
+void LabAkmPerefap::describe(Schema<LabAkmPerefap>& s) { s.field("akmCapsule", &LabAkmPerefap::akmCapsule); }
 
 std::vector<PrefMirror::Binding> LabAkmPerefap::bindings() {
     return {
-            stored("ac", akmCapsule, 0),
+        stored("ac", akmCapsule, 0),
     };
 }
 

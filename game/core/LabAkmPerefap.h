@@ -8,6 +8,7 @@ class LabAkmPerefap : public PrefMirror {
     MC_COMPONENT(LabAkmPerefap)
 public:
     int32_t akmCapsule = 0;
+
 protected:
     std::vector<Binding> bindings() override;
 };

@@ -3,14 +3,13 @@
 namespace mc {
 
 void MermiPrefaps::describe(Schema<MermiPrefaps>& s) {
-    s.field("PistolMermi", &MermiPrefaps::PistolMermi)
-     .field("PistolSarjor", &MermiPrefaps::PistolSarjor);
+    s.field("PistolMermi", &MermiPrefaps::PistolMermi).field("PistolSarjor", &MermiPrefaps::PistolSarjor);
 }
 
 std::vector<PrefMirror::Binding> MermiPrefaps::bindings() {
     return {
-            stored("pm", PistolMermi, 15),
-            stored("ps", PistolSarjor, 30),
+        stored("pm", PistolMermi, 15),
+        stored("ps", PistolSarjor, 30),
     };
 }
 

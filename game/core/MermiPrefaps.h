@@ -9,6 +9,7 @@ class MermiPrefaps : public PrefMirror {
 public:
     int32_t PistolMermi = 15;
     int32_t PistolSarjor = 30;
+
 protected:
     std::vector<Binding> bindings() override;
 };

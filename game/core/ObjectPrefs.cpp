@@ -3,7 +3,9 @@
 namespace mc {
 
 void ObjectPrefs::describe(Schema<ObjectPrefs>& s) {
-    s.field("ObjectGO", &ObjectPrefs::ObjectGO).field("Obkect", &ObjectPrefs::Obkect).handler("Object1Void", &ObjectPrefs::Object1Void);
+    s.field("ObjectGO", &ObjectPrefs::ObjectGO)
+        .field("Obkect", &ObjectPrefs::Obkect)
+        .handler("Object1Void", &ObjectPrefs::Object1Void);
 }
 
 void ObjectPrefs::lateUpdate() {

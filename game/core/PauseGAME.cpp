@@ -76,8 +76,10 @@ void PauseGAME::update() {
     InputState& in = frameInput();
     if (!playing_ || !(in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) return;
     in.consumePress(Key::Escape);  // handled here: the rig's own Esc (free the mouse) stays out of it
-    if (PauseMenu && PauseMenu->activeSelf()) RusumeGameVoid();
-    else PauseMenuVoid();
+    if (PauseMenu && PauseMenu->activeSelf())
+        RusumeGameVoid();
+    else
+        PauseMenuVoid();
 }
 
 // Late in every frame, after its handlers and routines, the HUD is never drawn over a panel

@@ -2,13 +2,11 @@
 
 namespace mc {
 
-void PlayerPrefHealt::describe(Schema<PlayerPrefHealt>& s) {
-    s.field("PlayerHealt", &PlayerPrefHealt::PlayerHealt);
-}
+void PlayerPrefHealt::describe(Schema<PlayerPrefHealt>& s) { s.field("PlayerHealt", &PlayerPrefHealt::PlayerHealt); }
 
 std::vector<PrefMirror::Binding> PlayerPrefHealt::bindings() {
     return {
-            stored("phs", PlayerHealt, 100),
+        stored("phs", PlayerHealt, 100),
     };
 }
 

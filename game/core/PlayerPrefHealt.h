@@ -8,6 +8,7 @@ class PlayerPrefHealt : public PrefMirror {
     MC_COMPONENT(PlayerPrefHealt)
 public:
     int32_t PlayerHealt = 100;
+
 protected:
     std::vector<Binding> bindings() override;
 };

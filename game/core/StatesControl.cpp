@@ -3,13 +3,12 @@
 namespace mc {
 
 void StatesControl::describe(Schema<StatesControl>& s) {
-    s.field("StateNumber", &StatesControl::StateNumber)
-     .field("delete", &StatesControl::Delete);
+    s.field("StateNumber", &StatesControl::StateNumber).field("delete", &StatesControl::Delete);
 }
 
 std::vector<PrefMirror::Binding> StatesControl::bindings() {
     return {
-            stored("sn", StateNumber, 1),
+        stored("sn", StateNumber, 1),
     };
 }
 

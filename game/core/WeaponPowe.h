@@ -27,6 +27,7 @@ public:
     int32_t AkmSarjor = 30;
     int32_t LmgSarjor = 100;
     int32_t PistolSarjor = 15;
+
 protected:
     std::vector<Binding> bindings() override;
 };

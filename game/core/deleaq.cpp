@@ -9,13 +9,17 @@ void deleaq::describe(Schema<deleaq>& s) {
 void deleaq::update() {
     PrefMirror::update();
     if (!OnOof) return;
-    if (deleteint == 1) OnOof->text = "ON";
-    else if (deleteint == 0) OnOof->text = "OFF";
+    if (deleteint == 1)
+        OnOof->text = "ON";
+    else if (deleteint == 0)
+        OnOof->text = "OFF";
 }
 
 void deleaq::DeleteVoid() {
-    if (deleteint == 0) deleteint = 1;
-    else if (deleteint == 1) deleteint = 0;
+    if (deleteint == 0)
+        deleteint = 1;
+    else if (deleteint == 1)
+        deleteint = 0;
 }
 
 }  // namespace mc

@@ -5,8 +5,8 @@
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "game/levels/level_mechanics.h"
 #include "engine/store/pref_store.h"
+#include "game/levels/level_mechanics.h"
 #include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
@@ -16,19 +16,28 @@ const Message kStoryFinished{"You have finished the story. Start a new game to p
 const Message kNotAStoryState{"The saved progress is not a story state. Start a new game."};
 const Message kSceneMissing{"This part of the city is not open yet."};
 // What the preference store could not do, said once in plain words.
-const Message kCannotSave{"Your progress cannot be saved: the disk is full or the game's folder cannot be written. What was saved before is kept."};
-const Message kCannotOpen{"Your saved progress could not be opened. You can play, but nothing will be saved this time."};
-const Message kStartedFresh{"Your saved progress was damaged and has been put aside. The game starts from the beginning."};
+const Message kCannotSave{
+    "Your progress cannot be saved: the disk is full or the game's folder cannot be written. What was saved before is "
+    "kept."};
+const Message kCannotOpen{
+    "Your saved progress could not be opened. You can play, but nothing will be saved this time."};
+const Message kStartedFresh{
+    "Your saved progress was damaged and has been put aside. The game starts from the beginning."};
 const Message kRecentLost{"The last changes before the game closed could not be recovered."};
 const Message kSavingFailed{"Your latest progress could not be saved. The game keeps trying."};
 
 const Message& messageFor(StoreProblem problem) {
     switch (problem) {
-        case StoreProblem::CannotSave: return kCannotSave;
-        case StoreProblem::CannotOpen: return kCannotOpen;
-        case StoreProblem::StartedFresh: return kStartedFresh;
-        case StoreProblem::RecentLost: return kRecentLost;
-        case StoreProblem::SavingFailed: break;
+        case StoreProblem::CannotSave:
+            return kCannotSave;
+        case StoreProblem::CannotOpen:
+            return kCannotOpen;
+        case StoreProblem::StartedFresh:
+            return kStartedFresh;
+        case StoreProblem::RecentLost:
+            return kRecentLost;
+        case StoreProblem::SavingFailed:
+            break;
     }
     return kSavingFailed;
 }

@@ -16,7 +16,8 @@ namespace mc {
 class mainMENU : public Component {
     MC_COMPONENT(mainMENU)
 public:
-    Ref<GameObject> SettingPanel, LauangePanel, GraphicPanel, WeaponandArmoryPanel, ExitPanel, NewGamePanel, LoadingPanel;
+    Ref<GameObject> SettingPanel, LauangePanel, GraphicPanel, WeaponandArmoryPanel, ExitPanel, NewGamePanel,
+        LoadingPanel;
     Ref<GameObject> WeaponandArmoryButton, YoutubeButton, InstagramButton;
     Ref<AudioSource> SesKaynak;
     std::string ClickSound;

@@ -10,8 +10,10 @@ void PrefMirror::start() {
     if (wipesOnLoad()) store.deleteAll();
     bindings_ = bindings();
     for (const Binding& b : bindings_) {
-        if (b.intField) *b.intField = store.getInt(b.key, b.intDefault);
-        else *b.floatField = store.getFloat(b.key, b.floatDefault);
+        if (b.intField)
+            *b.intField = store.getInt(b.key, b.intDefault);
+        else
+            *b.floatField = store.getFloat(b.key, b.floatDefault);
     }
     afterLoad();
 }
@@ -19,8 +21,10 @@ void PrefMirror::start() {
 void PrefMirror::writeBack() {
     PrefStore& store = prefs();
     for (const Binding& b : bindings_) {
-        if (b.intField) store.setInt(b.key, *b.intField);
-        else store.setFloat(b.key, *b.floatField);
+        if (b.intField)
+            store.setInt(b.key, *b.intField);
+        else
+            store.setFloat(b.key, *b.floatField);
     }
 }
 

@@ -28,8 +28,12 @@ protected:
         int32_t intDefault = 0;
         float floatDefault = 0.0f;
     };
-    static Binding stored(const char* key, int32_t& field, int32_t defaultValue) { return {key, &field, nullptr, defaultValue, 0.0f}; }
-    static Binding stored(const char* key, float& field, float defaultValue) { return {key, nullptr, &field, 0, defaultValue}; }
+    static Binding stored(const char* key, int32_t& field, int32_t defaultValue) {
+        return {key, &field, nullptr, defaultValue, 0.0f};
+    }
+    static Binding stored(const char* key, float& field, float defaultValue) {
+        return {key, nullptr, &field, 0, defaultValue};
+    }
 
     // The owner's keys; asked once per scene visit, when the mirror loads.
     virtual std::vector<Binding> bindings() = 0;

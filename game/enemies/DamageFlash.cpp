@@ -19,9 +19,12 @@ void DamageFlash::describe(Schema<DamageFlash>& s) {
 void DamageFlash::update() {
     if (!animator || !image) return;
     Color shown = color;
-    if (animator->GetBool(parameter)) shown.a = color.a;
-    else if (fadeSeconds <= 0.0f) shown.a = 0.0f;
-    else shown.a = std::max(0.0f, image->color.a - color.a * Time::deltaTime / fadeSeconds);
+    if (animator->GetBool(parameter))
+        shown.a = color.a;
+    else if (fadeSeconds <= 0.0f)
+        shown.a = 0.0f;
+    else
+        shown.a = std::max(0.0f, image->color.a - color.a * Time::deltaTime / fadeSeconds);
     image->color = shown;
 }
 

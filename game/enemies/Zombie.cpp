@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/anim/animator.h"
-#include "engine/core/time.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/nav/nav_components.h"
 #include "engine/physics/physics_components.h"
 #include "game/core/RankArt.h"
@@ -112,16 +112,20 @@ void Zombie::die() {
     if (ras) countKill(*ras, {static_cast<MutantKind>(ZombieKind), headdead && !inBlast_, inBlast_});
     if (ustdead) setBool("ust", true);
     if (altdead) setBool("alt", true);
-    if (headdead) setBool("head", true);
-    else setBool("ust", true);
+    if (headdead)
+        setBool("head", true);
+    else
+        setBool("ust", true);
     if (DeadSound) DeadSound->setActive(true);
     if (agent) agent->setEnabled(false);
     for (Ref<Component>* c : {&col, &col2, &col3, &col4, &col5})
         if (*c) (*c)->setEnabled(false);
     if (ZombieSound) ZombieSound->setActive(false);
     startRoutine(ZombieFalseIE());
-    if (zc) zc->setEnabled(false);
-    else setEnabled(false);
+    if (zc)
+        zc->setEnabled(false);
+    else
+        setEnabled(false);
 }
 
 void Zombie::onTriggerStay(const Contact& other) {

@@ -8,7 +8,8 @@
 
 namespace mc {
 
-const Message kNextSceneNotBuilt{"Your progress is saved. The way on is not open yet: this part of the city is still being built."};
+const Message kNextSceneNotBuilt{
+    "Your progress is saved. The way on is not open yet: this part of the city is still being built."};
 const Message kBackToMainMenu{"BACK TO THE MAIN MENU"};
 
 void LevelScript::message(const Message& m) { messageLabel().showMessage(languageFlags.get(), m, shownColor); }

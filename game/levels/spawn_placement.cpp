@@ -28,7 +28,8 @@ void SpawnPlacement::fixedUpdate() {
     if (!row) return;
     if (GameObject* player = PlayerTransform.get()) {
         player->transform.setPosition(row->position);
-        if (row->facingDegrees) player->transform.setRotation(Quat::fromEulerDegrees({0.0f, *row->facingDegrees, 0.0f}));
+        if (row->facingDegrees)
+            player->transform.setRotation(Quat::fromEulerDegrees({0.0f, *row->facingDegrees, 0.0f}));
     }
     if (row->adjust) row->adjust();
 }

@@ -35,9 +35,9 @@ struct StoryTransition {
     const char* component;  // the level script's type, "LevelEv"
     const char* handler;    // one of its registered handlers, "DoorOpennedVoid"
     StoryTrigger trigger;
-    const char* zoneTag;    // ZoneEntered only, else nullptr
-    int to;                 // always from + 1
-    const char* nextScene;  // what the transition loads
+    const char* zoneTag;      // ZoneEntered only, else nullptr
+    int to;                   // always from + 1
+    const char* nextScene;    // what the transition loads
     float firstWaitSeconds;   // before the state is set
     float secondWaitSeconds;  // between setting the state and loading
     bool storyMirrorOnly;     // the house commits only the story state; the others all four mirrors
@@ -58,8 +58,8 @@ const char* continueSceneFor(int storyState);
 struct StorySpawnPoint {
     int state;
     const char* scene;
-    const char* component;  // the spawn component (or the level script) that places the player
-    Vec3 position;          // world coordinates
+    const char* component;               // the spawn component (or the level script) that places the player
+    Vec3 position;                       // world coordinates
     std::optional<float> facingDegrees;  // about the vertical axis; none: as the scene set it
 };
 

@@ -27,8 +27,8 @@ std::vector<PrefMirror::Binding> DilAyar::bindings() {
         return {};
     }
     return {
-        stored("English", d->English, 1), stored("Turkce", d->Turkce, 0),     stored("ruski", d->ruski, 0),
-        stored("isp", d->Ispanyolca, 0),  stored("alm", d->Almanca, 0),       stored("fra", d->Fransizca, 0),
+        stored("English", d->English, 1), stored("Turkce", d->Turkce, 0), stored("ruski", d->ruski, 0),
+        stored("isp", d->Ispanyolca, 0),  stored("alm", d->Almanca, 0),   stored("fra", d->Fransizca, 0),
         stored("cin", d->Cince, 0),
     };
 }

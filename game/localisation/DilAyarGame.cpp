@@ -17,7 +17,8 @@ void DilAyarGame::describe(Schema<DilAyarGame>& s) {
 }
 
 const std::string& DilAyarGame::current() const {
-    const std::string* versions[kLanguageCount] = {&Ingilizce, &Turkcee, &Ruski, &Ispanyolca, &Almanca, &Fransizca, &Cince};
+    const std::string* versions[kLanguageCount] = {&Ingilizce, &Turkcee,   &Ruski, &Ispanyolca,
+                                                   &Almanca,   &Fransizca, &Cince};
     std::optional<Language> language = DilnScript ? DilnScript->chosen() : std::nullopt;
     return *versions[language ? static_cast<int>(*language) : 0];
 }

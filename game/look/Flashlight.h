@@ -19,8 +19,8 @@ inline constexpr const char* kFlashlightKey = "flashlight";
 class Flashlight : public Component {
     MC_COMPONENT(Flashlight)
 public:
-    Ref<LightSource> beam;   // a spot on this object; switched and swayed here
-    Ref<Camera> view;        // whose ambient says whether the scene is dark
+    Ref<LightSource> beam;     // a spot on this object; switched and swayed here
+    Ref<Camera> view;          // whose ambient says whether the scene is dark
     Ref<UiImage> buttonImage;  // the HUD button: brighter while the light is on
     Ref<Text> buttonLabel;
     Ref<DilNumber> DNS;

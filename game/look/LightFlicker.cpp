@@ -46,7 +46,8 @@ float flickerLevel(const std::string& pattern, double seconds, float depth) {
         const float nearlyOut = smoothNoise(seconds * 0.4 + 31.0) > 0.8f ? 0.6f : 0.0f;
         return std::clamp(1.0f - depth * (0.55f * sag + nearlyOut), 1.0f - depth, 1.0f);
     }
-    if (pattern == "candle") return 1.0f - depth * 0.35f * (0.6f * smoothNoise(seconds * 6.0) + 0.4f * smoothNoise(seconds * 13.0 + 5.0));
+    if (pattern == "candle")
+        return 1.0f - depth * 0.35f * (0.6f * smoothNoise(seconds * 6.0) + 0.4f * smoothNoise(seconds * 13.0 + 5.0));
     return 1.0f;
 }
 

@@ -24,8 +24,8 @@ public:
     Ref<MeshRenderer> glow;  // the tube, bulb or sign that glows with it (optional)
     std::string pattern = "tube";
     float depth = 0.85f;
-    float rate = 1.0f;   // faster above 1
-    float seed = 0.0f;   // seconds of offset into the pattern
+    float rate = 1.0f;  // faster above 1
+    float seed = 0.0f;  // seconds of offset into the pattern
 
     void start() override;
     void update() override;

@@ -51,12 +51,14 @@ GameObject& ShotMarks::makeMark(const char* name, const char* shape, Color color
 
 void ShotMarks::start() {
     for (int32_t i = 0; i < std::max(decalCount, 0); ++i) decals_.push_back(&makeMark("Decal", "plane", holeColor));
-    for (int32_t i = 0; i < std::max(dropCount, 0); ++i) drops_.push_back({&makeMark("Drop", "sphere", bloodColor), {}, 0.0f});
+    for (int32_t i = 0; i < std::max(dropCount, 0); ++i)
+        drops_.push_back({&makeMark("Drop", "sphere", bloodColor), {}, 0.0f});
     for (int32_t i = 0; i < std::max(poolCount, 0); ++i) pools_.push_back(&makeMark("Pool", "cylinder", poolColor));
 }
 
 size_t ShotMarks::dropsInFlight() const {
-    return static_cast<size_t>(std::count_if(drops_.begin(), drops_.end(), [](const Drop& d) { return d.secondsLeft > 0.0f; }));
+    return static_cast<size_t>(
+        std::count_if(drops_.begin(), drops_.end(), [](const Drop& d) { return d.secondsLeft > 0.0f; }));
 }
 
 void ShotMarks::placeDecal(Vec3 point, Vec3 normal, float size, Color color) {

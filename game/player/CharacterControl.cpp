@@ -50,7 +50,8 @@ void CharacterControl::describe(Schema<CharacterControl>& s) {
 void CharacterControl::start() {
     characterController = gameObject().getComponent<CharacterController>();
     if (!characterController)
-        log::error("CharacterControl on " + gameObject().path() + " has no CharacterController beside it; the body cannot move");
+        log::error("CharacterControl on " + gameObject().path() +
+                   " has no CharacterController beside it; the body cannot move");
 }
 
 void CharacterControl::showWalking(bool walking) {
@@ -81,17 +82,21 @@ void CharacterControl::update() {
     moveDirection.z = forward.z * forwardSpeed + right.z * sideSpeed;
 
     // Between 0.1 and 0.3 the indication keeps what it was, so easing off does not flicker it.
-    if (forwardSpeed > 0.3f || forwardSpeed < 0.0f) showWalking(true);
-    else if (forwardSpeed <= 0.1f) showWalking(false);
+    if (forwardSpeed > 0.3f || forwardSpeed < 0.0f)
+        showWalking(true);
+    else if (forwardSpeed <= 0.1f)
+        showWalking(false);
 
     if (characterController && !characterController->isGrounded()) moveDirection.y -= gravity * Time::deltaTime;
     if (characterController) characterController->Move(moveDirection * Time::deltaTime);
 
     if (canMove) {
         rotationX = std::clamp(rotationX - LookAxis.y * lookSpeed, -lookXLimit, lookXLimit);
-        if (playerCamera) playerCamera->transform().localRotation = Quat::axisAngle({1.0f, 0.0f, 0.0f}, rotationX * kDegToRad);
+        if (playerCamera)
+            playerCamera->transform().localRotation = Quat::axisAngle({1.0f, 0.0f, 0.0f}, rotationX * kDegToRad);
         transform().localRotation =
-            (transform().localRotation * Quat::axisAngle({0.0f, 1.0f, 0.0f}, LookAxis.x * lookSpeed * kDegToRad)).normalized();
+            (transform().localRotation * Quat::axisAngle({0.0f, 1.0f, 0.0f}, LookAxis.x * lookSpeed * kDegToRad))
+                .normalized();
     }
 }
 

@@ -18,7 +18,7 @@ public:
     float runningSpeed = 11.5f;
     float gravity = 20.0f;
     Ref<Camera> playerCamera;
-    float lookSpeed = 2.0f;   // degrees per pixel of drag
+    float lookSpeed = 2.0f;    // degrees per pixel of drag
     float lookXLimit = 45.0f;  // degrees of pitch either way
     Vec2 RunAxis;
     Vec2 LookAxis;

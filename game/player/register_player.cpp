@@ -7,8 +7,8 @@
 #include "game/player/JoyStick.h"
 #include "game/player/LookAxisCH.h"
 #include "game/player/MedkitBox.h"
-#include "game/player/PlayerHealth.h"
 #include "game/player/MobileInput.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/SimpleFpsController.h"
 
 namespace mc {

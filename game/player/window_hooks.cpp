@@ -16,8 +16,10 @@ void installWindowHooks(WindowHooks h) { hooks() = std::move(h); }
 bool pointerLocked() { return mouseCapture().captured(); }
 
 void setPointerLock(bool on) {
-    if (on) mouseCapture().capture();
-    else mouseCapture().release();
+    if (on)
+        mouseCapture().capture();
+    else
+        mouseCapture().release();
 }
 
 void offerMouseLook() { mouseCapture().setOffered(true); }

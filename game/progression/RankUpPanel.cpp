@@ -26,9 +26,9 @@ void RankUpPanel::RankUpPanelVoid() {
     auto words = [&](const Message& m) { return localise(DNS.get(), m.english()).value_or(m.english()); };
     if (TitleText) TitleText->text = words(kPromoted) + " " + std::to_string(RAS->Rank);
     if (RewardText)
-        RewardText->text = RAS->promotionMoney() > 0
-                               ? "+" + std::to_string(RAS->promotionMoney()) + " " + words(kMoney) + "   +5 " + words(kGold)
-                               : "";
+        RewardText->text = RAS->promotionMoney() > 0 ? "+" + std::to_string(RAS->promotionMoney()) + " " +
+                                                           words(kMoney) + "   +5 " + words(kGold)
+                                                     : "";
     if (Panel) Panel->setActive(true);
 }
 

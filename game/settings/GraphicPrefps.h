@@ -16,7 +16,7 @@ class GraphicPrefps : public PrefMirror {
 public:
     std::vector<Ref<Button>> SsaoButton;  // 0 off, 1 on, 2 low
     int32_t SsaoInt = 0;
-    Ref<AmbientOcclusion> ssaoScript;            // the camera's ambient-occlusion effect
+    Ref<AmbientOcclusion> ssaoScript;  // the camera's ambient-occlusion effect
     Ref<AudioSource> SesKaynak;
     std::string ClickSound;
 

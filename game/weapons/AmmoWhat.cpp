@@ -4,11 +4,13 @@ namespace mc {
 
 // The order matters: a press grants the first kind whose flag is set.
 const AmmoWhat::BoxKind AmmoWhat::kBoxes[8] = {
-    {"deaglebox", "DEAGLE Bullet", &AmmoWhat::DeagleAmmoBool, &AmmoPrefapScript::DeagleMagazine, &AmmoWhat::DeagleMiktar},
+    {"deaglebox", "DEAGLE Bullet", &AmmoWhat::DeagleAmmoBool, &AmmoPrefapScript::DeagleMagazine,
+     &AmmoWhat::DeagleMiktar},
     {"smg45box", "SMG45 Bullet", &AmmoWhat::Smg45AmmoBool, &AmmoPrefapScript::Smg45Magazine, &AmmoWhat::Smg45Miktar},
     {"revolverbox", "REVOLVER Bullet", &AmmoWhat::RevolverAmmoBool, &AmmoPrefapScript::RevolverMagazine,
      &AmmoWhat::RevolverMiktar},
-    {"sawoffbox", "SAWOFF Bullet", &AmmoWhat::SAwoofAmmoBool, &AmmoPrefapScript::SawoffMagazine, &AmmoWhat::SawOffMiktar},
+    {"sawoffbox", "SAWOFF Bullet", &AmmoWhat::SAwoofAmmoBool, &AmmoPrefapScript::SawoffMagazine,
+     &AmmoWhat::SawOffMiktar},
     {"shotgunbox", "SHOTGUN Bullet", &AmmoWhat::ShotgunAmmoBool, &AmmoPrefapScript::ShotgunMagazine,
      &AmmoWhat::ShotgunMiktar},
     {"akmbox", "AKM Bullet", &AmmoWhat::AkmAmmoBool, &AmmoPrefapScript::AkmMagazine, &AmmoWhat::AkmMiktar},

@@ -10,11 +10,15 @@ const std::array<FpsWeaponSelect::Row, 8>& FpsWeaponSelect::rows() {
     using S = FpsWeaponSelect;
     using F = FpsPrefapSelectWeapan;
     static const std::array<Row, 8> table{{
-        {"Deagle", &S::DeagleSelectButtonVoid, &S::FpsDeagle, &S::DeagleShotButton, &S::DeagleReloadButton, &F::Deagle, false},
+        {"Deagle", &S::DeagleSelectButtonVoid, &S::FpsDeagle, &S::DeagleShotButton, &S::DeagleReloadButton, &F::Deagle,
+         false},
         {"Smg45", &S::Smg45SelectButtonVoid, &S::FpsSmg, &S::Smg45ShotButton, &S::Smg45ReloadButton, &F::Smg45, false},
-        {"Revolver", &S::RevolverSelectButtonVoid, &S::FpsRevolver, &S::RevolverShotButton, &S::RevolverReloadButton, &F::Revolver, false},
-        {"Sawoff", &S::SawoffSelectButtonVoid, &S::FpsSawoff, &S::SawOffShotButton, &S::SawOffReloadButton, &F::Sawoff, true},
-        {"Shotgun", &S::ShotgunSelectButtonVoid, &S::FpsShotgun, &S::ShotgunShotButton, &S::ShotgunReloadButton, &F::Shotgun, true},
+        {"Revolver", &S::RevolverSelectButtonVoid, &S::FpsRevolver, &S::RevolverShotButton, &S::RevolverReloadButton,
+         &F::Revolver, false},
+        {"Sawoff", &S::SawoffSelectButtonVoid, &S::FpsSawoff, &S::SawOffShotButton, &S::SawOffReloadButton, &F::Sawoff,
+         true},
+        {"Shotgun", &S::ShotgunSelectButtonVoid, &S::FpsShotgun, &S::ShotgunShotButton, &S::ShotgunReloadButton,
+         &F::Shotgun, true},
         {"Akm", &S::AkmSelectButtonVoid, &S::FpsAkm, &S::AkmShotButton, &S::AkmReloadButton, &F::Akm, false},
         {"M4", &S::M4SelectButtonVoid, &S::FpsM1a4, &S::M4ShotButton, &S::M4ReloadButton, &F::M4, false},
         {"Lmg", &S::LMGSelectButtonVoid, &S::FpsLMG, &S::LMGShotButton, &S::LMGReloadButton, &F::Lmg, false},
@@ -23,9 +27,9 @@ const std::array<FpsWeaponSelect::Row, 8>& FpsWeaponSelect::rows() {
 }
 
 const char* FpsWeaponSelect::handlerName(size_t index) {
-    static const char* const names[] = {"DeagleSelectButtonVoid", "Smg45SelectButtonVoid", "RevolverSelectButtonVoid",
+    static const char* const names[] = {"DeagleSelectButtonVoid", "Smg45SelectButtonVoid",   "RevolverSelectButtonVoid",
                                         "SawoffSelectButtonVoid", "ShotgunSelectButtonVoid", "AkmSelectButtonVoid",
-                                        "M4SelectButtonVoid", "LMGSelectButtonVoid"};
+                                        "M4SelectButtonVoid",     "LMGSelectButtonVoid"};
     return index < rows().size() ? names[index] : "";
 }
 

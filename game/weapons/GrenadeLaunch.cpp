@@ -83,7 +83,8 @@ void GrenadeLaunch::launch() {
         world.adopt(*body);
         body->AddForce(point.forward() * range);
     } else {
-        log::warning("GrenadeLaunch: the grenade template " + Grenade->path() + " has no Rigidbody; it drops where it is made");
+        log::warning("GrenadeLaunch: the grenade template " + Grenade->path() +
+                     " has no Rigidbody; it drops where it is made");
     }
     if (sesKaynak) sesKaynak->PlayOneShot(ThrowSound);
 }

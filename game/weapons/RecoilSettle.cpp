@@ -7,9 +7,7 @@
 
 namespace mc {
 
-void RecoilSettle::describe(Schema<RecoilSettle>& s) {
-    s.field("returnPerSecond", &RecoilSettle::returnPerSecond);
-}
+void RecoilSettle::describe(Schema<RecoilSettle>& s) { s.field("returnPerSecond", &RecoilSettle::returnPerSecond); }
 
 void RecoilSettle::lateUpdate() {
     // Frame-rate independent exponential return.

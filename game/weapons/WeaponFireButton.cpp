@@ -2,9 +2,7 @@
 
 namespace mc {
 
-void WeaponFireButton::describe(Schema<WeaponFireButton>& s) {
-    s.field("weapon", &WeaponFireButton::weapon);
-}
+void WeaponFireButton::describe(Schema<WeaponFireButton>& s) { s.field("weapon", &WeaponFireButton::weapon); }
 
 void WeaponFireButton::onPointerDown(int pointerId, Vec2) {
     if (pointer_) return;

@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/nav/nav_components.h"
 #include "engine/input/frame_input.h"
+#include "engine/nav/nav_components.h"
 #include "engine/physics/physics_system.h"
 #include "game/enemies/Zombie.h"
 #include "game/levels/level_mechanics.h"
@@ -150,8 +150,10 @@ void WeaponSystem::update() {
     runEquipSound();
     aim();
     showReloadProgress();
-    if (atesBool) FireVoidDown();
-    else dryClicked_ = false;
+    if (atesBool)
+        FireVoidDown();
+    else
+        dryClicked_ = false;
 }
 
 // The desktop and gamepad fire buttons press and release the on-screen one, so either may end
@@ -170,8 +172,10 @@ void WeaponSystem::showAmmunition() {
     int32_t* l = loaded();
     int32_t* r = reserve();
     if (!l || !r) return;
-    if (*l <= 0 && *r <= 0) setActive(MermiReklamButton, true);
-    else if ((*l == 0 && *r > 0) || (*l > 0 && *r >= 0)) setActive(MermiReklamButton, false);
+    if (*l <= 0 && *r <= 0)
+        setActive(MermiReklamButton, true);
+    else if ((*l == 0 && *r > 0) || (*l > 0 && *r >= 0))
+        setActive(MermiReklamButton, false);
     if (mermiText) mermiText->text = std::to_string(*l);
     if (sarjorText) sarjorText->text = std::to_string(*r);
     if (*l <= 0) {
@@ -211,8 +215,10 @@ void WeaponSystem::setSegments(bool reloading) {
     const std::array<Ref<GameObject>*, 7> segments{&R1, &R2, &R3, &R4, &R5, &R6, &R7};
     const std::array<float, 7> thresholds{R1t, R2t, R3t, R4t, R5t, R6t, R7t};
     for (size_t n = 0; n < segments.size(); ++n) {
-        if (!reloading) setActive(*segments[n], false);
-        else if (reloadZaman <= thresholds[n]) setActive(*segments[n], true);
+        if (!reloading)
+            setActive(*segments[n], false);
+        else if (reloadZaman <= thresholds[n])
+            setActive(*segments[n], true);
     }
 }
 
@@ -251,7 +257,8 @@ void WeaponSystem::shoot() {
 
     GameObject* target = hit_ ? hit_->object.get() : nullptr;
     Zombie* z = mutantOf(target);
-    if (hit_ && shotMarks && firePoint) shotMarks->shotLanded(firePoint->transform.position(), hit_->point, hit_->normal, z);
+    if (hit_ && shotMarks && firePoint)
+        shotMarks->shotLanded(firePoint->transform.position(), hit_->point, hit_->normal, z);
     if (!z) return;
     setAnimatorBool(z->anim, "hit", true);
     if (z->agent) z->agent->setEnabled(false);

@@ -20,7 +20,8 @@ float pitchDegrees(Vec3 forward) { return std::asin(std::clamp(forward.y, -1.0f,
 
 TEST_F(ArenaFeel, EachShotKicksTheViewUpWithinTheWeaponsRangeAndItSettlesBack) {
     GameObject* camera = scene().find("Rig/Player/Body/Pivot/Camera");
-    WeaponSystem* deagle = scene().find("Rig/Player/Body/Pivot/Camera/WeaponHolder/Deagle")->getComponent<WeaponSystem>();
+    WeaponSystem* deagle =
+        scene().find("Rig/Player/Body/Pivot/Camera/WeaponHolder/Deagle")->getComponent<WeaponSystem>();
     ASSERT_TRUE(camera && deagle && deagle->isLive());
     float rest = pitchDegrees(camera->transform.forward());
     deagle->FireVoidDown();
@@ -53,7 +54,6 @@ TEST_F(ArenaFeel, OnePanelAtATimeThePauseMenuOverTheWeaponPanelNeverUnder) {
     EXPECT_FALSE(active("Rig/Menus/GunsSelectPanel"));
     EXPECT_EQ(Time::timeScale, 0.0f);
 }
-
 
 // Where a HUD element lies on a 1280 x 720 screen, laid out from its canvas down as the UI does.
 Rect screenRect(GameObject& o) {
@@ -110,8 +110,9 @@ TEST_F(ArenaFeel, TheHudsButtonsStayClearOfTheCrosshairAndTheGun) {
         ASSERT_TRUE(button);
         Rect r = screenRect(*button);
         EXPECT_FALSE(overlap(r, crosshair)) << r.x << "," << r.y;
-        EXPECT_FALSE(overlap(r, gun)) << r.x << "," << r.y << " " << r.width << "x" << r.height << " against the gun at "
-                                      << gun.x << "," << gun.y << " " << gun.width << "x" << gun.height;
+        EXPECT_FALSE(overlap(r, gun)) << r.x << "," << r.y << " " << r.width << "x" << r.height
+                                      << " against the gun at " << gun.x << "," << gun.y << " " << gun.width << "x"
+                                      << gun.height;
     }
 }
 

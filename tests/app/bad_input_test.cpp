@@ -109,8 +109,10 @@ TEST(Arguments, EachMistakeIsAClearErrorWithStatus2) {
     };
     const std::vector<Case> cases = {
         {{"--headless", "--data-dir", data, "--frames", ""}, "--frames needs a value, not an empty one"},
-        {{"--headless", "--data-dir", data, "--frames", "99999999999999999999"}, "--frames needs a whole number from 0 to 10000000"},
-        {{"--headless", "--data-dir", data, "--frames", "10000001"}, "--frames needs a whole number from 0 to 10000000"},
+        {{"--headless", "--data-dir", data, "--frames", "99999999999999999999"},
+         "--frames needs a whole number from 0 to 10000000"},
+        {{"--headless", "--data-dir", data, "--frames", "10000001"},
+         "--frames needs a whole number from 0 to 10000000"},
         {{"--headless", "--data-dir", data, "--frames", "-1"}, "--frames needs a whole number"},
         {{"--headless", "--data-dir", data, "--frames", "1e3"}, "--frames needs a whole number"},
         {{"--headless", "--data-dir", data, "--script", folder}, folder + ": cannot be read (not a file)"},
@@ -120,7 +122,8 @@ TEST(Arguments, EachMistakeIsAClearErrorWithStatus2) {
         {{"--headless", "--data-dir", data, "--scene", ""}, "--scene needs a value, not an empty one"},
         {{"--headless", "--data-dir", data, "--screenshot", (s.dir / "shot.png").string(), "--script", script},
          "--screenshot needs a window"},
-        {{"--headless", "--data-dir", data, "--ad-load-delay", "1e30"}, "--ad-load-delay needs a number of seconds from 0 to 3600"},
+        {{"--headless", "--data-dir", data, "--ad-load-delay", "1e30"},
+         "--ad-load-delay needs a number of seconds from 0 to 3600"},
         {{"--check", "--content", folder}, folder + "/scenes/catalogue.json: cannot be read"},
     };
     for (const Case& c : cases) {
@@ -155,8 +158,10 @@ TEST(ContentCheck, CatchesAMisspeltShapeAnUnknownClipAndALostFile) {
     };
     const Case cases[] = {
         {"scenes/test_arena.json", R"("shape": "box")", R"("shape": "bxo")", "field 'shape': \"bxo\" is not one of"},
-        {"scenes/house.json", R"("clip": "door_open")", R"("clip": "door_opne")", "field 'clip': no sound clip named \"door_opne\""},
-        {"scenes/catalogue.json", R"("house.json")", "\"" + std::string(5000, 'h') + ".json\"", "not built yet: \"1Evv\"", 0},
+        {"scenes/house.json", R"("clip": "door_open")", R"("clip": "door_opne")",
+         "field 'clip': no sound clip named \"door_opne\""},
+        {"scenes/catalogue.json", R"("house.json")", "\"" + std::string(5000, 'h') + ".json\"",
+         "not built yet: \"1Evv\"", 0},
         {"scenes/menu.json", R"("position")", R"("positon")", "field 'positon': unknown"},
     };
     for (const Case& c : cases) {

@@ -2,11 +2,11 @@
 // Scene files written from text in a test, for tests that build scenes through the real loader:
 // a temporary folder of numbered files, removed with the helper.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

@@ -18,7 +18,10 @@ void setAll(const std::vector<Ref<GameObject>>& objects, bool active) {
 // The district names its message label "SublitleText" and paints both labels with the
 // ActionImage colours; its spawn component is `ps1`.
 void LevelSehir1::describe(Schema<LevelSehir1>& s) {
-    describeLevel(s, {.message = "SublitleText", .shown = "ActionImageColorTrue", .hidden = "ActionImageColorFalse", .spawn = "ps1"});
+    describeLevel(s, {.message = "SublitleText",
+                      .shown = "ActionImageColorTrue",
+                      .hidden = "ActionImageColorFalse",
+                      .spawn = "ps1"});
     s.field("PoliceHand", &LevelSehir1::PoliceHand)
         .field("ApaertmentHand", &LevelSehir1::ApaertmentHand)
         .field("Sehir2Hand", &LevelSehir1::Sehir2Hand)

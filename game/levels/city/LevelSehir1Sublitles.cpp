@@ -9,9 +9,12 @@ const Message kMutantsNear{"After killing mutants nearby, I'd better look at the
 const Message kPolice{"POLICE"};
 const Message kJohn{"JOHN"};
 const Message kWater{"Water... do you have water?"};
-const Message kNoWater{"No, unfortunately I don't have any water. My wife and child are stuck in the hospital, I need to find them"};
+const Message kNoWater{
+    "No, unfortunately I don't have any water. My wife and child are stuck in the hospital, I need to find them"};
 const Message kKey{"But there are walls all around, and the doors are locked, do you have a key?"};
-const Message kFriend{"A friend of mine is trapped in that building, door number -A3- has a key. You can go to the hospital with that key."};
+const Message kFriend{
+    "A friend of mine is trapped in that building, door number -A3- has a key. You can go to the hospital with that "
+    "key."};
 const Message kThanks{"Thank you. I'll get the key and come to help you..."};
 }  // namespace
 
@@ -80,13 +83,14 @@ Routine LevelSehir1Sublitles::PoliceSublilesIE() {
 
     // Five lines with their waits, then the label emptied; a second later the controls come back.
     std::vector<DialogueLine> lines = {
-        {&kPolice, &kWater, PoliceColorText, 3.0f},   {&kJohn, &kNoWater, PlayerColorText, 8.0f},
-        {&kJohn, &kKey, PlayerColorText, 9.0f},       {&kPolice, &kFriend, PoliceColorText, 11.0f},
+        {&kPolice, &kWater, PoliceColorText, 3.0f}, {&kJohn, &kNoWater, PlayerColorText, 8.0f},
+        {&kJohn, &kKey, PlayerColorText, 9.0f},     {&kPolice, &kFriend, PoliceColorText, 11.0f},
         {&kJohn, &kThanks, PlayerColorText, 6.0f},
     };
     float seconds = 0.0f;
     for (const DialogueLine& l : lines) seconds += l.waitSeconds;
-    startRoutine(playDialogue(SublitlesText, SublitleImage, DNS, std::move(lines), SublitleImageColorTrue, SublitleImageColorFalse));
+    startRoutine(playDialogue(SublitlesText, SublitleImage, DNS, std::move(lines), SublitleImageColorTrue,
+                              SublitleImageColorFalse));
     setActive(PoliceCollider, false);
     co_await wait(seconds + 1.0f);
 

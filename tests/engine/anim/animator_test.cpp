@@ -18,7 +18,6 @@
 namespace mc {
 namespace {
 
-
 // A door whose hinge rests turned 30 degrees and away from the origin, so that a track which
 // ignored the rest pose, or treated its pose as absolute, shows.
 std::string doorScene(const std::string& hingeComponents) {

@@ -200,14 +200,14 @@ TEST(PlacedLevel, FallsOffWithDistanceAndPansToTheSourcesSide) {
         Vec3 at;
         float gain, pan;
     } cases[] = {
-        {{0, 0, 1}, 1.0f, 0.0f},              // ahead, within the near distance
-        {{0, 0, 4}, 0.5f, 0.0f},              // twice the near distance: half
-        {{0, 0, -8}, 0.25f, 0.0f},            // behind: the same, centred
-        {{3, 0, 0}, 2.0f / 3.0f, 1.0f},       // to the right
-        {{-26, 0, 0}, 2.0f / 26.0f, -1.0f},   // far to the left
-        {{0, 0, 35}, 2.0f / 35.0f * 0.5f, 0}, // halfway through the fade
-        {{0, 0, 45}, 0.0f, 0.0f},             // beyond the far distance
-        {{1, 0, 0}, 1.0f, 0.5f},              // close by: only partly to one side
+        {{0, 0, 1}, 1.0f, 0.0f},               // ahead, within the near distance
+        {{0, 0, 4}, 0.5f, 0.0f},               // twice the near distance: half
+        {{0, 0, -8}, 0.25f, 0.0f},             // behind: the same, centred
+        {{3, 0, 0}, 2.0f / 3.0f, 1.0f},        // to the right
+        {{-26, 0, 0}, 2.0f / 26.0f, -1.0f},    // far to the left
+        {{0, 0, 35}, 2.0f / 35.0f * 0.5f, 0},  // halfway through the fade
+        {{0, 0, 45}, 0.0f, 0.0f},              // beyond the far distance
+        {{1, 0, 0}, 1.0f, 0.5f},               // close by: only partly to one side
     };
     for (const auto& c : cases) {
         PlacedLevel level = placedLevel({c.at, 2.0f, 40.0f}, {0, 0, 0}, {1, 0, 0});
@@ -254,7 +254,8 @@ TEST_F(HeadlessAudio, OnlyTheNearestFewVoicesOfAClipAreHeard) {
     auto heard = [&] {
         std::vector<int> sources;
         std::map<SourceId, float> gains;
-        for (const AudioEvent& e : recorder.events()) gains[e.source] = e.kind == AudioEvent::Kind::Stop ? 0.0f : e.gain;
+        for (const AudioEvent& e : recorder.events())
+            gains[e.source] = e.kind == AudioEvent::Kind::Stop ? 0.0f : e.gain;
         for (auto [source, gain] : gains)
             if (gain > 0.0f) sources.push_back(static_cast<int>(source));
         return sources;

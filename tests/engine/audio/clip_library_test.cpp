@@ -30,8 +30,8 @@ TEST(ClipLibrary, MakesTheRegisteredRecipesAndAgainWhenMoreAreRegistered) {
     EXPECT_FALSE(before->contains("engine_test_tone"));
     EXPECT_FALSE(ClipLibrary::synthesise("engine_test_tone").has_value());
 
-    ClipLibrary::registerRecipes({{"engine_test_tone", 0.0f, 0.5f, quarterSecondTone},
-                                  {"engine_test_loop", 1.0f, 0.5f, loopTone}});
+    ClipLibrary::registerRecipes(
+        {{"engine_test_tone", 0.0f, 0.5f, quarterSecondTone}, {"engine_test_loop", 1.0f, 0.5f, loopTone}});
     std::shared_ptr<const ClipLibrary> after = ClipLibrary::builtIn();
     EXPECT_EQ(ClipLibrary::builtIn(), after);  // made once, shared
     ASSERT_TRUE(after->contains("engine_test_tone"));
@@ -49,9 +49,9 @@ TEST(ClipLibrary, MakesTheRegisteredRecipesAndAgainWhenMoreAreRegistered) {
     // Registering a name again replaces its recipe.
     ClipLibrary::registerRecipes({{"engine_test_tone", 0.0f, 0.5f, halfSecondTone}});
     EXPECT_NEAR(ClipLibrary::builtIn()->find("engine_test_tone")->durationSeconds(), 0.5, 1e-3);
-    EXPECT_EQ(std::count(ClipLibrary::builtIn()->names().begin(), ClipLibrary::builtIn()->names().end(),
-                         "engine_test_tone"),
-              1);
+    EXPECT_EQ(
+        std::count(ClipLibrary::builtIn()->names().begin(), ClipLibrary::builtIn()->names().end(), "engine_test_tone"),
+        1);
 }
 
 }  // namespace

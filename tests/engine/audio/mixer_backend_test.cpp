@@ -1,7 +1,6 @@
 // The SDL_mixer backend on SDL's dummy driver (a real device path that needs no sound card), and
 // the fall-back to recording when no device opens.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>

@@ -18,8 +18,8 @@ inline AudioClip tone(const std::string& name, double seconds, bool loopable, fl
     std::vector<float> samples(n);
     // A whole number of cycles of 441 Hz in a loop, so it repeats without a step.
     for (size_t i = 0; i < n; ++i)
-        samples[i] = level * static_cast<float>(std::sin(2.0 * 3.14159265358979 * 441.0 * static_cast<double>(i) /
-                                                         clip.sampleRate));
+        samples[i] = level * static_cast<float>(
+                                 std::sin(2.0 * 3.14159265358979 * 441.0 * static_cast<double>(i) / clip.sampleRate));
     clip.samples = toPcm16(samples);
     return clip;
 }
@@ -33,10 +33,10 @@ inline std::shared_ptr<const ClipLibrary> testClips() {
             const char* name;
             double seconds;
             bool loop;
-        } made[] = {{"click", 0.04, false},     {"beep", 0.2, false},    {"pickup", 0.3, false},
-                    {"shot", 0.3, false},       {"door_close", 0.6, false}, {"growl", 1.2, false},
-                    {"scream", 1.5, false},     {"explosion", 2.0, false}, {"hum", 2.0, true},
-                    {"wind", 1.0, true},        {"alarm", 1.0, true},    {"heartbeat", 0.9, true},
+        } made[] = {{"click", 0.04, false}, {"beep", 0.2, false},       {"pickup", 0.3, false},
+                    {"shot", 0.3, false},   {"door_close", 0.6, false}, {"growl", 1.2, false},
+                    {"scream", 1.5, false}, {"explosion", 2.0, false},  {"hum", 2.0, true},
+                    {"wind", 1.0, true},    {"alarm", 1.0, true},       {"heartbeat", 0.9, true},
                     {"music", 4.0, true}};
         for (const auto& m : made) library->add(tone(m.name, m.seconds, m.loop));
         return std::shared_ptr<const ClipLibrary>(library);

@@ -1,9 +1,10 @@
+#include "engine/content/prefab_parameters.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/content/prefab_parameters.h"
 #include "engine/content/scene_file.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
@@ -20,7 +21,10 @@ public:
     Color tint;
 };
 void KitProbe::describe(Schema<KitProbe>& s) {
-    s.field("label", &KitProbe::label).field("number", &KitProbe::number).field("amount", &KitProbe::amount).field("tint", &KitProbe::tint);
+    s.field("label", &KitProbe::label)
+        .field("number", &KitProbe::number)
+        .field("amount", &KitProbe::amount)
+        .field("tint", &KitProbe::tint);
 }
 
 struct PrefabParameters : ::testing::Test {
@@ -44,7 +48,8 @@ TEST_F(PrefabParameters, InstancesFillValuesExpressionsAndTextsDownToNestedPrefa
     std::string error;
     auto scene = load(R"js({"objects": [
         {"prefab": "kit/panel", "name": "Wide", "with": {"width": 6, "tint": [1, 0, 0], "label": "A3", "zone": "Door7"}},
-        {"prefab": "kit/panel", "name": "Plain"}]})js", error);
+        {"prefab": "kit/panel", "name": "Plain"}]})js",
+                      error);
     ASSERT_TRUE(scene) << error;
 
     GameObject* wide = scene->find("Wide");
@@ -103,18 +108,30 @@ TEST(PrefabParameterExpression, ReadsArithmeticAndRejectsWhatItCannotRead) {
         double value;
     };
     const Case cases[] = {
-        {"$w / 2", true, 2.0},        {"-$w + 1", true, -3.0},      {"($w - 1) * ($h + 0.5)", true, 9.0},
-        {"1 - 2 - 3", true, -4.0},    {"8 / 4 / 2", true, 1.0},     {"2 + 3 * 4", true, 14.0},
-        {"$w / 0", false, 0},         {"$name * 2", false, 0},      {"$depth", false, 0},
-        {"sqrt($w * 4)", true, 4.0},  {"atand(1) * 2", true, 90.0}, {"sqrt(-1)", false, 0},
-        {"2 +", false, 0},            {"(1", false, 0},             {"3 4", false, 0},
+        {"$w / 2", true, 2.0},
+        {"-$w + 1", true, -3.0},
+        {"($w - 1) * ($h + 0.5)", true, 9.0},
+        {"1 - 2 - 3", true, -4.0},
+        {"8 / 4 / 2", true, 1.0},
+        {"2 + 3 * 4", true, 14.0},
+        {"$w / 0", false, 0},
+        {"$name * 2", false, 0},
+        {"$depth", false, 0},
+        {"sqrt($w * 4)", true, 4.0},
+        {"atand(1) * 2", true, 90.0},
+        {"sqrt(-1)", false, 0},
+        {"2 +", false, 0},
+        {"(1", false, 0},
+        {"3 4", false, 0},
     };
     for (const Case& c : cases) {
         double out = 0.0;
         std::string error;
         EXPECT_EQ(evaluateParameterExpression(c.text, values, out, error), c.ok) << c.text << ": " << error;
-        if (c.ok) EXPECT_DOUBLE_EQ(out, c.value) << c.text;
-        else EXPECT_FALSE(error.empty()) << c.text;
+        if (c.ok)
+            EXPECT_DOUBLE_EQ(out, c.value) << c.text;
+        else
+            EXPECT_FALSE(error.empty()) << c.text;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "engine/content/scene_file.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <map>
 #include <regex>
 
-#include "engine/content/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
@@ -34,11 +35,19 @@ public:
     void Load(const std::string& a) { lastArgument = a; }
 };
 void Probe::describe(Schema<Probe>& s) {
-    s.field("label", &Probe::label).field("number", &Probe::number).field("amount", &Probe::amount)
-        .field("flag", &Probe::flag).field("where", &Probe::where).field("tint", &Probe::tint)
-        .field("target", &Probe::target).field("peer", &Probe::peer).field("list", &Probe::list)
-        .field("numbers", &Probe::numbers).field("onClick", &Probe::onClick)
-        .handler("Hit", &Probe::Hit).handler("Load", &Probe::Load);
+    s.field("label", &Probe::label)
+        .field("number", &Probe::number)
+        .field("amount", &Probe::amount)
+        .field("flag", &Probe::flag)
+        .field("where", &Probe::where)
+        .field("tint", &Probe::tint)
+        .field("target", &Probe::target)
+        .field("peer", &Probe::peer)
+        .field("list", &Probe::list)
+        .field("numbers", &Probe::numbers)
+        .field("onClick", &Probe::onClick)
+        .handler("Hit", &Probe::Hit)
+        .handler("Load", &Probe::Load);
 }
 
 // Fields checked beyond their kind: a required reference and a string of a few allowed values.
@@ -50,9 +59,12 @@ public:
     std::vector<std::string> shapes;
 };
 void Needy::describe(Schema<Needy>& s) {
-    s.field("target", &Needy::target).required()
-        .field("shape", &Needy::shape).oneOf({"box", "sphere"})
-        .field("shapes", &Needy::shapes).oneOf({"box", "sphere"});
+    s.field("target", &Needy::target)
+        .required()
+        .field("shape", &Needy::shape)
+        .oneOf({"box", "sphere"})
+        .field("shapes", &Needy::shapes)
+        .oneOf({"box", "sphere"});
 }
 
 struct SceneFile : ::testing::Test {
@@ -114,7 +126,8 @@ TEST_F(SceneFile, BuildsObjectsFieldsReferencesAndBindings) {
                   "numbers": [4, 5], "onClick": "Logic/Probe.Load(\"9Hastahane 1\")" } ] } ] },
         { "name": "Logic", "components": [ { "type": "Probe", "enabled": false } ] }
       ]
-    })js", error);
+    })js",
+                      error);
     ASSERT_TRUE(scene) << error;
     GameObject* panel = scene->find("Canvas/Panel");
     ASSERT_TRUE(panel);
@@ -144,7 +157,8 @@ TEST_F(SceneFile, PrefabsResolveTheirOwnPathsAndTakeOverrides) {
         { "name": "House", "children": [
           { "prefab": "door", "name": "Bedroom Door", "position": [2, 0, 0],
             "overrides": { ".": { "Probe": { "number": 5 } }, "Handle": { "active": false } } },
-          { "prefab": "door" } ] } ] })js", error);
+          { "prefab": "door" } ] } ] })js",
+                      error);
     ASSERT_TRUE(scene) << error;
     GameObject* door = scene->find("House/Bedroom Door");
     ASSERT_TRUE(door);
@@ -165,7 +179,8 @@ TEST_F(SceneFile, BadContentIsRefusedWithItsPlace) {
         std::string message;
     };
     const Case cases[] = {
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})js", "object 'A', component 'Nope': unknown component"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})js",
+         "object 'A', component 'Nope': unknown component"},
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "colour": 1}]}]})js",
          "object 'A', component 'Probe', field 'colour': unknown field"},
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": "three"}]}]})js",
@@ -192,16 +207,25 @@ TEST_F(SceneFile, BadContentIsRefusedWithItsPlace) {
         {R"js({"objects": [{"name": "A"}], "object": []})js", "field 'object': unknown scene file setting"},
         // Numbers beyond what their field holds.
         {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "amount": 1e400}]}]})js", "number overflow"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "amount": 1e300}]}]})js", "the number is too large"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 3000000000.0}]}]})js", "out of the 32-bit range"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 18446744073709551615}]}]})js", "out of the 32-bit range"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": -2147483649}]}]})js", "out of the 32-bit range"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, 1e12]}]}]})js", "element 1: the integer is out"},
-        {R"js({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})js", "field 'position': expected a list of 3 numbers"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [)js" + repeat("1,", 70000) + "1]}]}]}",
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "amount": 1e300}]}]})js",
+         "the number is too large"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 3000000000.0}]}]})js",
+         "out of the 32-bit range"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 18446744073709551615}]}]})js",
+         "out of the 32-bit range"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "number": -2147483649}]}]})js",
+         "out of the 32-bit range"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, 1e12]}]}]})js",
+         "element 1: the integer is out"},
+        {R"js({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})js",
+         "field 'position': expected a list of 3 numbers"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [)js" + repeat("1,", 70000) +
+             "1]}]}]}",
          "field 'numbers': the list has 70001 elements, more than 65536"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "where": [0, -1e39, 0]}]}]})js", "field 'where': expected a list of 3"},
-        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": [1, 1, 1e39]}]}]})js", "field 'tint': expected a colour"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "where": [0, -1e39, 0]}]}]})js",
+         "field 'where': expected a list of 3"},
+        {R"js({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": [1, 1, 1e39]}]}]})js",
+         "field 'tint': expected a colour"},
         // Strings of a few allowed values, and required fields.
         {R"js({"objects": [{"name": "A", "components": [{"type": "Needy", "target": ".", "shape": "bxo"}]}]})js",
          "component 'Needy', field 'shape': \"bxo\" is not one of \"box\", \"sphere\""},
@@ -210,9 +234,11 @@ TEST_F(SceneFile, BadContentIsRefusedWithItsPlace) {
         {R"js({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Needy"}]}]}]})js",
          "object 'A/B', component 'Needy', field 'target': required field is not set"},
         // A prefab's instance is checked as a plain object is.
-        {R"js({"objects": [{"prefab": "door", "positon": [1, 0, 0]}]})js", "field 'positon': unknown prefab instance setting"},
+        {R"js({"objects": [{"prefab": "door", "positon": [1, 0, 0]}]})js",
+         "field 'positon': unknown prefab instance setting"},
         {R"js({"objects": [{"prefab": "door", "name": ""}]})js", "every object needs a non-empty name"},
-        {R"js({"objects": [{"prefab": "door", "name": "x/y"}]})js", "object 'x/y', field 'name': a name cannot contain '/'"},
+        {R"js({"objects": [{"prefab": "door", "name": "x/y"}]})js",
+         "object 'x/y', field 'name': a name cannot contain '/'"},
         {R"js({"objects": [{"name": "x/y"}]})js", "a name cannot contain '/'"},
         {R"js({"objects": [{"prefab": ""}]})js", "'' is not a prefab name"},
         // A name longer than the file system takes is a missing prefab, not an abort.
@@ -235,14 +261,17 @@ TEST_F(SceneFile, BadContentIsRefusedWithItsPlace) {
 
 TEST_F(SceneFile, AnOverrideMaySetARequiredFieldThePrefabLeavesOut) {
     std::string error;
-    const char* needy = R"js({"root": {"name": "N", "components": [{"type": "Needy"}], "children": [{"name": "T"}]}})js";
+    const char* needy =
+        R"js({"root": {"name": "N", "components": [{"type": "Needy"}], "children": [{"name": "T"}]}})js";
     auto scene = loadWith({{"needy", needy}}, R"js({"objects": [
-        {"prefab": "needy", "overrides": {".": {"Needy": {"target": "T"}}}}]})js", error);
+        {"prefab": "needy", "overrides": {".": {"Needy": {"target": "T"}}}}]})js",
+                          error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->find("N")->getComponent<Needy>()->target.get(), scene->find("N/T"));
     EXPECT_FALSE(loadWith({{"needy", needy}}, R"js({"objects": [{"prefab": "needy"}]})js", error));
     EXPECT_NE(error.find("needy.json: object 'N', component 'Needy', field 'target': required field is not set"),
-              std::string::npos) << error;
+              std::string::npos)
+        << error;
 }
 
 TEST_F(SceneFile, HostilePrefabsAreRefusedQuicklyWithTheirPlace) {
@@ -251,11 +280,12 @@ TEST_F(SceneFile, HostilePrefabsAreRefusedQuicklyWithTheirPlace) {
     for (int level = 0; level < 7; ++level) {
         std::string children;
         for (int i = 0; i < 10 && level < 6; ++i)
-            children += std::string(i ? "," : "") + R"({"prefab": "w)" + std::to_string(level + 1) + R"(", "name": "c)" +
-                        std::to_string(i) + "\"}";
+            children += std::string(i ? "," : "") + R"({"prefab": "w)" + std::to_string(level + 1) +
+                        R"(", "name": "c)" + std::to_string(i) + "\"}";
         wide["w" + std::to_string(level)] = R"({"root": {"name": "W", "children": [)" + children + "]}}";
     }
-    std::map<std::string, std::string> deep = {{"deep", R"({"root": )" + nestedObjects(60, R"({"name": "leaf"})") + "}"}};
+    std::map<std::string, std::string> deep = {
+        {"deep", R"({"root": )" + nestedObjects(60, R"({"name": "leaf"})") + "}"}};
     struct Case {
         std::map<std::string, std::string> prefabs;
         std::string scene;
@@ -264,21 +294,27 @@ TEST_F(SceneFile, HostilePrefabsAreRefusedQuicklyWithTheirPlace) {
     const Case cases[] = {
         {wide, R"js({"objects": [{"prefab": "w0"}]})js", "more than 200000 objects"},
         {{{"loop", R"js({"root": {"name": "L", "children": [{"prefab": "loop"}, {"prefab": "loop"}]}})js"}},
-         R"js({"objects": [{"prefab": "loop"}]})js", "loop.json: object 'L', field 'prefab': prefab 'loop' includes itself"},
+         R"js({"objects": [{"prefab": "loop"}]})js",
+         "loop.json: object 'L', field 'prefab': prefab 'loop' includes itself"},
         {{{"a", R"js({"root": {"name": "A", "children": [{"prefab": "b"}]}})js"},
           {"b", R"js({"root": {"name": "B", "children": [{"prefab": "a"}]}})js"}},
-         R"js({"objects": [{"prefab": "a"}]})js", "prefab 'a' includes itself"},
-        {deep, R"js({"objects": [)js" + nestedObjects(60, R"({"prefab": "deep"})") + "]}", "nested more than 100 deep with prefab 'deep'"},
-        {{{"odd", R"js({"root": {"name": "O"}, "roots": []})js"}}, R"js({"objects": [{"prefab": "odd"}]})js",
+         R"js({"objects": [{"prefab": "a"}]})js",
+         "prefab 'a' includes itself"},
+        {deep, R"js({"objects": [)js" + nestedObjects(60, R"({"prefab": "deep"})") + "]}",
+         "nested more than 100 deep with prefab 'deep'"},
+        {{{"odd", R"js({"root": {"name": "O"}, "roots": []})js"}},
+         R"js({"objects": [{"prefab": "odd"}]})js",
          "odd.json: field 'roots': unknown prefab file setting"},
-        {{{"bent", R"js({"root": {"name": "B", "positon": [1, 2, 3]}})js"}}, R"js({"objects": [{"prefab": "bent"}]})js",
+        {{{"bent", R"js({"root": {"name": "B", "positon": [1, 2, 3]}})js"}},
+         R"js({"objects": [{"prefab": "bent"}]})js",
          "bent.json: object 'B', field 'positon': unknown object setting"},
     };
     for (const Case& c : cases) {
         std::string error;
         auto started = std::chrono::steady_clock::now();
         EXPECT_FALSE(loadWith(c.prefabs, c.scene, error)) << c.message;
-        EXPECT_NE(error.find(c.message), std::string::npos) << "for " << c.message << "\n got: " << error.substr(0, 2000);
+        EXPECT_NE(error.find(c.message), std::string::npos)
+            << "for " << c.message << "\n got: " << error.substr(0, 2000);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << c.message;
     }
 }
@@ -287,14 +323,17 @@ TEST_F(SceneFile, EachPrefabFileIsReadOncePerLoad) {
     // A fault inside a prefab is one fault, however many instances there are: the file is read
     // once and copied, not read again for each instance.
     std::string objects;
-    for (int i = 0; i < 30; ++i) objects += std::string(i ? "," : "") + R"({"prefab": "bad", "name": "m)" + std::to_string(i) + "\"}";
+    for (int i = 0; i < 30; ++i)
+        objects += std::string(i ? "," : "") + R"({"prefab": "bad", "name": "m)" + std::to_string(i) + "\"}";
     std::string error;
     EXPECT_FALSE(loadWith({{"bad", R"js({"root": {"name": "M", "components": [{"type": "Probe", "colour": 1}]}})js"}},
                           R"js({"objects": [)js" + objects + "]}", error));
-    EXPECT_EQ(error, (dir / "prefabs" / "bad.json").string() + ": object 'M', component 'Probe', field 'colour': unknown field");
+    EXPECT_EQ(error, (dir / "prefabs" / "bad.json").string() +
+                         ": object 'M', component 'Probe', field 'colour': unknown field");
     // And thirty good instances are thirty objects of their own.
-    auto scene = loadWith({{"good", R"js({"root": {"name": "M", "components": [{"type": "Probe", "number": 7}]}})js"}},
-                          R"js({"objects": [)js" + std::regex_replace(objects, std::regex("bad"), "good") + "]}", error);
+    auto scene =
+        loadWith({{"good", R"js({"root": {"name": "M", "components": [{"type": "Probe", "number": 7}]}})js"}},
+                 R"js({"objects": [)js" + std::regex_replace(objects, std::regex("bad"), "good") + "]}", error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->objectCount(), 30u);
     EXPECT_EQ(scene->find("m29")->getComponent<Probe>()->number, 7);
@@ -303,7 +342,8 @@ TEST_F(SceneFile, EachPrefabFileIsReadOncePerLoad) {
 TEST_F(SceneFile, AFileNameTooLongForTheFileSystemIsAnErrorNotAnAbort) {
     log::Capture quiet;
     SceneManager scenes;
-    scenes.setPreparer([&](const std::string& name, const std::string& file) { return prepareSceneFile(name, file, paths); });
+    scenes.setPreparer(
+        [&](const std::string& name, const std::string& file) { return prepareSceneFile(name, file, paths); });
     scenes.addToCatalogue("Long", (dir / (std::string(5000, 'x') + ".json")).string());
     EXPECT_FALSE(scenes.loadNow("Long"));
     EXPECT_NE(scenes.lastError().find("scene 'Long' is not built yet"), std::string::npos) << scenes.lastError();

@@ -10,7 +10,6 @@
 namespace mc::test {
 namespace {
 
-
 class Sequencer : public Component {
     MC_COMPONENT(Sequencer)
 public:
@@ -138,7 +137,10 @@ TEST_F(Frame, AsyncLoadKeepsTheCurrentSceneRunningUntilReady) {
 
 TEST_F(Frame, FailedLoadsLeaveTheSceneRunning) {
     ASSERT_TRUE(rt.scenes().loadNow("One"));
-    struct Case { const char* name; const char* message; };
+    struct Case {
+        const char* name;
+        const char* message;
+    };
     for (Case c : {Case{"Nowhere", "not in the scene catalogue"}, Case{"Missing", "not built yet"}}) {
         EXPECT_FALSE(rt.scenes().loadAsync(c.name)) << c.name;
         EXPECT_NE(rt.scenes().lastError().find(c.message), std::string::npos) << rt.scenes().lastError();

@@ -88,8 +88,8 @@ TEST_F(ObjectModel, InstantiateCopiesTheTreeAndPointsInnerReferencesAtTheCopy) {
     auto& headRec = head.addComponent<Recorder>();
     body.label = "body";
     body.count = 7;
-    body.target = &head;     // inside the copied tree: follows the copy
-    body.peer = &headRec;    // inside: follows the copy
+    body.target = &head;        // inside the copied tree: follows the copy
+    body.peer = &headRec;       // inside: follows the copy
     headRec.target = &outside;  // outside: stays
 
     GameObject& copy = scene.instantiate(tmpl);

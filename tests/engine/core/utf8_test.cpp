@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/utf8.h"
+
+#include <gtest/gtest.h>
 
 namespace mc {
 namespace {
@@ -14,13 +14,13 @@ TEST(Utf8, WellFormedTextPassesAndEveryMalformedFormIsFoundWhereItStarts) {
     const Case cases[] = {
         {"", true, 0},
         {"Kapı kilitli. Дверь заперта. 门锁着。🙂", true, 0},
-        {"ab\x80", false, 2},               // a continuation byte with no lead
-        {"a\xC3", false, 1},                // cut short at the end
-        {"\xC3\x28", false, 0},             // lead byte followed by no continuation
-        {"x\xC0\xAF", false, 1},            // overlong '/'
-        {"\xE0\x80\xAF", false, 0},         // overlong, three bytes
-        {"ok\xED\xA0\x80", false, 2},       // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", false, 0},     // past U+10FFFF
+        {"ab\x80", false, 2},            // a continuation byte with no lead
+        {"a\xC3", false, 1},             // cut short at the end
+        {"\xC3\x28", false, 0},          // lead byte followed by no continuation
+        {"x\xC0\xAF", false, 1},         // overlong '/'
+        {"\xE0\x80\xAF", false, 0},      // overlong, three bytes
+        {"ok\xED\xA0\x80", false, 2},    // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", false, 0},  // past U+10FFFF
         {"\xF5\x80\x80\x80", false, 0},
         {"\xFF", false, 0},
     };
@@ -33,7 +33,10 @@ TEST(Utf8, WellFormedTextPassesAndEveryMalformedFormIsFoundWhereItStarts) {
         EXPECT_TRUE(isValidUtf8(repaired));
         if (c.valid) EXPECT_EQ(repaired, c.text);
     }
-    EXPECT_EQ(repairUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(repairUtf8("a\xFF"
+                         "b"),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(Utf8, APrefixNeverEndsInsideACharacter) {

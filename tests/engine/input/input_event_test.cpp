@@ -11,12 +11,22 @@ using E = InputEvent;
 
 TEST(InputJournal, EveryKindOfEventSurvivesTheTextRoundTrip) {
     const std::vector<InputEvent> events = {
-        E::keyDown(Key::W), E::keyUp(Key::F11), E::keyDown(Key::Digit7), E::keyDown(Key::LeftShift),
-        E::mouseMove({640.25f, 359.5f}, {-3.0f, 0.1f}), E::mouseDown(MouseButton::Right, {1, 2}),
-        E::mouseUp(MouseButton::Middle, {3, 4}), E::mouseWheel({0.0f, -1.5f}),
-        E::fingerDown(-1, {10, 20}), E::fingerMove(1234567890123LL, {11.125f, 21}), E::fingerUp(2, {0, 0}),
-        E::gamepadAxis(GamepadAxis::LeftY, -0.333333343f), E::gamepadAxis(GamepadAxis::RightTrigger, 1.0f),
-        E::gamepadDown(GamepadButton::DpadLeft), E::gamepadUp(GamepadButton::Start), E::resized(1920, 1080),
+        E::keyDown(Key::W),
+        E::keyUp(Key::F11),
+        E::keyDown(Key::Digit7),
+        E::keyDown(Key::LeftShift),
+        E::mouseMove({640.25f, 359.5f}, {-3.0f, 0.1f}),
+        E::mouseDown(MouseButton::Right, {1, 2}),
+        E::mouseUp(MouseButton::Middle, {3, 4}),
+        E::mouseWheel({0.0f, -1.5f}),
+        E::fingerDown(-1, {10, 20}),
+        E::fingerMove(1234567890123LL, {11.125f, 21}),
+        E::fingerUp(2, {0, 0}),
+        E::gamepadAxis(GamepadAxis::LeftY, -0.333333343f),
+        E::gamepadAxis(GamepadAxis::RightTrigger, 1.0f),
+        E::gamepadDown(GamepadButton::DpadLeft),
+        E::gamepadUp(GamepadButton::Start),
+        E::resized(1920, 1080),
         E::quit(),
     };
     for (const InputEvent& e : events) {
@@ -29,9 +39,19 @@ TEST(InputJournal, EveryKindOfEventSurvivesTheTextRoundTrip) {
 }
 
 TEST(InputJournal, MalformedLinesAreRejectedAndLeaveTheEventAlone) {
-    const char* bad[] = {"", "key_down", "key_down NoSuchKey", "key_down W extra", "mouse_move 1 2 3",
-                         "mouse_move 1 2 3 x", "mouse_down Thumb 1 2", "finger_down abc 1 2", "pad_axis Z 0.5",
-                         "resize 0 600", "resize 800", "quit now", "teleport 1 2"};
+    const char* bad[] = {"",
+                         "key_down",
+                         "key_down NoSuchKey",
+                         "key_down W extra",
+                         "mouse_move 1 2 3",
+                         "mouse_move 1 2 3 x",
+                         "mouse_down Thumb 1 2",
+                         "finger_down abc 1 2",
+                         "pad_axis Z 0.5",
+                         "resize 0 600",
+                         "resize 800",
+                         "quit now",
+                         "teleport 1 2"};
     for (const char* line : bad) {
         InputEvent e = E::keyDown(Key::G);
         EXPECT_FALSE(parseInputEvent(line, e)) << "'" << line << "'";

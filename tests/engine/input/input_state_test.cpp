@@ -36,21 +36,23 @@ TEST_P(KeyEdges, FollowTheEventStream) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, KeyEdges,
-    ::testing::Values(
-        KeyEdgeCase{"HoldThenRelease",
-                    {{E::keyDown(Key::W)}, {}, {}, {E::keyUp(Key::W)}, {}},
-                    {{true, true, false}, {true, false, false}, {true, false, false}, {false, false, true},
-                     {false, false, false}}},
-        KeyEdgeCase{"TapWithinOneFrame",
-                    {{E::keyDown(Key::W), E::keyUp(Key::W)}, {}},
-                    {{false, true, true}, {false, false, false}}},
-        KeyEdgeCase{"RepeatedDownIsNoNewEdge",
-                    {{E::keyDown(Key::W)}, {E::keyDown(Key::W), E::keyDown(Key::W)}, {E::keyUp(Key::W)}},
-                    {{true, true, false}, {true, false, false}, {false, false, true}}},
-        KeyEdgeCase{"UpWithoutDownIsNoRelease", {{E::keyUp(Key::W)}}, {{false, false, false}}},
-        KeyEdgeCase{"ReleaseAndPressAgainInOneFrame",
-                    {{E::keyDown(Key::W)}, {E::keyUp(Key::W), E::keyDown(Key::W)}, {}},
-                    {{true, true, false}, {true, true, true}, {true, false, false}}}),
+    ::testing::Values(KeyEdgeCase{"HoldThenRelease",
+                                  {{E::keyDown(Key::W)}, {}, {}, {E::keyUp(Key::W)}, {}},
+                                  {{true, true, false},
+                                   {true, false, false},
+                                   {true, false, false},
+                                   {false, false, true},
+                                   {false, false, false}}},
+                      KeyEdgeCase{"TapWithinOneFrame",
+                                  {{E::keyDown(Key::W), E::keyUp(Key::W)}, {}},
+                                  {{false, true, true}, {false, false, false}}},
+                      KeyEdgeCase{"RepeatedDownIsNoNewEdge",
+                                  {{E::keyDown(Key::W)}, {E::keyDown(Key::W), E::keyDown(Key::W)}, {E::keyUp(Key::W)}},
+                                  {{true, true, false}, {true, false, false}, {false, false, true}}},
+                      KeyEdgeCase{"UpWithoutDownIsNoRelease", {{E::keyUp(Key::W)}}, {{false, false, false}}},
+                      KeyEdgeCase{"ReleaseAndPressAgainInOneFrame",
+                                  {{E::keyDown(Key::W)}, {E::keyUp(Key::W), E::keyDown(Key::W)}, {}},
+                                  {{true, true, false}, {true, true, true}, {true, false, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputState, MouseAccumulatesMotionAndWheelPerFrame) {
@@ -119,13 +121,13 @@ struct StickCase {
 
 TEST(InputState, StickDeadZoneIsRadialAndRescaled) {
     const StickCase cases[] = {
-        {{0.1f, 0.1f}, {0.0f, 0.0f}},      // inside the radius (length 0.14)
-        {{0.14f, 0.14f}, {0.0f, 0.0f}},    // length 0.198 on the diagonal
-        {{0.3f, 0.0f}, {0.125f, 0.0f}},    // just past the edge starts near zero, not at 0.3
-        {{0.1f, 0.9f}, {0.0973921f, 0.876529f}},  // direction is kept: x is not zeroed on its own
-        {{0.2f, 0.0f}, {0.0f, 0.0f}},      // on the edge
-        {{0.6f, 0.0f}, {0.5f, 0.0f}},      // (0.6-0.2)/0.8
-        {{0.0f, -1.0f}, {0.0f, -1.0f}},    // full deflection stays full
+        {{0.1f, 0.1f}, {0.0f, 0.0f}},              // inside the radius (length 0.14)
+        {{0.14f, 0.14f}, {0.0f, 0.0f}},            // length 0.198 on the diagonal
+        {{0.3f, 0.0f}, {0.125f, 0.0f}},            // just past the edge starts near zero, not at 0.3
+        {{0.1f, 0.9f}, {0.0973921f, 0.876529f}},   // direction is kept: x is not zeroed on its own
+        {{0.2f, 0.0f}, {0.0f, 0.0f}},              // on the edge
+        {{0.6f, 0.0f}, {0.5f, 0.0f}},              // (0.6-0.2)/0.8
+        {{0.0f, -1.0f}, {0.0f, -1.0f}},            // full deflection stays full
         {{1.0f, 1.0f}, {0.7071068f, 0.7071068f}},  // corners are clamped to the unit circle
     };
     InputState state;

@@ -43,11 +43,13 @@ TEST_F(NavScene, AbsurdGeometryIsRefusedNamingTheObject) {
     const Case cases[] = {
         {R"({"name": "Huge", "scale": [1e30, 1, 1e30], "components": [{"type": "BoxCollider"}]})", "(object 'Huge')"},
         {R"({"name": "Away", "position": [3e9, 0, 0], "components": [{"type": "BoxCollider"}]})", "(object 'Away')"},
-        {R"({"name": "Wide", "components": [{"type": "BoxCollider", "size": [10000, 1, 10000]}]})", "spans 10000 m by 10000 m"},
+        {R"({"name": "Wide", "components": [{"type": "BoxCollider", "size": [10000, 1, 10000]}]})",
+         "spans 10000 m by 10000 m"},
     };
     for (const Case& c : cases) {
         log::Capture capture;
-        load(std::string(R"({"objects": [{"name": "Floor", "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]}, )") +
+        load(std::string(
+                 R"({"objects": [{"name": "Floor", "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]}, )") +
              c.far + "]}");
         EXPECT_FALSE(nav.mesh()) << c.far;
         EXPECT_TRUE(capture.contains(c.said)) << c.far;

@@ -104,27 +104,38 @@ NavBuildSettings withCellSize(float cellSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavMeshBuildFails,
-    testing::Values(BadBuild{"EmptyGeometry", {}, {}, "no geometry"},
-                    BadBuild{"OnlyAWall", {{{0, 1.5f, 0}, {0.2f, 1.5f, 5.0f}, {}}}, {}, "nothing walkable"},
-                    BadBuild{"OnlyASteepSlab",
-                             {{{0, 0, 0}, {5.0f, 0.1f, 5.0f}, Quat::axisAngle({0, 0, 1}, 60.0f * kDegToRad)}},
-                             {},
-                             "nothing walkable"},
-                    BadBuild{"FloorNarrowerThanTheAgent", {floorBox(0, 0, 0.3f, 5.0f)}, {}, "nothing walkable"},
-                    BadBuild{"ZeroCellSize", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(0.0f), "cell size"},
-                    BadBuild{"FloorScaled1e30", {floorBox(0, 0, 1e30f, 1e30f)}, {}, "box 0 reaches beyond 50000 m"},
-                    BadBuild{"FloorAt3e9", {floorBox(0, 0, 5.0f, 5.0f), floorBox(3e9f, 0, 5.0f, 5.0f)}, {}, "box 1 reaches beyond"},
-                    BadBuild{"NotFinite", {floorBox(0, 0, 5.0f, NAN)}, {}, "is not a finite size"},
-                    BadBuild{"TenKilometreFloor", {floorBox(0, 0, 5000.0f, 5000.0f)}, {}, "spans 10000 m by 10000 m, more than one bake"},
-                    BadBuild{"TinyCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e-6f), "from 0.01 to 10 m"},
-                    BadBuild{"HugeCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e30f), "from 0.01 to 10 m"},
-                    BadBuild{"FineCellsOverAWideFloor", {floorBox(0, 0, 400.0f, 400.0f)}, withCellSize(0.01f), "more than one bake can hold"},
-                    BadBuild{"TallTower", {floorBox(0, 0, 5.0f, 5.0f), {{0, 1000, 0}, {1, 1000, 1}, {}}}, {}, "high, more than one bake"}),
+    testing::Values(
+        BadBuild{"EmptyGeometry", {}, {}, "no geometry"},
+        BadBuild{"OnlyAWall", {{{0, 1.5f, 0}, {0.2f, 1.5f, 5.0f}, {}}}, {}, "nothing walkable"},
+        BadBuild{"OnlyASteepSlab",
+                 {{{0, 0, 0}, {5.0f, 0.1f, 5.0f}, Quat::axisAngle({0, 0, 1}, 60.0f * kDegToRad)}},
+                 {},
+                 "nothing walkable"},
+        BadBuild{"FloorNarrowerThanTheAgent", {floorBox(0, 0, 0.3f, 5.0f)}, {}, "nothing walkable"},
+        BadBuild{"ZeroCellSize", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(0.0f), "cell size"},
+        BadBuild{"FloorScaled1e30", {floorBox(0, 0, 1e30f, 1e30f)}, {}, "box 0 reaches beyond 50000 m"},
+        BadBuild{"FloorAt3e9", {floorBox(0, 0, 5.0f, 5.0f), floorBox(3e9f, 0, 5.0f, 5.0f)}, {}, "box 1 reaches beyond"},
+        BadBuild{"NotFinite", {floorBox(0, 0, 5.0f, NAN)}, {}, "is not a finite size"},
+        BadBuild{"TenKilometreFloor",
+                 {floorBox(0, 0, 5000.0f, 5000.0f)},
+                 {},
+                 "spans 10000 m by 10000 m, more than one bake"},
+        BadBuild{"TinyCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e-6f), "from 0.01 to 10 m"},
+        BadBuild{"HugeCells", {floorBox(0, 0, 5.0f, 5.0f)}, withCellSize(1e30f), "from 0.01 to 10 m"},
+        BadBuild{"FineCellsOverAWideFloor",
+                 {floorBox(0, 0, 400.0f, 400.0f)},
+                 withCellSize(0.01f),
+                 "more than one bake can hold"},
+        BadBuild{"TallTower",
+                 {floorBox(0, 0, 5.0f, 5.0f), {{0, 1000, 0}, {1, 1000, 1}, {}}},
+                 {},
+                 "high, more than one bake"}),
     [](const testing::TestParamInfo<BadBuild>& info) { return info.param.name; });
 
 TEST(NavMeshBuild, TheBoxToBlameIsTheOneFarthestOut) {
     log::Capture capture;
-    std::vector<NavBox> boxes{floorBox(0, 0, 5.0f, 5.0f), floorBox(20.0f, 0, 5.0f, 5.0f), floorBox(0, 0, 5000.0f, 5000.0f)};
+    std::vector<NavBox> boxes{floorBox(0, 0, 5.0f, 5.0f), floorBox(20.0f, 0, 5.0f, 5.0f),
+                              floorBox(0, 0, 5000.0f, 5000.0f)};
     EXPECT_EQ(NavMesh::build(boxes, {}).badBox, 2);
     boxes[2] = floorBox(1e5f, 0, 1.0f, 1.0f);
     EXPECT_EQ(NavMesh::build(boxes, {}).badBox, 2);

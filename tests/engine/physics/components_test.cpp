@@ -124,7 +124,8 @@ TEST_P(ControllerSteps, ClimbsLowStepsAndStopsAtHighOnes) {
     }
     load(sceneOf(R"({"name": "Body", "position": [0, 0, 0], "components": [
          {"type": "CharacterController", "stepOffset": 0.3},
-         {"type": "Walker", "velocity": [2, 0, 0]}]})" + steps));
+         {"type": "Walker", "velocity": [2, 0, 0]}]})" +
+                 steps));
     frames(240);
     Vec3 p = object("Body").transform.position();
     auto* cc = object("Body").getComponent<CharacterController>();
@@ -169,7 +170,7 @@ TEST_F(Components, BodiesFallAndTakeImpulsesAndFloatWithoutGravity) {
 
     auto* crate = object("Crate").getComponent<Rigidbody>();
     crate->AddForce({0.0f, 0.0f, 4.0f});  // 2 m/s for a 2 kg crate
-    frames(3);  // a frame of 1/60 s need not hold a fixed step
+    frames(3);                            // a frame of 1/60 s need not hold a fixed step
     EXPECT_GT(object("Crate").transform.position().z, 0.01f);
     crate->AddExplosionForce(20.0f, object("Balloon").transform.position() + Vec3{-1.0f, 0.0f, 0.0f}, 3.0f);
     auto* balloon = object("Balloon").getComponent<Rigidbody>();

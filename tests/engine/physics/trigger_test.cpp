@@ -190,12 +190,11 @@ TEST_P(TriggerOwners, PartsOfOneBodyNeverPair) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, TriggerOwners,
-    testing::Values(OwnerCase{"NoOwners", 0, 0, true}, OwnerCase{"OnlyTriggerOwned", 7, 0, true},
-                    OwnerCase{"OnlyOtherOwned", 0, 7, true}, OwnerCase{"TwoBodies", 7, 8, true},
-                    OwnerCase{"OneBody", 7, 7, false}),
-    [](const testing::TestParamInfo<OwnerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rules, TriggerOwners,
+                         testing::Values(OwnerCase{"NoOwners", 0, 0, true}, OwnerCase{"OnlyTriggerOwned", 7, 0, true},
+                                         OwnerCase{"OnlyOtherOwned", 0, 7, true}, OwnerCase{"TwoBodies", 7, 8, true},
+                                         OwnerCase{"OneBody", 7, 7, false}),
+                         [](const testing::TestParamInfo<OwnerCase>& info) { return info.param.name; });
 
 // A collider taken onto the body it overlaps leaves that pair with an Exit; given back, it enters.
 TEST(TriggerEvents, ChangingOwnerEndsAndStartsPairs) {

@@ -1,7 +1,7 @@
 #include "engine/platform/app_services.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,23 +40,23 @@ TEST(WebAddress, OnlyPlainHttpAndHttpsAddressesAreOpenable) {
         {"HTTPS://EXAMPLE.ORG", false},  // refusing is safe; the game's own links are lower case
         {"mailto:someone@example.org", false},
         // Unicode that reads as something else or not at all.
-        {"https://example.org/\u00fcber", true},            // a letter is fine
+        {"https://example.org/\u00fcber", true},             // a letter is fine
         {"https://\u0441\u0430\u0439\u0442.example", true},  // so is another script
-        {"https://example.org/\u202Egpj.exe", false},       // right-to-left override
-        {"https://example.org/\u2066x\u2069", false},       // isolates
-        {"https://example.org/a\u2028b", false},            // line separator
-        {"https://example.org/a\u2029b", false},            // paragraph separator
-        {"https://example.org/a\u00A0b", false},            // no-break space
-        {"https://example.org/a\u200Bb", false},            // zero-width space
-        {"https://example.org/a\u200Db", false},            // zero-width joiner
-        {"https://example.org/a\u3000b", false},            // ideographic space
-        {"https://example.org/a\uFEFFb", false},            // byte-order mark
-        {"https://example.org/a\U000E0041b", false},        // tag character
-        {"https://example.org/a\u0085b", false},            // next line (C1)
-        {"https://example.org/\xC0\xAF", false},           // overlong '/'
-        {"https://example.org/\xED\xA0\x80", false},      // surrogate
-        {"https://example.org/\xFF", false},                // not UTF-8 at all
-        {"https://example.org/\xE2\x80", false},           // cut short
+        {"https://example.org/\u202Egpj.exe", false},        // right-to-left override
+        {"https://example.org/\u2066x\u2069", false},        // isolates
+        {"https://example.org/a\u2028b", false},             // line separator
+        {"https://example.org/a\u2029b", false},             // paragraph separator
+        {"https://example.org/a\u00A0b", false},             // no-break space
+        {"https://example.org/a\u200Bb", false},             // zero-width space
+        {"https://example.org/a\u200Db", false},             // zero-width joiner
+        {"https://example.org/a\u3000b", false},             // ideographic space
+        {"https://example.org/a\uFEFFb", false},             // byte-order mark
+        {"https://example.org/a\U000E0041b", false},         // tag character
+        {"https://example.org/a\u0085b", false},             // next line (C1)
+        {"https://example.org/\xC0\xAF", false},             // overlong '/'
+        {"https://example.org/\xED\xA0\x80", false},         // surrogate
+        {"https://example.org/\xFF", false},                 // not UTF-8 at all
+        {"https://example.org/\xE2\x80", false},             // cut short
     };
     for (const Case& c : cases) EXPECT_EQ(isOpenableWebAddress(c.url), c.openable) << "'" << c.url << "'";
 }
@@ -74,7 +74,10 @@ TEST(Process, TheProgramInheritsNoOpenFileOfTheGames) {
     int leaked = dup2(open("/dev/null", O_RDONLY), 57);
     ASSERT_EQ(leaked, 57);
     ASSERT_EQ(fcntl(leaked, F_GETFD) & FD_CLOEXEC, 0);
-    ASSERT_TRUE(spawnDetached({"sh", "-c", "if [ -e /proc/$$/fd/57 ]; then echo open; else echo closed; fi > " + report + ".tmp && mv " + report + ".tmp " + report}).started);
+    ASSERT_TRUE(spawnDetached({"sh", "-c",
+                               "if [ -e /proc/$$/fd/57 ]; then echo open; else echo closed; fi > " + report +
+                                   ".tmp && mv " + report + ".tmp " + report})
+                    .started);
     std::string seen;
     for (int i = 0; i < 100 && seen.empty(); ++i) {
         usleep(20 * 1000);

@@ -110,8 +110,10 @@ TEST(WindowCreate, WithoutAnyVideoDeviceTheErrorSaysSo) {
     std::string saved = previous ? previous : "";
     setenv("SDL_VIDEODRIVER", "mc-no-such-driver", 1);
     WindowResult r = Window::create(WindowConfig{});
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    if (previous)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(r.window, nullptr);
     EXPECT_NE(r.error.find("no display"), std::string::npos) << r.error;
 }

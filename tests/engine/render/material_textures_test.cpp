@@ -62,7 +62,8 @@ TEST_F(MaterialTextureTest, EachTextureTilesWithoutASeamAndHasDetail) {
         for (bool rows : {false, true}) {
             double inside = 0.0;
             for (int k = 0; k < last; ++k) inside = std::max(inside, lineDifference(m, k, k + 1, rows));
-            EXPECT_LE(lineDifference(m, last, 0, rows), inside + 1.0) << kMaterialNames[i] << (rows ? " rows" : " columns");
+            EXPECT_LE(lineDifference(m, last, 0, rows), inside + 1.0)
+                << kMaterialNames[i] << (rows ? " rows" : " columns");
             detail = std::max(detail, inside);
         }
         EXPECT_GT(detail, 0.5) << kMaterialNames[i] << " has no detail";
@@ -91,7 +92,8 @@ TEST_F(MaterialTextureTest, NoTwoMaterialsLookAlike) {
     for (size_t a = 1; a < kMaterialCount; ++a)
         for (size_t b = a + 1; b < kMaterialCount; ++b) {
             double diff = 0.0;
-            for (size_t k = 0; k < layer; ++k) diff += std::abs(textures->texels[a * layer + k] - textures->texels[b * layer + k]);
+            for (size_t k = 0; k < layer; ++k)
+                diff += std::abs(textures->texels[a * layer + k] - textures->texels[b * layer + k]);
             EXPECT_GT(diff / static_cast<double>(layer), 3.0) << kMaterialNames[a] << " and " << kMaterialNames[b];
         }
 }

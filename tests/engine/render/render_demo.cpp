@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
     bool occlusion = true;
     int quality = 2;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-ao") == 0) occlusion = false;
-        else if (std::strcmp(argv[i], "--quality") == 0 && i + 1 < argc) quality = std::atoi(argv[++i]);
-        else out = argv[i];
+        if (std::strcmp(argv[i], "--no-ao") == 0)
+            occlusion = false;
+        else if (std::strcmp(argv[i], "--quality") == 0 && i + 1 < argc)
+            quality = std::atoi(argv[++i]);
+        else
+            out = argv[i];
     }
     WindowResult w = Window::create(WindowConfig{});
     if (!w.window) {
@@ -40,7 +43,8 @@ int main(int argc, char** argv) {
     CameraView cam;
     cam.position = {0.0f, 1.6f, 5.5f};
     cam.view = Mat4::lookAt(cam.position, {0.0f, 1.0f, -2.0f}, {0, 1, 0});
-    cam.projection = Mat4::perspective(70.0f * kDegToRad, static_cast<float>(config.width) / config.height, 0.05f, 80.0f);
+    cam.projection =
+        Mat4::perspective(70.0f * kDegToRad, static_cast<float>(config.width) / config.height, 0.05f, 80.0f);
     cam.clearColor = {0.02f, 0.02f, 0.03f, 1};
     cam.ambient = {0.12f, 0.12f, 0.14f, 1};
     cam.fog = {FogMode::Linear, {0.03f, 0.03f, 0.04f, 1}, 4.0f, 16.0f, 0.0f};
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
         box({0, 3.1f, -4}, {10, 0.2f, 20}, wall);     // ceiling
         box({-5.1f, 1.5f, -4}, {0.2f, 3, 20}, wall);  // side walls
         box({5.1f, 1.5f, -4}, {0.2f, 3, 20}, wall);
-        box({0, 1.5f, -9}, {10, 3, 0.2f}, wall);      // back wall
+        box({0, 1.5f, -9}, {10, 3, 0.2f}, wall);                      // back wall
         box({-2.0f, 0.5f, -3.0f}, {1, 1, 1}, {0.6f, 0.3f, 0.2f, 1});  // crates
         box({-2.2f, 1.3f, -3.1f}, {0.6f, 0.6f, 0.6f}, {0.6f, 0.3f, 0.2f, 1});
         box({2.5f, 0.4f, -5.0f}, {1.5f, 0.8f, 0.8f}, {0.3f, 0.35f, 0.4f, 1});

@@ -92,7 +92,8 @@ TEST_F(Lighting, ARimLightsASphereEdgesInTheDarkAndLeavesItsFaceAsItWas) {
         CameraView cam = camera({0, 0, 3}, {0, 0, 0});
         cam.ambient = {0, 0, 0, 1};
         renderer->beginFrame(cam);
-        renderer->submitMesh(PrimitiveKind::Sphere, at({0, 0, 0}, {1.6f, 1.6f, 1.6f}), {0.3f, 0.35f, 0.3f, 1}, false, rim);
+        renderer->submitMesh(PrimitiveKind::Sphere, at({0, 0, 0}, {1.6f, 1.6f, 1.6f}), {0.3f, 0.35f, 0.3f, 1}, false,
+                             rim);
         renderer->endFrame();
         return renderer->readPixels();
     };
@@ -108,8 +109,10 @@ TEST_F(Lighting, ARimLightsASphereEdgesInTheDarkAndLeavesItsFaceAsItWas) {
     edgeX -= 2;
     ASSERT_GT(edgeX, cx + 20) << "the sphere spans the middle of the view";
     EXPECT_GT(pixel(rimmed, edgeX, cy).brightness(), pixel(plain, edgeX, cy).brightness() + 10);
-    EXPECT_LE(pixel(rimmed, cx, cy).brightness(), pixel(plain, cx, cy).brightness() + 2) << "the face toward the view stays dark";
-    EXPECT_EQ(pixel(overdone, edgeX, cy).brightness(), pixel(capped, edgeX, cy).brightness()) << "the strength is capped";
+    EXPECT_LE(pixel(rimmed, cx, cy).brightness(), pixel(plain, cx, cy).brightness() + 2)
+        << "the face toward the view stays dark";
+    EXPECT_EQ(pixel(overdone, edgeX, cy).brightness(), pixel(capped, edgeX, cy).brightness())
+        << "the strength is capped";
 }
 
 TEST_F(Lighting, LightsBrightenOnlyWhatTheyReach) {
@@ -132,8 +135,10 @@ TEST_F(Lighting, LightsBrightenOnlyWhatTheyReach) {
     };
     for (const Case& c : cases) {
         int lit = floorBrightness({c.light});
-        if (c.brighter) EXPECT_GT(lit, dark + 60) << c.name << ": " << lit << " vs " << dark;
-        else EXPECT_NEAR(lit, dark, 3) << c.name;
+        if (c.brighter)
+            EXPECT_GT(lit, dark + 60) << c.name << ": " << lit << " vs " << dark;
+        else
+            EXPECT_NEAR(lit, dark, 3) << c.name;
     }
     // Coloured light tints the floor.
     renderer->setAmbientOcclusion(false);
@@ -248,7 +253,8 @@ TEST_F(Lighting, ALargeFloorTakesItsLightsPieceByPiece) {
         Vec3 clip = viewProj.transformPoint(p);
         float w = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
         return pixel(img, static_cast<int>((clip.x / w * 0.5f + 0.5f) * img.width),
-                     static_cast<int>((0.5f - clip.y / w * 0.5f) * img.height)).brightness();
+                     static_cast<int>((0.5f - clip.y / w * 0.5f) * img.height))
+            .brightness();
     };
     const Vec3 spots[] = {{-15, 0, -10}, {0, 0, -10}, {15, 0, -10}, {-15, 0, 10}, {0, 0, 10}, {15, 0, 10}};
     auto render = [&](bool lit) {
@@ -276,8 +282,8 @@ TEST_F(RendererTest, MeshesWhollyOutOfSightAreCulledAndThoseAcrossTheEdgeDrawn) 
     renderer->beginFrame(camera({0, 0, 3}, {0, 0, 0}));
     const Color red{1, 0, 0, 1};
     renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 0}), red, true);
-    renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 8}), red, true);             // behind the camera
-    renderer->submitMesh(PrimitiveKind::Sphere, at({-20, 0, 0}), red, true);        // far to the side
+    renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 8}), red, true);                 // behind the camera
+    renderer->submitMesh(PrimitiveKind::Sphere, at({-20, 0, 0}), red, true);            // far to the side
     renderer->submitMesh(PrimitiveKind::Box, at({-2.9f, 0, 0}, {2, 2, 2}), red, true);  // centre off screen
     renderer->endFrame();
     EXPECT_EQ(renderer->lastFrame().meshes, 2);
@@ -294,9 +300,12 @@ TEST_F(RendererTest, FogHidesDistantThingsAndSparesNearOnes) {
         float boxDistance;
         bool hidden;
     };
-    const Case cases[] = {{FogMode::None, 30.0f, false},       {FogMode::Linear, 30.0f, true},
-                          {FogMode::Linear, 2.0f, false},      {FogMode::Exponential, 30.0f, true},
-                          {FogMode::ExponentialSquared, 30.0f, true}, {FogMode::ExponentialSquared, 2.0f, false}};
+    const Case cases[] = {{FogMode::None, 30.0f, false},
+                          {FogMode::Linear, 30.0f, true},
+                          {FogMode::Linear, 2.0f, false},
+                          {FogMode::Exponential, 30.0f, true},
+                          {FogMode::ExponentialSquared, 30.0f, true},
+                          {FogMode::ExponentialSquared, 2.0f, false}};
     for (const Case& c : cases) {
         CameraView cam = camera({0, 0, 0}, {0, 0, -1});
         cam.fog.mode = c.mode;
@@ -344,7 +353,7 @@ TEST_F(RendererTest, AmbientOcclusionDarkensTheCornerNotTheOpenFloor) {
         return static_cast<int>((1.0f - (ndc.y * 0.5f + 0.5f)) * static_cast<float>(plain.height));
     };
     int creaseY = screenY({0, 0.04f, 0.0f}) + 1;  // just in front of the wall, on the floor
-    int openY = screenY({0, 0, 1.0f});             // a metre in front of the wall
+    int openY = screenY({0, 0, 1.0f});            // a metre in front of the wall
     ASSERT_GT(openY, creaseY);
     ASSERT_LT(openY, plain.height);
     int creasePlain = pixel(plain, x, creaseY).brightness(), creaseShaded = pixel(shaded, x, creaseY).brightness();

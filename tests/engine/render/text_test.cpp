@@ -174,12 +174,9 @@ TEST(LineBreaking, BreaksAtSpacesAndInsideOnlyWordsWiderThanALine) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"one two three", 75, {"one two", "three"}},
-        {"one  two", 35, {"one", "two"}},
-        {"abcdefghij", 35, {"abc", "def", "ghi", "j"}},
-        {"a\n\nb c", 100, {"a", "", "b c"}},
-        {"ПОДСКАЗКА", 45, {"ПОДС", "КАЗК", "А"}},
-        {"x", 3, {"x"}},
+        {"one two three", 75, {"one two", "three"}},    {"one  two", 35, {"one", "two"}},
+        {"abcdefghij", 35, {"abc", "def", "ghi", "j"}}, {"a\n\nb c", 100, {"a", "", "b c"}},
+        {"ПОДСКАЗКА", 45, {"ПОДС", "КАЗК", "А"}},       {"x", 3, {"x"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -36,7 +36,10 @@ public:
         std::ofstream tail(file("filler-tail"), std::ios::binary);
         for (int i = 0; i < 4096 && tail.put('x'); ++i) tail.flush();
     }
-    void makeRoom() { std::filesystem::remove(file("filler")); std::filesystem::remove(file("filler-tail")); }
+    void makeRoom() {
+        std::filesystem::remove(file("filler"));
+        std::filesystem::remove(file("filler-tail"));
+    }
 
 private:
     TempFolder folder_;

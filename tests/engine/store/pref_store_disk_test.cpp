@@ -490,7 +490,7 @@ TEST_F(CrashCopy, ADamagedLogIsDiscardedWithALineSayingRecentChangesWereLost) {
         size_t offset;  // into the log (its header is 32 bytes), or back from its end
         int expectedValue;
     } cases[] = {
-        {"the header", false, 8, 7},        // every change in the log is gone
+        {"the header", false, 8, 7},         // every change in the log is gone
         {"the last frame", true, 500, 207},  // the last commit is gone, the others stay
     };
     for (const auto& c : cases) {

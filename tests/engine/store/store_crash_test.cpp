@@ -78,7 +78,8 @@ TEST(StoreCrash, EveryKillLeavesWholeFramesThatNeverGoBack) {
     int kills = 0;
     double lastFrame = 0.0;
     int killsAfterProgress = 0;
-    for (int kill = 0; kill < mostKills && (kill < leastKills || killsAfterProgress < wantedAfterProgress); ++kill, ++kills) {
+    for (int kill = 0; kill < mostKills && (kill < leastKills || killsAfterProgress < wantedAfterProgress);
+         ++kill, ++kills) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);

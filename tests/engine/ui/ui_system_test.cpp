@@ -1,3 +1,5 @@
+#include "engine/ui/ui_system.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
 #include "engine/input/mouse_capture.h"
-#include "engine/ui/ui_system.h"
 
 namespace mc {
 namespace {
@@ -25,7 +26,9 @@ class Pad : public Component, public PointerReceiver {
 public:
     std::vector<std::string> seen;
     void onPointerDown(int id, Vec2) override { seen.push_back("down " + std::to_string(id)); }
-    void onPointerDrag(int id, Vec2, Vec2 d) override { seen.push_back("drag " + std::to_string(id) + " " + std::to_string(int(d.x))); }
+    void onPointerDrag(int id, Vec2, Vec2 d) override {
+        seen.push_back("drag " + std::to_string(id) + " " + std::to_string(int(d.x)));
+    }
     void onPointerUp(int id, Vec2) override { seen.push_back("up " + std::to_string(id)); }
 };
 void Pad::describe(Schema<Pad>&) {}
@@ -248,7 +251,8 @@ TEST_F(Ui, AClickInTheViewCapturesTheMouseWhereOfferedAndTheClickReachesNothing)
 struct TextRecorder : UiPainter {
     std::vector<std::string> texts;
     void fill(const Rect&, Color, const std::string&) override {}
-    void text(const Rect&, const std::string& utf8, float, Color, const std::string&, const std::string&, bool) override {
+    void text(const Rect&, const std::string& utf8, float, Color, const std::string&, const std::string&,
+              bool) override {
         texts.push_back(utf8);
     }
 };
@@ -276,9 +280,9 @@ TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
         std::vector<std::string> keys;
         std::string text, shown;
     };
-    for (const Case& c : {Case{{"E", "PadSouth"}, "OPEN", "E  OPEN"}, Case{{"PadSouth", "Tab"}, "GUNS", "TAB  GUNS"},
-                          Case{{"Digit3"}, "REVOLVER", "3  REVOLVER"}, Case{{"PadStart"}, "PAUSE", "PAUSE"},
-                          Case{{"E"}, "", ""}}) {
+    for (const Case& c :
+         {Case{{"E", "PadSouth"}, "OPEN", "E  OPEN"}, Case{{"PadSouth", "Tab"}, "GUNS", "TAB  GUNS"},
+          Case{{"Digit3"}, "REVOLVER", "3  REVOLVER"}, Case{{"PadStart"}, "PAUSE", "PAUSE"}, Case{{"E"}, "", ""}}) {
         b.keys = c.keys;
         EXPECT_EQ(UiSystem::labelWithKeyHint(b, c.text), c.shown);
     }
@@ -289,7 +293,8 @@ TEST(UiKeyHint, AMisspeltKeyIsRefusedWhenTheSceneIsRead) {
     registerUiComponents();
     const FieldInfo* keys = Registry::instance().find("Button")->field("keys");
     ASSERT_NE(keys, nullptr);
-    for (const char* good : {"E", "Tab", "Space", "Digit8", "PadSouth", "PadStart"}) EXPECT_EQ(keys->refuses(good), "") << good;
+    for (const char* good : {"E", "Tab", "Space", "Digit8", "PadSouth", "PadStart"})
+        EXPECT_EQ(keys->refuses(good), "") << good;
     for (const char* bad : {"Spcae", "e", "PadA", "Pad", ""}) EXPECT_NE(keys->refuses(bad), "") << bad;
 }
 
@@ -317,8 +322,10 @@ public:
         for (size_t start = 0; start <= utf8.size();) {  // greedy by words, as the renderer breaks
             size_t end = std::min(utf8.find(' ', start), utf8.size());
             float w = widthOf(utf8.substr(start, end - start), px);
-            if (x > 0.0f && x + widthOf(" ", px) + w > wrapWidth) ++lines, x = w;
-            else x += (x > 0.0f ? widthOf(" ", px) : 0.0f) + w;
+            if (x > 0.0f && x + widthOf(" ", px) + w > wrapWidth)
+                ++lines, x = w;
+            else
+                x += (x > 0.0f ? widthOf(" ", px) : 0.0f) + w;
             start = end + 1;
         }
         return {wrapWidth, line * static_cast<float>(lines)};
@@ -335,10 +342,10 @@ TEST_F(Ui, ALabelShrinksToFitItsBoxWithoutBreakingAWordButNeverBelowItsMinimum) 
         float drawnAt;
     };
     const Case cases[] = {
-        {"OK", {200, 60}, 28, 28},               // fits as set
-        {"ПОДСКАЗКА", {100, 60}, 28, 18},          // 9 x 0.6 x 18 = 97 <= 100; at 19 it is 103
-        {"NEW GAME", {100, 60}, 28, 25},           // two lines: 2 x 1.2 x 25 = 60; at 26 they are 62
-        {"EIN SEHR LANGER SATZ", {200, 40}, 28, 16},  // on one line at 16; two lines are too high
+        {"OK", {200, 60}, 28, 28},                     // fits as set
+        {"ПОДСКАЗКА", {100, 60}, 28, 18},              // 9 x 0.6 x 18 = 97 <= 100; at 19 it is 103
+        {"NEW GAME", {100, 60}, 28, 25},               // two lines: 2 x 1.2 x 25 = 60; at 26 they are 62
+        {"EIN SEHR LANGER SATZ", {200, 40}, 28, 16},   // on one line at 16; two lines are too high
         {"WIEDERBELEBUNGSVERSUCH", {60, 60}, 28, 16},  // fits at no size: the minimum
     };
     for (const Case& c : cases) {
@@ -385,7 +392,8 @@ TEST_F(Ui, AButtonsKeyInFrontOfItsLabelIsFittedWithIt) {
 TEST_F(Ui, APainterThatCannotMeasureDrawsTextsAtTheirSetSize) {
     struct Recording : UiPainter {
         void fill(const Rect&, Color, const std::string&) override {}
-        void text(const Rect&, const std::string&, float px, Color, const std::string&, const std::string&, bool) override {
+        void text(const Rect&, const std::string&, float px, Color, const std::string&, const std::string&,
+                  bool) override {
             sizes.push_back(px);
         }
         std::vector<float> sizes;
@@ -400,7 +408,8 @@ TEST_F(Ui, APainterThatCannotMeasureDrawsTextsAtTheirSetSize) {
 TEST_F(Ui, AChoiceButtonShowsTheChosenOneHighlightedWithAFullStrengthLabel) {
     struct Recording : UiPainter {
         void fill(const Rect&, Color c, const std::string&) override { fills.push_back(c); }
-        void text(const Rect&, const std::string&, float, Color c, const std::string&, const std::string&, bool) override {
+        void text(const Rect&, const std::string&, float, Color c, const std::string&, const std::string&,
+                  bool) override {
             texts.push_back(c);
         }
         std::vector<Color> fills, texts;

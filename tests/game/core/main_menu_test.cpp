@@ -39,7 +39,9 @@ std::string menuScene() {
     std::string dags, texts;
     for (int i = 0; i < 21; ++i) {
         std::string n = "T" + std::to_string(i);
-        texts += R"js(,{"name": ")js" + n + R"js(", "components": [{"type": "Text"}, {"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "S", "Ingilizce": "e"}]})js";
+        texts +=
+            R"js(,{"name": ")js" + n +
+            R"js(", "components": [{"type": "Text"}, {"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "S", "Ingilizce": "e"}]})js";
         dags += std::string(i ? "," : "") + "\"" + n + "\"";
     }
     return R"js({"objects": [
@@ -48,12 +50,14 @@ std::string menuScene() {
          {"type": "mainMENU", "SettingPanel": "Settings", "LauangePanel": "Settings/Language", "GraphicPanel": "Settings/Graphics",
           "WeaponandArmoryPanel": "Armoury", "ExitPanel": "Exit", "NewGamePanel": "New", "LoadingPanel": "Loading",
           "WeaponandArmoryButton": "ArmouryButton", "YoutubeButton": "Yt", "InstagramButton": "Ig",
-          "scs": ".", "das": ".", "gps": ".", "NoticeText": "Notice", "DNS": ".", "dags": [)js" + dags + R"js(],
+          "scs": ".", "das": ".", "gps": ".", "NoticeText": "Notice", "DNS": ".", "dags": [)js" +
+           dags + R"js(],
           "YoutubeUrl": "https://example.org/video", "InstagramUrl": "javascript:alert(1)"}]},
       {"name": "Settings", "active": false, "children": [{"name": "Language", "active": false}, {"name": "Graphics"}]},
       {"name": "Armoury", "active": false}, {"name": "Exit", "active": false}, {"name": "New", "active": false},
       {"name": "Loading", "active": false}, {"name": "ArmouryButton"}, {"name": "Yt"}, {"name": "Ig"},
-      {"name": "Notice", "active": false, "components": [{"type": "Text"}]})js" + texts + "]}";
+      {"name": "Notice", "active": false, "components": [{"type": "Text"}]})js" +
+           texts + "]}";
 }
 
 struct MainMenu : GameFixture {
@@ -129,8 +133,8 @@ TEST_F(MainMenu, ContinueWithoutASceneLeavesTheMenuUsableAndSaysWhy) {
         int state;
         const char* notice;
     };
-    for (Case c : {Case{28, "You have finished the story."}, Case{0, "not a story state"}, Case{31, "not a story state"},
-                   Case{3, "not open yet"}}) {
+    for (Case c : {Case{28, "You have finished the story."}, Case{0, "not a story state"},
+                   Case{31, "not a story state"}, Case{3, "not open yet"}}) {
         SCOPED_TRACE(c.state);
         store->setInt("sn", c.state);
         load("0Menu", menuScene());
@@ -175,11 +179,11 @@ TEST(WebAddresses, OnlyPlainHttpAndHttpsAreOpenable) {
         const char* url;
         bool ok;
     };
-    for (Case c : {Case{"https://example.org/a?b=c", true}, Case{"http://example.org", true}, Case{"file:///etc/passwd", false},
-                   Case{"javascript:alert(1)", false}, Case{"https://", false}, Case{"https://a b", false},
-                   Case{"https://x\ny", false}, Case{"--help", false}, Case{"https://-x", false}, Case{"", false},
-                   Case{"HTTPS://example.org", false}, Case{"https://a\xc2\x85b", false},
-                   Case{"https://caf\xc3\xa9.example", true}})
+    for (Case c : {Case{"https://example.org/a?b=c", true}, Case{"http://example.org", true},
+                   Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"https://", false},
+                   Case{"https://a b", false}, Case{"https://x\ny", false}, Case{"--help", false},
+                   Case{"https://-x", false}, Case{"", false}, Case{"HTTPS://example.org", false},
+                   Case{"https://a\xc2\x85b", false}, Case{"https://caf\xc3\xa9.example", true}})
         EXPECT_EQ(isOpenableWebAddress(c.url), c.ok) << c.url;
 }
 

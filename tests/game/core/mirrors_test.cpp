@@ -24,41 +24,77 @@ struct StoredValue {
 const StoredValue kCatalogue[] = {
     {"StatesControl", "sn", false, 1, "StateNumber"},
     {"PlayerPrefHealt", "phs", false, 100, "PlayerHealt"},
-    {"FpsPrefapSelectWeapan", "ds", false, 1, "Deagle"}, {"FpsPrefapSelectWeapan", "ss", false, 0, "Smg45"},
-    {"FpsPrefapSelectWeapan", "rs", false, 0, "Revolver"}, {"FpsPrefapSelectWeapan", "sos", false, 0, "Sawoff"},
-    {"FpsPrefapSelectWeapan", "shs", false, 0, "Shotgun"}, {"FpsPrefapSelectWeapan", "as", false, 0, "Akm"},
-    {"FpsPrefapSelectWeapan", "ms", false, 0, "M4"}, {"FpsPrefapSelectWeapan", "ls", false, 0, "Lmg"},
-    {"AmmoPrefapScript", "db", false, 7, "DeagleBullet"}, {"AmmoPrefapScript", "dm", false, 14, "DeagleMagazine"},
-    {"AmmoPrefapScript", "s45b", false, 35, "Smg45Bullet"}, {"AmmoPrefapScript", "s45m", false, 35, "Smg45Magazine"},
-    {"AmmoPrefapScript", "rb", false, 6, "RevolverBullet"}, {"AmmoPrefapScript", "rm", false, 6, "RevolverMagazine"},
-    {"AmmoPrefapScript", "sob", false, 2, "SawoffBullet"}, {"AmmoPrefapScript", "som", false, 6, "SawoffMagazine"},
-    {"AmmoPrefapScript", "sgb", false, 4, "ShotgunBullet"}, {"AmmoPrefapScript", "sgm", false, 8, "ShotgunMagazine"},
-    {"AmmoPrefapScript", "m4b", false, 30, "M4Bullet"}, {"AmmoPrefapScript", "m4m", false, 30, "M4Magazine"},
-    {"AmmoPrefapScript", "ab", false, 30, "AkmBullet"}, {"AmmoPrefapScript", "am", false, 30, "AkmMagazine"},
-    {"AmmoPrefapScript", "lb", false, 100, "LmgBullet"}, {"AmmoPrefapScript", "lm", false, 50, "LmgMagazine"},
-    {"MermiPrefaps", "pm", false, 15, "PistolMermi"}, {"MermiPrefaps", "ps", false, 30, "PistolSarjor"},
-    {"WeaponPowe", "DeagleD", true, 20, "DeagleDamage"}, {"WeaponPowe", "smg9D", true, 9, "Smg9Damage"},
-    {"WeaponPowe", "smg45D", true, 10, "Smg45Damage"}, {"WeaponPowe", "sawoffD", true, 51, "SawoffDamage"},
-    {"WeaponPowe", "revolverD", true, 42, "RevolverDamage"}, {"WeaponPowe", "shotgunD", true, 55, "ShotgunDamage"},
-    {"WeaponPowe", "M4D", true, 19, "M4Damage"}, {"WeaponPowe", "akmD", true, 22, "akmDamage"},
-    {"WeaponPowe", "lmgD", true, 29, "LmgDamage"}, {"WeaponPowe", "pistolD", true, 7, "PistolDamage"},
-    {"WeaponPowe", "DeagleS", false, 7, "DeagleSarjor"}, {"WeaponPowe", "Smg9S", false, 36, "Smg9Sarjor"},
-    {"WeaponPowe", "Smg45S", false, 35, "Smg45Sarjor"}, {"WeaponPowe", "SawoffS", false, 2, "SawoffSarjor"},
-    {"WeaponPowe", "RevolerS", false, 6, "RevolverSarjor"}, {"WeaponPowe", "ShotgunS", false, 4, "ShotgunSarjor"},
-    {"WeaponPowe", "M4S", false, 30, "M4Sarjor"}, {"WeaponPowe", "AkmS", false, 30, "AkmSarjor"},
-    {"WeaponPowe", "LmgS", false, 100, "LmgSarjor"}, {"WeaponPowe", "PistolS", false, 15, "PistolSarjor"},
-    {"GoldMoney", "gold", false, 10000, "Gold"}, {"GoldMoney", "money", false, 5000000, "Money"},
-    {"RankArt", "rank", false, 1, "Rank"}, {"RankArt", "zk", false, 0, "ZombieKill"},
-    {"RankArt", "hk", false, 0, "HeadShotKill"}, {"RankArt", "pk", false, 0, "PoliceZombieKill"},
-    {"RankArt", "sk", false, 0, "SoldierZombieKill"}, {"RankArt", "gk", false, 0, "GrenadeKill"},
-    {"RankArt", "mom", false, 10000, "MoneyOdulMiktar"}, {"RankArt", "rpo", false, 0, "RankUpPanelOpen"},
-    {"RankArt", "rankm", false, 1, "RANKM"}, {"RankArt", "zkm", false, 10, "ZKM"}, {"RankArt", "hkm", false, 5, "HSM"},
-    {"RankArt", "pkm", false, 0, "PZM"}, {"RankArt", "skm", false, 0, "SZM"}, {"RankArt", "gkm", false, 0, "GM"},
+    {"FpsPrefapSelectWeapan", "ds", false, 1, "Deagle"},
+    {"FpsPrefapSelectWeapan", "ss", false, 0, "Smg45"},
+    {"FpsPrefapSelectWeapan", "rs", false, 0, "Revolver"},
+    {"FpsPrefapSelectWeapan", "sos", false, 0, "Sawoff"},
+    {"FpsPrefapSelectWeapan", "shs", false, 0, "Shotgun"},
+    {"FpsPrefapSelectWeapan", "as", false, 0, "Akm"},
+    {"FpsPrefapSelectWeapan", "ms", false, 0, "M4"},
+    {"FpsPrefapSelectWeapan", "ls", false, 0, "Lmg"},
+    {"AmmoPrefapScript", "db", false, 7, "DeagleBullet"},
+    {"AmmoPrefapScript", "dm", false, 14, "DeagleMagazine"},
+    {"AmmoPrefapScript", "s45b", false, 35, "Smg45Bullet"},
+    {"AmmoPrefapScript", "s45m", false, 35, "Smg45Magazine"},
+    {"AmmoPrefapScript", "rb", false, 6, "RevolverBullet"},
+    {"AmmoPrefapScript", "rm", false, 6, "RevolverMagazine"},
+    {"AmmoPrefapScript", "sob", false, 2, "SawoffBullet"},
+    {"AmmoPrefapScript", "som", false, 6, "SawoffMagazine"},
+    {"AmmoPrefapScript", "sgb", false, 4, "ShotgunBullet"},
+    {"AmmoPrefapScript", "sgm", false, 8, "ShotgunMagazine"},
+    {"AmmoPrefapScript", "m4b", false, 30, "M4Bullet"},
+    {"AmmoPrefapScript", "m4m", false, 30, "M4Magazine"},
+    {"AmmoPrefapScript", "ab", false, 30, "AkmBullet"},
+    {"AmmoPrefapScript", "am", false, 30, "AkmMagazine"},
+    {"AmmoPrefapScript", "lb", false, 100, "LmgBullet"},
+    {"AmmoPrefapScript", "lm", false, 50, "LmgMagazine"},
+    {"MermiPrefaps", "pm", false, 15, "PistolMermi"},
+    {"MermiPrefaps", "ps", false, 30, "PistolSarjor"},
+    {"WeaponPowe", "DeagleD", true, 20, "DeagleDamage"},
+    {"WeaponPowe", "smg9D", true, 9, "Smg9Damage"},
+    {"WeaponPowe", "smg45D", true, 10, "Smg45Damage"},
+    {"WeaponPowe", "sawoffD", true, 51, "SawoffDamage"},
+    {"WeaponPowe", "revolverD", true, 42, "RevolverDamage"},
+    {"WeaponPowe", "shotgunD", true, 55, "ShotgunDamage"},
+    {"WeaponPowe", "M4D", true, 19, "M4Damage"},
+    {"WeaponPowe", "akmD", true, 22, "akmDamage"},
+    {"WeaponPowe", "lmgD", true, 29, "LmgDamage"},
+    {"WeaponPowe", "pistolD", true, 7, "PistolDamage"},
+    {"WeaponPowe", "DeagleS", false, 7, "DeagleSarjor"},
+    {"WeaponPowe", "Smg9S", false, 36, "Smg9Sarjor"},
+    {"WeaponPowe", "Smg45S", false, 35, "Smg45Sarjor"},
+    {"WeaponPowe", "SawoffS", false, 2, "SawoffSarjor"},
+    {"WeaponPowe", "RevolerS", false, 6, "RevolverSarjor"},
+    {"WeaponPowe", "ShotgunS", false, 4, "ShotgunSarjor"},
+    {"WeaponPowe", "M4S", false, 30, "M4Sarjor"},
+    {"WeaponPowe", "AkmS", false, 30, "AkmSarjor"},
+    {"WeaponPowe", "LmgS", false, 100, "LmgSarjor"},
+    {"WeaponPowe", "PistolS", false, 15, "PistolSarjor"},
+    {"GoldMoney", "gold", false, 10000, "Gold"},
+    {"GoldMoney", "money", false, 5000000, "Money"},
+    {"RankArt", "rank", false, 1, "Rank"},
+    {"RankArt", "zk", false, 0, "ZombieKill"},
+    {"RankArt", "hk", false, 0, "HeadShotKill"},
+    {"RankArt", "pk", false, 0, "PoliceZombieKill"},
+    {"RankArt", "sk", false, 0, "SoldierZombieKill"},
+    {"RankArt", "gk", false, 0, "GrenadeKill"},
+    {"RankArt", "mom", false, 10000, "MoneyOdulMiktar"},
+    {"RankArt", "rpo", false, 0, "RankUpPanelOpen"},
+    {"RankArt", "rankm", false, 1, "RANKM"},
+    {"RankArt", "zkm", false, 10, "ZKM"},
+    {"RankArt", "hkm", false, 5, "HSM"},
+    {"RankArt", "pkm", false, 0, "PZM"},
+    {"RankArt", "skm", false, 0, "SZM"},
+    {"RankArt", "gkm", false, 0, "GM"},
     {"LabAkmPerefap", "ac", false, 0, "akmCapsule"},
     {"ObjectPrefs", "gob", false, 0, "Obkect"},
-    {"DilAyar", "English", false, 1, nullptr}, {"DilAyar", "Turkce", false, 0, nullptr},
-    {"DilAyar", "ruski", false, 0, nullptr}, {"DilAyar", "isp", false, 0, nullptr}, {"DilAyar", "alm", false, 0, nullptr},
-    {"DilAyar", "fra", false, 0, nullptr}, {"DilAyar", "cin", false, 0, nullptr},
+    {"DilAyar", "English", false, 1, nullptr},
+    {"DilAyar", "Turkce", false, 0, nullptr},
+    {"DilAyar", "ruski", false, 0, nullptr},
+    {"DilAyar", "isp", false, 0, nullptr},
+    {"DilAyar", "alm", false, 0, nullptr},
+    {"DilAyar", "fra", false, 0, nullptr},
+    {"DilAyar", "cin", false, 0, nullptr},
     {"GraphicPrefps", "SS", false, 0, "SsaoInt"},
     {"deleaq", "delete", false, 0, "deleteint"},
 };
@@ -97,8 +133,10 @@ TEST_F(Mirrors, EveryKeyIsStoredWithItsTypeAndDefaultOnAFirstStart) {
 
 TEST_F(Mirrors, StoredValuesLoadIntoTheirFieldsWhenTheSceneStarts) {
     for (const StoredValue& v : kCatalogue) {
-        if (v.isFloat) store->setFloat(v.key, static_cast<float>(v.defaultValue) + 0.5f);
-        else store->setInt(v.key, static_cast<int32_t>(v.defaultValue) + 3);
+        if (v.isFloat)
+            store->setFloat(v.key, static_cast<float>(v.defaultValue) + 0.5f);
+        else
+            store->setInt(v.key, static_cast<int32_t>(v.defaultValue) + 3);
     }
     Scene& s = load("All", kEveryOwner);
     frames(1);
@@ -137,7 +175,9 @@ public:
         rank->Rank = 9;
     }
 };
-void LateChanger::describe(Schema<LateChanger>& s) { s.field("money", &LateChanger::money).field("rank", &LateChanger::rank); }
+void LateChanger::describe(Schema<LateChanger>& s) {
+    s.field("money", &LateChanger::money).field("rank", &LateChanger::rank);
+}
 
 TEST_F(Mirrors, RanksAreWrittenAfterEveryOrdinaryUpdate) {
     Registry::instance().add<LateChanger>();
@@ -161,7 +201,9 @@ TEST_F(Mirrors, AWipeOnTheStoryStateDeletesEveryKeyBeforeLoading) {
 }
 
 TEST_F(Mirrors, AmbientOcclusionModeAndSmgFlagAreTwoKeys) {
-    load("Both", R"js({"objects": [{"name": "S", "components": [{"type": "GraphicPrefps"}, {"type": "FpsPrefapSelectWeapan"}]}]})js");
+    load(
+        "Both",
+        R"js({"objects": [{"name": "S", "components": [{"type": "GraphicPrefps"}, {"type": "FpsPrefapSelectWeapan"}]}]})js");
     frames(1);
     Registry& r = Registry::instance();
     Component* g = scene().find("S")->componentByType("GraphicPrefps");

@@ -42,7 +42,8 @@ std::string yard(float mutantZ, float sight) {
       "resurrectImage": "Hud/GameOver/Revive", "attachTo": "Body"}]},
   {"prefab": "mutant", "name": "Mutant", "position": [0, 0, )js" +
            std::to_string(mutantZ) + R"js(], "rotation": [0, 180, 0],
-   "overrides": {".": {"Zombie": {"gorusmesafesi": )js" + std::to_string(sight) + R"js(}}}}]})js";
+   "overrides": {".": {"Zombie": {"gorusmesafesi": )js" +
+           std::to_string(sight) + R"js(}}}}]})js";
 }
 
 struct MutantAttack : GameFixture {
@@ -139,7 +140,6 @@ TEST_F(MutantAttack, NoHurtFromAMutantOutOfSightOrOneKilledInReach) {
     }
 }
 
-
 // The extremes of every mesh of the mutant's body, in the world: a box's corners, a sphere's and a
 // capsule's ends along each axis.
 struct MeshPoint {
@@ -155,7 +155,8 @@ std::vector<MeshPoint> meshExtremes(GameObject& root) {
             for (float a : {-1.0f, 1.0f})
                 for (float b : {-1.0f, 1.0f})
                     for (float c : {-1.0f, 1.0f}) {
-                        Vec3 local = mesh->shape == "box" ? Vec3{0.5f * a, 0.5f * b, 0.5f * c} : Vec3{0.5f * a, reach * b, 0.0f};
+                        Vec3 local =
+                            mesh->shape == "box" ? Vec3{0.5f * a, 0.5f * b, 0.5f * c} : Vec3{0.5f * a, reach * b, 0.0f};
                         points.push_back({o.name, m.transformPoint(local)});
                         if (mesh->shape != "box") points.push_back({o.name, m.transformPoint({0.0f, 0.0f, 0.5f * c})});
                     }

@@ -1,3 +1,5 @@
+#include "game/enemies/Zombie.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_system.h"
-#include "game/enemies/Zombie.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -23,9 +24,10 @@ std::string arena(Vec3 player, const std::string& mutantOverrides = "{}", const 
     return R"({"objects": [
   {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
   {"name": "Wall", "position": [0, 1, -6], "components": [{"type": "BoxCollider", "size": [10, 2, 0.5]}]},
-  {"name": "Body", "tag": "Player", "position": )" + v(player) + R"(, "components": [{"type": "CharacterController"}]},
-  {"prefab": "mutant", "name": "Mutant", "position": [0, 0, 0], "overrides": {".": {"Zombie": )" + mutantOverrides + R"(}}})" +
-           extra + "]}";
+  {"name": "Body", "tag": "Player", "position": )" +
+           v(player) + R"(, "components": [{"type": "CharacterController"}]},
+  {"prefab": "mutant", "name": "Mutant", "position": [0, 0, 0], "overrides": {".": {"Zombie": )" +
+           mutantOverrides + R"(}}})" + extra + "]}";
 }
 
 struct MutantTest : GameFixture {
@@ -72,10 +74,8 @@ struct DeathCase {
 
 TEST_F(MutantTest, TheKillingHitChoosesTheDeathPoseAndTheBodyGoesFiveSecondsLater) {
     const DeathCase cases[] = {
-        {"ZombieHead", true, false, false, true},
-        {"zombie", true, true, false, false},
-        {"zombiealt", true, true, true, false},
-        {"", true, true, false, false},
+        {"ZombieHead", true, false, false, true},  {"zombie", true, true, false, false},
+        {"zombiealt", true, true, true, false},    {"", true, true, false, false},
         {"ZombieHead", false, false, false, true},  // never seen, still dies
     };
     for (const DeathCase& c : cases) {
@@ -96,7 +96,8 @@ TEST_F(MutantTest, TheKillingHitChoosesTheDeathPoseAndTheBodyGoesFiveSecondsLate
         EXPECT_FALSE(scene().find("Mutant/Growl")->activeSelf());
         for (const char* collider : {"Mutant/UpperBody", "Mutant/LowerBody", "Mutant/Head", "Mutant"})
             EXPECT_FALSE(scene().find(collider)->components().front()->enabled()) << collider;
-        EXPECT_FALSE(scene().find("Mutant/Body/FallBack/Fold/Sideways/Flinch/Shoulders/Reach/AttackZone")
+        EXPECT_FALSE(scene()
+                         .find("Mutant/Body/FallBack/Fold/Sideways/Flinch/Shoulders/Reach/AttackZone")
                          ->getComponent<BoxCollider>()
                          ->enabled());
         seconds(4.8f);
@@ -113,7 +114,8 @@ TEST_F(MutantTest, ADeadMutantNoLongerStopsShotsNorCountsAsPresent) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->object->tag, "zombie");
     auto present = physics().overlapSphere(mutantAt() + Vec3{0, 0.9f, 0}, 0.1f, true);
-    EXPECT_TRUE(std::any_of(present.begin(), present.end(), [](Component* c) { return c->gameObject().tag == "Finish"; }));
+    EXPECT_TRUE(
+        std::any_of(present.begin(), present.end(), [](Component* c) { return c->gameObject().tag == "Finish"; }));
 
     shoot("zombie", 100.0f);
     frames(2);
@@ -121,7 +123,8 @@ TEST_F(MutantTest, ADeadMutantNoLongerStopsShotsNorCountsAsPresent) {
     ASSERT_TRUE(after);
     EXPECT_EQ(after->object->name, "Wall");
     present = physics().overlapSphere(mutantAt() + Vec3{0, 0.9f, 0}, 0.1f, true);
-    EXPECT_TRUE(std::none_of(present.begin(), present.end(), [](Component* c) { return c->gameObject().tag == "Finish"; }));
+    EXPECT_TRUE(
+        std::none_of(present.begin(), present.end(), [](Component* c) { return c->gameObject().tag == "Finish"; }));
 }
 
 TEST_F(MutantTest, OutOfSightTheMutantStaysPutAndKeepsItsHitReaction) {
@@ -167,9 +170,9 @@ TEST_F(MutantTest, InReachItStandsAndAttacksUntilThePlayerIsFartherThanTwo) {
         bool attack, agentOn;
     };
     const Step steps[] = {
-        {{1.0f, 0, 0}, true, false},   // turns to the side
-        {{1.8f, 0, 0}, true, false},   // beyond reach but not farther than 2: still attacking
-        {{2.6f, 0, 0}, false, true},   // walks again
+        {{1.0f, 0, 0}, true, false},  // turns to the side
+        {{1.8f, 0, 0}, true, false},  // beyond reach but not farther than 2: still attacking
+        {{2.6f, 0, 0}, false, true},  // walks again
         {{1.0f, 0, 0.5f}, true, false},
     };
     for (const Step& s : steps) {

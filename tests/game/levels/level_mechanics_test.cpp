@@ -1,7 +1,8 @@
+#include "game/levels/level_mechanics.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/render/scene_render.h"
-#include "game/levels/level_mechanics.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -25,7 +26,9 @@ struct Mechanics : GameFixture {
         frames(1);
     }
     template <class T>
-    Ref<T> ref(const char* path) { return Ref<T>(&component<T>(path)); }
+    Ref<T> ref(const char* path) {
+        return Ref<T>(&component<T>(path));
+    }
 };
 
 TEST_F(Mechanics, CinematicModeHidesTheControlsAndGivesThemBackTheirOwnColours) {

@@ -1,8 +1,9 @@
 // The level-script base on a level of its own: fields under the level's spellings, a clearing
 // sequence that empties both labels, the spawn component found on its object, and a story row
 // that only its own script may take.
-#include "engine/core/log.h"
 #include "game/levels/level_script.h"
+
+#include "engine/core/log.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -22,7 +23,9 @@ protected:
     Routine clearing() override { return clearMessageAndCaptionAfter(4.0f); }
 };
 void StrayLevel::describe(Schema<StrayLevel>& s) {
-    describeLevel(s, {.message = "SublitleText", .shown = "ActionImageColorTrue", .hidden = "ActionImageColorFalse",
+    describeLevel(s, {.message = "SublitleText",
+                      .shown = "ActionImageColorTrue",
+                      .hidden = "ActionImageColorFalse",
                       .spawn = "ps1"});
     s.handler("LockedVoid", &StrayLevel::LockedVoid)
         .handler("StreetVoid", &StrayLevel::StreetVoid)

@@ -1,5 +1,6 @@
-#include "engine/core/log.h"
 #include "game/levels/spawn_placement.h"
+
+#include "engine/core/log.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -15,7 +16,13 @@ public:
 protected:
     std::vector<SpawnRow> rows() override {
         return {
-            {5, {-19.3f, -6.839f, 1.1f}, 0.0f, [this] { if (Pickup) Pickup->setActive(true); ++adjustments; }},
+            {5,
+             {-19.3f, -6.839f, 1.1f},
+             0.0f,
+             [this] {
+                 if (Pickup) Pickup->setActive(true);
+                 ++adjustments;
+             }},
             {7, {116.5f, 0.15f, 60.0f}, std::nullopt, nullptr},
         };
     }
@@ -88,7 +95,8 @@ TEST_F(Spawn, AStateTheStoryTableHasNoPointForIsReportedAndNeverApplies) {
     frames(3);
     EXPECT_EQ(player().position(), (Vec3{1, 2, 3}));
     bool reported = false;
-    for (const std::string& line : capture.lines()) reported |= line.find("no spawn point in state 5") != std::string::npos;
+    for (const std::string& line : capture.lines())
+        reported |= line.find("no spawn point in state 5") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 

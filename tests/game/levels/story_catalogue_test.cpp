@@ -1,14 +1,14 @@
+#include "game/levels/story_catalogue.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/city2/LevelSehir2.h"
-#include "game/levels/story_catalogue.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {

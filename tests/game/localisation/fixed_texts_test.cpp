@@ -4,8 +4,8 @@
 #include <map>
 
 #include "app/check.h"
-#include "engine/core/utf8.h"
 #include "engine/content/text_catalogue.h"
+#include "engine/core/utf8.h"
 #include "engine/render/text_cache.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/mainMENU.h"
@@ -94,7 +94,7 @@ TEST_F(RealScenes, TheContentCheckNamesEveryFixedTextThatCannotFollowTheLanguage
     EXPECT_TRUE(said("Ui/Loose: DilAyarGame has no DilnScript"));
     EXPECT_TRUE(said("Ui/Sound: text of 4001 bytes"));
     EXPECT_FALSE(said("Count") || said("Key") || said("Done") || said("Sound: fixed")) << "numbers, key letters and "
-                                                                                         "texts written by code pass";
+                                                                                          "texts written by code pass";
 }
 
 // Sizes from the game's own font, through the painter interface the UI fits text with.
@@ -146,7 +146,8 @@ TEST_F(RealScenes, EveryButtonLabelFitsItsButtonInEveryLanguageAt1280x720) {
                 float scale = std::min(1280.0f / c->referenceResolution.x, 720.0f / c->referenceResolution.y);
                 layOut(o, {0, 0, 1280, 720}, scale, rects);
             }
-            if (auto* fixed = o.getComponent<DilAyarGame>(); fixed && fixed->Text_Text) versions[fixed->Text_Text.get()] = fixed;
+            if (auto* fixed = o.getComponent<DilAyarGame>(); fixed && fixed->Text_Text)
+                versions[fixed->Text_Text.get()] = fixed;
         });
         built->forEachObject([&](GameObject& o) {
             if (!o.getComponent<Button>() || !rects.count(&o)) return;

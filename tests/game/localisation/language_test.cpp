@@ -25,9 +25,12 @@ TEST_F(Languages, EachButtonChoosesOneLanguageShowsThePanelAndStoresIt) {
         const char* label;
     };
     const Case cases[] = {
-        {&DilAyar::EnglishVoid, "English", "NEW GAME"},    {&DilAyar::TurkishVoid, "Turkce", "YENİ OYUN"},
-        {&DilAyar::RuskiVoid, "ruski", "НОВАЯ ИГРА"},      {&DilAyar::IspanyolcaVoid, "isp", "NUEVA PARTIDA"},
-        {&DilAyar::AlmancaVoid, "alm", "NEUES SPIEL"},      {&DilAyar::FransizcaVoid, "fra", "NOUVELLE PARTIE"},
+        {&DilAyar::EnglishVoid, "English", "NEW GAME"},
+        {&DilAyar::TurkishVoid, "Turkce", "YENİ OYUN"},
+        {&DilAyar::RuskiVoid, "ruski", "НОВАЯ ИГРА"},
+        {&DilAyar::IspanyolcaVoid, "isp", "NUEVA PARTIDA"},
+        {&DilAyar::AlmancaVoid, "alm", "NEUES SPIEL"},
+        {&DilAyar::FransizcaVoid, "fra", "NOUVELLE PARTIE"},
         {&DilAyar::CinceVoid, "cin", ""},
     };
     const char* keys[] = {"English", "Turkce", "ruski", "isp", "alm", "fra", "cin"};
@@ -96,11 +99,13 @@ TEST(TextCatalogueFiles, ParseEscapesContinuationsAndReportBadLines) {
 
 TEST(TextCatalogueFiles, MalformedUtf8AndOverlongTextsAreRefusedByLine) {
     auto path = std::filesystem::temp_directory_path() / "mc_catalogue_bad_text.po";
-    std::ofstream(path, std::ios::binary) << "msgid \"Good\"\nmsgstr \"Gut\"\n\n"          // lines 1-2
+    std::ofstream(path, std::ios::binary) << "msgid \"Good\"\nmsgstr \"Gut\"\n\n"              // lines 1-2
                                              "msgid \"Broken\"\nmsgstr \"Kaput\xC3\x28\"\n\n"  // lines 4-5
-                                             "msgid \"Long\"\nmsgstr \"" + std::string(kMaxTextBytes + 1, 'x') + "\"\n\n"
-                                             "msgid \"\xFF\"\nmsgstr \"id\"\n\n"                  // line 10
-                                             "msgid \"After\"\nmsgstr \"Danach\"\n";
+                                             "msgid \"Long\"\nmsgstr \"" +
+                                                 std::string(kMaxTextBytes + 1, 'x') +
+                                                 "\"\n\n"
+                                                 "msgid \"\xFF\"\nmsgstr \"id\"\n\n"  // line 10
+                                                 "msgid \"After\"\nmsgstr \"Danach\"\n";
     TextCatalogue c;
     std::vector<std::string> errors;
     EXPECT_FALSE(c.loadFile("de", path.string(), errors));

@@ -16,7 +16,8 @@ std::string rig(float ambient) {
     const std::string a = std::to_string(ambient);
     return R"({"objects": [
       {"name": "Body", "children": [
-        {"name": "Camera", "components": [{"type": "Camera", "ambient": [)" + a + ", " + a + ", " + a + R"(, 1]}],
+        {"name": "Camera", "components": [{"type": "Camera", "ambient": [)" +
+           a + ", " + a + ", " + a + R"(, 1]}],
          "children": [
           {"name": "Flashlight", "position": [-0.2, -0.1, 0.1], "components": [
             {"type": "LightSource", "kind": "spot", "castShadows": true},
@@ -55,10 +56,8 @@ TEST_F(FlashlightTest, StartsOnInDarkScenesUnlessThePlayerChoseOtherwise) {
         bool on;
     };
     const Case cases[] = {
-        {"dark, never chosen", 0.05f, -1, true},
-        {"lit, never chosen", 0.4f, -1, false},
-        {"dark, chosen off", 0.05f, 0, false},
-        {"lit, chosen on", 0.4f, 1, true},
+        {"dark, never chosen", 0.05f, -1, true},   {"lit, never chosen", 0.4f, -1, false},
+        {"dark, chosen off", 0.05f, 0, false},     {"lit, chosen on", 0.4f, 1, true},
         {"dark, a damaged value", 0.05f, 7, true},
     };
     for (const Case& c : cases) {
@@ -106,7 +105,8 @@ TEST_F(FlashlightTest, TheBeamSwaysWhileWalkingAndBarelyWhileStanding) {
         for (int i = 0; i < 120; ++i) {
             body.transform.localPosition.z += metresPerSecond / 60.0f;
             frames(1);
-            widest = std::max(widest, std::abs(scene().find("Body/Camera/Flashlight")->transform.localEulerDegrees().y));
+            widest =
+                std::max(widest, std::abs(scene().find("Body/Camera/Flashlight")->transform.localEulerDegrees().y));
         }
         return widest;
     };

@@ -50,7 +50,8 @@ TEST(Flicker, EachPatternDimsAsItsLampWould) {
     EXPECT_EQ(profile("tube", 0.0f).dimShare, 0.0f) << "no depth, no flicker";
     // Two tubes with different seeds do not blink together.
     int apart = 0;
-    for (int i = 0; i < 3600; ++i) apart += flickerLevel("tube", i / 60.0, 0.8f) != flickerLevel("tube", i / 60.0 + 17.3, 0.8f);
+    for (int i = 0; i < 3600; ++i)
+        apart += flickerLevel("tube", i / 60.0, 0.8f) != flickerLevel("tube", i / 60.0 + 17.3, 0.8f);
     EXPECT_GT(apart, 60);
 }
 
@@ -108,13 +109,14 @@ TEST_F(LampTest, AnUnknownMaterialOrPatternIsAContentErrorNamingTheField) {
         const char* listed;  // one of the known values the message offers
     };
     const Case cases[] = {
-        {R"({"type": "MeshRenderer", "material": "brick"})", "component 'MeshRenderer', field 'material': \"brick\" is not one of", "concrete"},
-        {R"({"type": "LightFlicker", "pattern": "strobe"})", "component 'LightFlicker', field 'pattern': \"strobe\" is not one of", "candle"},
+        {R"({"type": "MeshRenderer", "material": "brick"})",
+         "component 'MeshRenderer', field 'material': \"brick\" is not one of", "concrete"},
+        {R"({"type": "LightFlicker", "pattern": "strobe"})",
+         "component 'LightFlicker', field 'pattern': \"strobe\" is not one of", "candle"},
     };
     for (const Case& c : cases) {
-        const std::string file =
-            sceneText.write(std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}",
-                            "bad.json");
+        const std::string file = sceneText.write(
+            std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}", "bad.json");
         std::string error;
         EXPECT_FALSE(loadSceneFile("Bad", file, ContentPaths{}, error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;

@@ -1,9 +1,8 @@
-#include "game/look/ShotMarks.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/scene_render.h"
 #include "game/enemies/Zombie.h"
+#include "game/look/ShotMarks.h"
 #include "support/game_fixture.h"
 
 namespace mc {

@@ -78,8 +78,8 @@ TEST_F(Body, TheWalkingIndicationHoldsBetweenItsThresholds) {
         float stickY;
         bool shown;
     };
-    const Step steps[] = {{1.0f, true}, {0.03f, true}, {0.0134f, true}, {0.01f, false},
-                          {0.03f, false}, {0.05f, true}, {0.0f, false}, {-0.001f, true}};
+    const Step steps[] = {{1.0f, true},   {0.03f, true}, {0.0134f, true}, {0.01f, false},
+                          {0.03f, false}, {0.05f, true}, {0.0f, false},   {-0.001f, true}};
     for (const Step& s : steps) {
         control().RunAxis = {0.0f, s.stickY};
         frames(1);

@@ -70,8 +70,8 @@ TEST_F(Health, EachMutantContactCostsEighteenAndOtherTagsNothing) {
         int32_t after;
         bool flash;
     };
-    const Case cases[] = {{"Attack", 82, true}, {"Upper", 64, true}, {"Lower", 46, true}, {"Head", 46, false},
-                          {"Crate", 46, false}};
+    const Case cases[] = {
+        {"Attack", 82, true}, {"Upper", 64, true}, {"Lower", 46, true}, {"Head", 46, false}, {"Crate", 46, false}};
     for (const Case& c : cases) {
         health().onTriggerEnter({scene().find(c.part)});
         EXPECT_EQ(value(), c.after) << c.part;

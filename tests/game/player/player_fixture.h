@@ -39,8 +39,8 @@ inline std::string bodyScene(float yawDegrees, float startHeight = 0.0f, const s
   {"name": "WaterSteps", "active": false, "components": [{"type": "AudioSource", "clip": "footstep_water", "loop": true, "playOnAwake": true}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
      {"name": "Sens", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
-  {"name": "Body", "tag": "Player", "position": [0, )" + std::to_string(startHeight) + R"(, 0], "rotation": [0, )" +
-           std::to_string(yawDegrees) + R"(, 0],
+  {"name": "Body", "tag": "Player", "position": [0, )" +
+           std::to_string(startHeight) + R"(, 0], "rotation": [0, )" + std::to_string(yawDegrees) + R"(, 0],
    "components": [
      {"type": "CharacterController"},
      {"type": "CharacterControl", "playerCamera": "Body/Camera", "GunAnim": "Gun",

@@ -41,20 +41,20 @@ protected:
 };
 
 struct StickCase {
-    Vec2 press;       // window pixels
-    Vec2 direction;   // expected InputDirection
+    Vec2 press;      // window pixels
+    Vec2 direction;  // expected InputDirection
 };
 
 TEST_F(Controls, TheStickMapsTheBackgroundToPlusMinusOneAndKeepsWithinTheCircle) {
     loadRig();
     const StickCase cases[] = {
-        {{200.0f, 500.0f}, {0.0f, 0.0f}},             // the centre
-        {{350.0f, 500.0f}, {1.0f, 0.0f}},             // the right edge
-        {{200.0f, 400.0f}, {0.0f, 1.0f}},             // the top edge is forward
-        {{125.0f, 550.0f}, {-0.5f, -0.5f}},           // inside: as it is
-        {{500.0f, 500.0f}, {1.0f, 0.0f}},             // beyond the edge: length 1
+        {{200.0f, 500.0f}, {0.0f, 0.0f}},                // the centre
+        {{350.0f, 500.0f}, {1.0f, 0.0f}},                // the right edge
+        {{200.0f, 400.0f}, {0.0f, 1.0f}},                // the top edge is forward
+        {{125.0f, 550.0f}, {-0.5f, -0.5f}},              // inside: as it is
+        {{500.0f, 500.0f}, {1.0f, 0.0f}},                // beyond the edge: length 1
         {{350.0f, 400.0f}, {0.70710678f, 0.70710678f}},  // the corner: scaled to length 1
-        {{200.0f + 1e-4f, 500.0f}, {0.0f, 0.0f}},     // shorter than 0.00001: zero
+        {{200.0f + 1e-4f, 500.0f}, {0.0f, 0.0f}},        // shorter than 0.00001: zero
     };
     for (const StickCase& c : cases) {
         stick().onPointerDown(3, c.press);
@@ -115,9 +115,11 @@ TEST_F(Controls, TheLookFieldFindsItsFingerByIdWhenAnotherFingerLifts) {
         std::int64_t stickFinger, lookFinger;
     };
     for (Case c : {Case{0, 1}, Case{7, 5000000}}) {
-        input({InputEvent::fingerDown(c.stickFinger, {200.0f, 500.0f}), InputEvent::fingerDown(c.lookFinger, {900.0f, 300.0f})});
+        input({InputEvent::fingerDown(c.stickFinger, {200.0f, 500.0f}),
+               InputEvent::fingerDown(c.lookFinger, {900.0f, 300.0f})});
         look().onPointerDown(static_cast<int>(c.lookFinger), {900.0f, 300.0f});
-        input({InputEvent::fingerUp(c.stickFinger, {200.0f, 500.0f}), InputEvent::fingerMove(c.lookFinger, {910.0f, 290.0f})});
+        input({InputEvent::fingerUp(c.stickFinger, {200.0f, 500.0f}),
+               InputEvent::fingerMove(c.lookFinger, {910.0f, 290.0f})});
         frames(1);
         EXPECT_EQ(look().TouchDist, (Vec2{10.0f, 10.0f})) << "look finger " << c.lookFinger;
         input({});  // the lifted finger leaves the list

@@ -1,10 +1,11 @@
 // Kills counted on the scene's RankArt as mutants die: every death, head shots, the police and
 // soldier kinds of the mutant prefab, and deaths in a grenade's blast.
+#include "game/progression/kill_count.h"
+
 #include <climits>
 
 #include "game/core/RankArt.h"
 #include "game/enemies/Zombie.h"
-#include "game/progression/kill_count.h"
 #include "support/world_fixture.h"
 
 namespace mc::test {

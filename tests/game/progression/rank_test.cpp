@@ -40,8 +40,11 @@ struct Ranks : GameFixture {
     }
     // Counts that meet every target of the stored rank.
     void meetTargets() {
-        for (auto [count, target] : {std::pair{"zk", "zkm"}, {"hk", "hkm"}, {"pk", "pkm"}, {"sk", "skm"}, {"gk", "gkm"}})
-            store->setInt(count, store->getInt(target, target == std::string("zkm") ? 10 : target == std::string("hkm") ? 5 : 0));
+        for (auto [count, target] :
+             {std::pair{"zk", "zkm"}, {"hk", "hkm"}, {"pk", "pkm"}, {"sk", "skm"}, {"gk", "gkm"}})
+            store->setInt(count, store->getInt(target, target == std::string("zkm")   ? 10
+                                                       : target == std::string("hkm") ? 5
+                                                                                      : 0));
     }
 };
 
@@ -65,9 +68,10 @@ TEST_F(Ranks, EachSceneStartPromotesOnceAlongThePayoutTable) {
     struct Row {
         int32_t from, paid, zkm, hkm, pkm, skm, gkm;
     };
-    const Row table[] = {{1, 15000, 21, 13, 0, 0, 0},  {2, 20000, 32, 21, 0, 0, 0},   {3, 25000, 43, 29, 0, 0, 0},
-                         {4, 25000, 54, 37, 6, 0, 0},  {5, 30000, 65, 45, 12, 0, 0},  {8, 40000, 98, 69, 30, 0, 0},
-                         {12, 50000, 142, 101, 54, 6, 0}, {19, 75000, 219, 157, 96, 48, 7}, {20, 75000, 230, 165, 102, 54, 14}};
+    const Row table[] = {
+        {1, 15000, 21, 13, 0, 0, 0},     {2, 20000, 32, 21, 0, 0, 0},      {3, 25000, 43, 29, 0, 0, 0},
+        {4, 25000, 54, 37, 6, 0, 0},     {5, 30000, 65, 45, 12, 0, 0},     {8, 40000, 98, 69, 30, 0, 0},
+        {12, 50000, 142, 101, 54, 6, 0}, {19, 75000, 219, 157, 96, 48, 7}, {20, 75000, 230, 165, 102, 54, 14}};
     int32_t rank = 1;
     for (const Row& row : table) {
         while (rank <= row.from) {

@@ -1,8 +1,9 @@
 // The brightness preference: stored under its own key, given to the cameras when the scene
 // starts, changed a level at a time within its range.
+#include "game/settings/Brightness.h"
+
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
-#include "game/settings/Brightness.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {

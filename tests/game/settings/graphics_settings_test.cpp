@@ -27,8 +27,8 @@ TEST_F(Graphics, TheStoredModeGreysOutItsButtonAndSetsTheEffect) {
         bool off, on, low, effectOn;
     };
     // A mode outside 0..2 leaves everything as the scene built it (On greyed, effect off).
-    for (Case c : {Case{0, false, true, true, false}, Case{1, true, false, true, true}, Case{2, true, true, false, false},
-                   Case{7, true, false, true, false}}) {
+    for (Case c : {Case{0, false, true, true, false}, Case{1, true, false, true, true},
+                   Case{2, true, true, false, false}, Case{7, true, false, true, false}}) {
         SCOPED_TRACE(c.stored);
         store->setInt("SS", c.stored);
         load("G", kGraphicsScene);

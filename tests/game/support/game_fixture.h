@@ -31,7 +31,9 @@ protected:
     void TearDown() override { runtime.reset(); }
 
     // Adds a scene under `name` and loads it at once; the scene has not run a frame yet.
-    Scene& load(const std::string& name, const std::string& text) { return sceneText.load(runtime->scenes(), name, text); }
+    Scene& load(const std::string& name, const std::string& text) {
+        return sceneText.load(runtime->scenes(), name, text);
+    }
     // A catalogue entry whose scene only has to exist (the target of a load).
     void addEmptyScene(const std::string& name) {
         runtime->scenes().addToCatalogue(name, sceneText.write(R"({"objects": [{"name": "Empty"}]})"));

@@ -25,7 +25,9 @@ protected:
         for (const char* k : {"English", "Turkce", "ruski", "isp", "alm", "fra", "cin"}) store->setInt(k, 0);
         store->setInt(key, 1);
     }
-    void start(const std::string& sceneName) { ASSERT_TRUE(runtime->scenes().loadNow(sceneName)) << runtime->scenes().lastError(); }
+    void start(const std::string& sceneName) {
+        ASSERT_TRUE(runtime->scenes().loadNow(sceneName)) << runtime->scenes().lastError();
+    }
     // Opens every panel at once, as a player would one after another, and lets a frame pass (in
     // which the game may hide some again, as a level hides interact buttons out of their zones).
     void showEveryPanel() {

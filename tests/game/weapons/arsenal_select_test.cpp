@@ -15,20 +15,22 @@ const char* const kWeapons[] = {"Deagle", "Smg45", "Revolver", "Sawoff", "Shotgu
 
 std::string arsenalScene() {
     std::string objects, fields;
-    const char* weaponField[] = {"FpsDeagle", "FpsSmg", "FpsRevolver", "FpsSawoff", "FpsShotgun", "FpsAkm", "FpsM1a4", "FpsLMG"};
+    const char* weaponField[] = {"FpsDeagle",  "FpsSmg", "FpsRevolver", "FpsSawoff",
+                                 "FpsShotgun", "FpsAkm", "FpsM1a4",     "FpsLMG"};
     const char* buttonStem[] = {"Deagle", "Smg45", "Revolver", "SawOff", "Shotgun", "Akm", "M4", "LMG"};
     for (int i = 0; i < 8; ++i) {
         std::string w = kWeapons[i];
-        objects += R"({"name": "Gun)" + w + R"(", "active": false}, {"name": "Fire)" + w + R"(", "active": false}, {"name": "Reload)" + w +
-                   R"(", "active": false},)";
-        fields += std::string(R"(")") + weaponField[i] + R"(": "Gun)" + w + R"(", ")" + buttonStem[i] + R"(ShotButton": "Fire)" + w +
-                  R"(", ")" + buttonStem[i] + R"(ReloadButton": "Reload)" + w + R"(", )";
+        objects += R"({"name": "Gun)" + w + R"(", "active": false}, {"name": "Fire)" + w +
+                   R"(", "active": false}, {"name": "Reload)" + w + R"(", "active": false},)";
+        fields += std::string(R"(")") + weaponField[i] + R"(": "Gun)" + w + R"(", ")" + buttonStem[i] +
+                  R"(ShotButton": "Fire)" + w + R"(", ")" + buttonStem[i] + R"(ReloadButton": "Reload)" + w + R"(", )";
     }
     return R"({"objects": [)" + objects + R"(
   {"name": "Panel"}, {"name": "Point", "active": false}, {"name": "Spread", "active": false},
   {"name": "AdButton", "components": [{"type": "Button"}]}, {"name": "AdLoading", "active": false},
   {"name": "Systems", "components": [{"type": "FpsPrefapSelectWeapan"},
-     {"type": "FpsWeaponSelect", )" + fields + R"("GunsSelectPanel": "Panel", "RiffleCrosshair": "Point", "ShotCrosshair": "Spread",
+     {"type": "FpsWeaponSelect", )" +
+           fields + R"("GunsSelectPanel": "Panel", "RiffleCrosshair": "Point", "ShotCrosshair": "Spread",
       "fpsw": ".", "MermiReklamButton": "AdButton", "MermiReklamLoadingImage": "AdLoading",
       "ArmedOnly": ["GunsButton"]}]},
   {"name": "GunsButton"}

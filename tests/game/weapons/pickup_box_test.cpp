@@ -11,8 +11,8 @@ namespace {
 // button and one box of each kind, 4 m apart along x; the deagle and LMG boxes also have a second
 // box each whose zone overlaps theirs, at z = 10.
 std::string boxScene() {
-    const char* kinds[] = {"deaglebox", "smg45box", "revolverbox", "sawoffbox",
-                           "shotgunbox", "akmbox", "m4box", "lmgbox"};
+    const char* kinds[] = {"deaglebox",  "smg45box", "revolverbox", "sawoffbox",
+                           "shotgunbox", "akmbox",   "m4box",       "lmgbox"};
     std::string boxes;
     for (int i = 0; i < 8; ++i) {
         boxes += R"(,{"name": ")" + std::string(kinds[i]) + R"(", "tag": ")" + kinds[i] + R"(", "position": [)" +
@@ -40,8 +40,8 @@ std::string boxScene() {
            boxes + "]}";
 }
 
-const char* kReserves[] = {"DeagleMagazine", "Smg45Magazine", "RevolverMagazine", "SawoffMagazine",
-                           "ShotgunMagazine", "AkmMagazine", "M4Magazine", "LmgMagazine"};
+const char* kReserves[] = {"DeagleMagazine",  "Smg45Magazine", "RevolverMagazine", "SawoffMagazine",
+                           "ShotgunMagazine", "AkmMagazine",   "M4Magazine",       "LmgMagazine"};
 
 class AmmoBoxes : public GameFixture {
 protected:
@@ -86,11 +86,14 @@ struct BoxCase {
 // weapon in hand (there is none here).
 TEST_F(AmmoBoxes, EachKindCaptionsAndGrantsItsOwnReserve) {
     const BoxCase cases[] = {
-        {"deaglebox", "DEAGLE Bullet", "DeagleAmmoBool", 0, 11}, {"smg45box", "SMG45 Bullet", "Smg45AmmoBool", 1, 12},
+        {"deaglebox", "DEAGLE Bullet", "DeagleAmmoBool", 0, 11},
+        {"smg45box", "SMG45 Bullet", "Smg45AmmoBool", 1, 12},
         {"revolverbox", "REVOLVER Bullet", "RevolverAmmoBool", 2, 13},
         {"sawoffbox", "SAWOFF Bullet", "SAwoofAmmoBool", 3, 14},
-        {"shotgunbox", "SHOTGUN Bullet", "ShotgunAmmoBool", 4, 15}, {"akmbox", "AKM Bullet", "AkmAmmoBool", 5, 16},
-        {"m4box", "M4 Bullet", "M4AmmoBool", 6, 17}, {"lmgbox", "LMG Bullet", "LmgAmmoBool", 7, 18},
+        {"shotgunbox", "SHOTGUN Bullet", "ShotgunAmmoBool", 4, 15},
+        {"akmbox", "AKM Bullet", "AkmAmmoBool", 5, 16},
+        {"m4box", "M4 Bullet", "M4AmmoBool", 6, 17},
+        {"lmgbox", "LMG Bullet", "LmgAmmoBool", 7, 18},
     };
     for (int i = 0; i < 8; ++i) {
         const BoxCase& c = cases[i];

@@ -45,7 +45,8 @@ std::string weaponScene(int capacity, float interval = 0.5f) {
   {"name": "Gun", "components": [
      {"type": "Animator", "bools": ["reload", "shotB"], "triggers": ["shot"]},
      {"type": "WeaponSystem", "DeagleBool": true, "APS": "Systems", "damage": 20, "damagealt": 14, "damagehead": 50,
-      "toplamSarjor": )" + std::to_string(capacity) + R"(, "siradakiAtes": )" + std::to_string(interval) + R"(,
+      "toplamSarjor": )" +
+           std::to_string(capacity) + R"(, "siradakiAtes": )" + std::to_string(interval) + R"(,
       "reloadMaxZaman": 1.4, "RHitMesafe": 30, "minX": 0.5, "maxX": 0.5, "minY": 2, "maxY": 2,
       "R1t": 1.2, "R2t": 1.0, "R3t": 0.8, "R4t": 0.6, "R5t": 0.4, "R6t": 0.2, "R7t": 0.0,
       "R1": "HUD/R1", "R2": "HUD/R2", "R3": "HUD/R3", "R4": "HUD/R4", "R5": "HUD/R5", "R6": "HUD/R6", "R7": "HUD/R7",
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, WeaponShotAtPart,
                          ::testing::Values(PartCase{"Head", kHeadX, 50.0f, true, false, false, true, true},
                                            PartCase{"UpperBody", kBodyX, 20.0f, false, true, false, true, true},
                                            PartCase{"LowerBody", kLegsX, 14.0f, false, false, true, true, true},
-                                           PartCase{"UntaggedPartOfMutant", kArmX, 0.0f, false, false, false, true, false},
+                                           PartCase{"UntaggedPartOfMutant", kArmX, 0.0f, false, false, false, true,
+                                                    false},
                                            PartCase{"Scenery", kWallX, 0.0f, false, false, false, false, false},
                                            PartCase{"Nothing", kEmptyX, 0.0f, false, false, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,10 +1,10 @@
 // Floor plans and the layout check on the story's scenes as shipped: from each story state's
 // spawn point, every zone the story needs can be walked to on the navigation mesh.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/plan.h"
@@ -70,7 +70,8 @@ TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
 // gap too wide to cross; only the second is reported.
 TEST(FloorPlan, ReportsAZoneAcrossAGapAndNotOneOnTheSameFloor) {
     registerAllComponents();
-    std::string file = (std::filesystem::temp_directory_path() / ("mc_plan_" + std::to_string(::getpid()) + ".json")).string();
+    std::string file =
+        (std::filesystem::temp_directory_path() / ("mc_plan_" + std::to_string(::getpid()) + ".json")).string();
     std::ofstream(file) << R"({"objects": [
       {"name": "Near", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
       {"name": "Far", "position": [20, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},

@@ -70,7 +70,8 @@ TEST_F(LevelKit, DoorZoneLiesInFrontAndTheLeafSwingsOnItsParameter) {
 }
 
 TEST_F(LevelKit, StairsRiseToTheirLanding) {
-    Scene& s = load("Kit", R"js({"objects": [{"prefab": "kit/stairs", "name": "Up", "with": {"rise": 3, "run": 5}}]})js");
+    Scene& s =
+        load("Kit", R"js({"objects": [{"prefab": "kit/stairs", "name": "Up", "with": {"rise": 3, "run": 5}}]})js");
     GameObject* landing = s.find("Up/Landing");
     EXPECT_NEAR(landing->transform.position().y + 0.1f, 3.0f, 1e-4);  // its top
     GameObject* ramp = s.find("Up/Ramp");

@@ -40,14 +40,17 @@ struct District : GameFixture {
         component<StatesControl>("Systems").StateNumber = storyState;
     }
     LevelSehir1& level() { return component<LevelSehir1>("Body"); }
-    void enter(const char* zone) { level().onTriggerEnter(Contact{scene().find(std::string("Zones/") + zone), nullptr}); }
+    void enter(const char* zone) {
+        level().onTriggerEnter(Contact{scene().find(std::string("Zones/") + zone), nullptr});
+    }
     std::string caption() { return component<Text>("Labels/Caption").text; }
     std::string message() { return component<Text>("Labels/Message").text; }
     bool active(const std::string& path) { return scene().find(path)->activeSelf(); }
     // Which streets' zones are on, as "ABCWM" with '-' for a street that is off.
     std::string streetsOn() {
         std::string on;
-        for (auto [name, zone] : {std::pair{'A', "Zones/A0"}, {'B', "Zones/B0"}, {'C', "Zones/C0"}, {'W', "Zones/W0"}, {'M', "Zones/M"}})
+        for (auto [name, zone] :
+             {std::pair{'A', "Zones/A0"}, {'B', "Zones/B0"}, {'C', "Zones/C0"}, {'W', "Zones/W0"}, {'M', "Zones/M"}})
             on += active(zone) ? name : '-';
         return on;
     }
@@ -61,15 +64,16 @@ TEST_F(District, EachStreetNamesItselfOnceAndSwitchesOnItsNeighbours) {
         const char* streetsOnAfter;
     };
     const Step walk[] = {
-        {"A0", "Ankara Street", "-BCWM"}, {"B0", "Beijing Street", "A-CWM"}, {"C1", "1923 street", "AB-WM"},
-        {"W0", "Washington Street", "ABC-M"}, {"M", "Moscow Street", "ABCW-"}, {"W1", "Washington Street", "ABC-M"},
+        {"A0", "Ankara Street", "-BCWM"},     {"B0", "Beijing Street", "A-CWM"}, {"C1", "1923 street", "AB-WM"},
+        {"W0", "Washington Street", "ABC-M"}, {"M", "Moscow Street", "ABCW-"},   {"W1", "Washington Street", "ABC-M"},
     };
     for (const Step& s : walk) {
         enter(s.zone);
         EXPECT_EQ(caption(), s.caption) << s.zone;
         EXPECT_EQ(streetsOn(), s.streetsOnAfter) << s.zone;
         for (const char* street : {"A", "B", "C", "W"})  // a street's two zones are switched together
-            EXPECT_EQ(active(std::string("Zones/") + street + "0"), active(std::string("Zones/") + street + "1")) << s.zone;
+            EXPECT_EQ(active(std::string("Zones/") + street + "0"), active(std::string("Zones/") + street + "1"))
+                << s.zone;
     }
     frames(5 * 60 + 5);
     EXPECT_EQ(caption(), "");
