@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/levels/city2/LevelSehir2.h"
 #include "game/levels/story_catalogue.h"
 #include "support/game_fixture.h"
 
@@ -60,7 +61,14 @@ TEST(StoryCatalogue, EverySpawnPointIsInTheSceneItsStateContinuesIn) {
 // row says, sets the row's state and loads the row's next scene (a stand-in here). A row whose
 // handler tests a condition first (a key held, a keypad solved) makes it hold in `prepare`.
 struct StoryRows : GameFixture {
-    const std::map<int, std::function<void(Scene&)>> prepare = {};
+    const std::map<int, std::function<void(Scene&)>> prepare = {
+        // The loose manhole opens with the crowbar held.
+        {7, [](Scene& s) {
+             s.forEachObject([](GameObject& o) {
+                 if (auto* level = o.getComponent<LevelSehir2>()) level->Crowbarint = 1;
+             });
+         }},
+    };
 
     Component* levelScript(const StoryTransition& row) {
         Component* found = nullptr;
