@@ -5,6 +5,7 @@
 #include "game/levels/LevelE.h"
 #include "game/levels/city/register_city.h"
 #include "game/levels/city2/register_city2.h"
+#include "game/levels/sewer/register_sewer.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
 
@@ -18,6 +19,7 @@ void registerLevelComponents() {
     registerHintComponents();
     registerCityComponents();
     registerCity2Components();
+    registerSewerComponents();
 }
 
 }  // namespace mc
