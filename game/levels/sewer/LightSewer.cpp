@@ -50,10 +50,10 @@ void LightSewer::start() {
                 }});
     zones_.add({lightTag(7), {}, [this] { release(8, {10, 13, 14}, z7bool); }});
     // Mutant 11 is room content: on every time, also after it was killed.
-    zones_.add({lightTag(8), {{&zombies, {11}, {}}, {&officer_, {}, {0, 1}}}});
-    zones_.add({lightTag(9), {{&zombies, {}, {12}}}});
-    zones_.add({lightTag(10), {{&zombies, {12}, {}}}});
-    zones_.add({lightTag(11), {{&zombies, {}, {11}}}});
+    zones_.add({lightTag(8), {{&zombies, {11}, {}}, {&officer_, {}, {0, 1}}}, nullptr});
+    zones_.add({lightTag(9), {{&zombies, {}, {12}}}, nullptr});
+    zones_.add({lightTag(10), {{&zombies, {12}, {}}}, nullptr});
+    zones_.add({lightTag(11), {{&zombies, {}, {11}}}, nullptr});
     zones_.add({lightTag(12), {}, [this] { release(13, {15, 16}, z8bool); }});
 }
 
