@@ -1,0 +1,32 @@
+#pragma once
+// The sewer's lighting zones: rooms' contents switched as the player walks in, and the mutant
+// releases of states 8 and 13, each once per visit. Two mutants (11 and 12) are room content,
+// switched on and off by their zones in every state.
+#include <vector>
+
+#include "game/levels/lighting_zones.h"
+#include "game/core/StatesControl.h"
+
+namespace mc {
+
+class LightSewer : public Component {
+    MC_COMPONENT(LightSewer)
+public:
+    std::vector<Ref<GameObject>> zombies;  // twenty-four
+    Ref<GameObject> injuredSwatGO, revolverGO;
+    Ref<StatesControl> scs;
+    bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true, z7bool = true,
+         z8bool = true, z9bool = true, z10bool = true, z11bool = true, z12bool = true;
+
+    void start() override;
+    void onTriggerEnter(const Contact& zone) override;
+
+private:
+    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    // The release of `elements` in `storyState`, once.
+    void release(int storyState, std::initializer_list<int> elements, bool& oneShot);
+    LightingZones zones_;
+    std::vector<Ref<GameObject>> officer_;  // the officer and his revolver, shown and hidden together
+};
+
+}  // namespace mc
