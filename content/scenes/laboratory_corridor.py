@@ -145,7 +145,10 @@ for p, (home, letter, anim, sel, el) in white.items():
     comps.append({"type": "Button", "onClick": [C + "/LevelLabCorridorChess." + sel] if sel else []})
     if anim:
         comps.append({"type": "Animator", "bools": sorted(set(([] if p == "Pawn4" else [{"Knight": "atidle", "Queen": "vidle", "Pawn1": "PB1Idle", "Pawn2": "PI1Idle", "Pawn3": "PUIdle", "Pawn5": "P5Idle"}[p]]) + [x.split(":")[0] for x in poses[p] + second_poses[p]]))})
-        comps.append({"type": "ChessPieceView", "animator": CH + "/Board/White" + p, "home": home, "poses": poses[p] + second_poses[p], "squareSize": SQ})
+        view = {"type": "ChessPieceView", "animator": CH + "/Board/White" + p, "home": home, "poses": poses[p] + second_poses[p], "squareSize": SQ}
+        if p == "Pawn4":  # its animator keeps its moves through a reset
+            view.update({"puzzle": C, "piece": 5})
+        comps.append(view)
     pieces.append({"name": "White" + p, "components": comps, "children": [label(letter, 34, "#201810")]})
 for p, (home, letter, anim, capt, ps) in black.items():
     comps = [rect(centre(home), [SQ - 6, SQ - 6]), {"type": "Image", "color": "#2a2020", "shape": "rounded", "raycastTarget": False}]
