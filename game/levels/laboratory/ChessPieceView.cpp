@@ -13,7 +13,9 @@ void ChessPieceView::describe(Schema<ChessPieceView>& s) {
         .field("home", &ChessPieceView::home)
         .field("poses", &ChessPieceView::poses)
         .field("squareSize", &ChessPieceView::squareSize)
-        .field("squaresPerSecond", &ChessPieceView::squaresPerSecond);
+        .field("squaresPerSecond", &ChessPieceView::squaresPerSecond)
+        .field("puzzle", &ChessPieceView::puzzle)
+        .field("piece", &ChessPieceView::piece);
 }
 
 bool ChessPieceView::squareCentre(const std::string& square, float size, Vec2& centre) {
@@ -42,6 +44,8 @@ void ChessPieceView::start() {
 std::string ChessPieceView::square() const {
     std::string at = home;
     if (!animator) return at;
+    if (puzzle && piece >= 0 && piece < chess::kWhiteCount && !puzzle->movedSinceReset(static_cast<chess::WhitePiece>(piece)))
+        return at;
     for (const auto& [state, sq] : parsed_)
         if (animator->GetBool(state)) at = sq;
     return at;

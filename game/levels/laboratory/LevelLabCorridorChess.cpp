@@ -341,6 +341,7 @@ void Chess::select(WhitePiece piece) {
 }
 
 void Chess::move(const Move& m) {
+    moved_[m.piece] = true;
     setAnimatorBool(whiteAnimator(m.piece), m.state, true);
     if (m.hides != NoGroup) setActive(group(m.hides), false);
     // Black's conditional answers read the flags as the move finds them.
@@ -407,6 +408,7 @@ void Chess::HamleMaxVoid() { reset(false); }
 void Chess::ChessPanelOff() { reset(true); }
 
 void Chess::reset(bool close) {
+    moved_.fill(false);
     play(BeepSound);
     for (int g = 0; g < kFlaggedGroups; ++g) groupFlag(static_cast<Group>(g)) = false;
     for (Group g : {chess::AtBIRaBIR, chess::VezirBIRaBIR, chess::PIYON1HAREKET, chess::PIYON2HAREKET, chess::PIYON3HAREKET,

@@ -160,6 +160,9 @@ public:
     Ref<Animator>& blackAnimator(chess::BlackPiece p);
     Ref<GameObject>& capturable(chess::Capturable c);
     bool inPlay(chess::WhitePiece p) const;
+    // Whether the piece has moved since the last reset. Pawn 4's animator keeps its moves through a
+    // reset (it has no idle parameter), so the board asks this to show it home again.
+    bool movedSinceReset(chess::WhitePiece p) const { return moved_[p]; }
 
     template <std::size_t I>
     void moveHandler() { move(chess::moves()[I]); }
@@ -174,6 +177,7 @@ private:
     void start(chess::Sequence s) { startRoutine(sequence(s)); }
     void play(const std::string& clip);
     void showAllowanceMessage();
+    std::array<bool, chess::kWhiteCount> moved_{};
 };
 
 }  // namespace mc

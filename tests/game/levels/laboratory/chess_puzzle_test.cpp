@@ -307,6 +307,17 @@ TEST_F(ChessBoard, TheAllowanceIsTwoMovesAndTheResetGivesItBack) {
     EXPECT_EQ(messageText(), "White won.");
 }
 
+TEST_F(ChessBoard, PawnFourKeepsItsMoveThroughAResetAndIsShownHome) {
+    playLine({"A1Piyon4HamleVoid", "AAa4Piyon4Hareket1Void"});
+    EXPECT_TRUE(chess().movedSinceReset(Pawn4));
+    EXPECT_TRUE(chess().piyon4V1bool);
+    playLine({"HamleMaxVoid"});
+    EXPECT_TRUE(anim("Piyon4Anim", "P41"));  // the reset does not touch pawn 4's animator
+    EXPECT_FALSE(chess().movedSinceReset(Pawn4));
+    EXPECT_TRUE(chess().piyon4bool);
+    EXPECT_FALSE(chess().piyon4V1bool);
+}
+
 TEST_F(ChessBoard, AnAnswerStillPendingAtAResetLandsInTheNewStartPosition) {
     playLine({"AtHamleBirVoid", "AtHameleBirButtonVoid", "+0.3", "HamleMaxVoid"});
     expectStartPosition("right after the reset");
