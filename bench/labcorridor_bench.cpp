@@ -39,7 +39,8 @@ void BM_CorridorLoad(benchmark::State& state) { measureSceneLoad(state, "labcorr
 BENCHMARK(BM_CorridorLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CorridorVisitInWindowUnderXvfb(benchmark::State& state) {
-    benchmarkScriptInWindow(state, "labcorridor_visit.play", "target: 120 fps or more at 1280x720 (Mesa software renderer)");
+    benchmarkScriptInWindow(state, "labcorridor_visit.play",
+                            "target: 120 fps or more at 1280x720 (Mesa software renderer)");
 }
 BENCHMARK(BM_CorridorVisitInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,10 +6,10 @@
 #include "game/levels/apartment/register_apartment.h"
 #include "game/levels/city/register_city.h"
 #include "game/levels/city2/register_city2.h"
-#include "game/levels/sewer/register_sewer.h"
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
 #include "game/levels/laboratory/register_laboratory.h"
+#include "game/levels/sewer/register_sewer.h"
 
 namespace mc {
 

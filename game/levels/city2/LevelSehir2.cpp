@@ -21,9 +21,13 @@ void callAll(const std::vector<HandlerCall>& calls) {
 }  // namespace
 
 void LevelSehir2::describe(Schema<LevelSehir2>& s) {
-    describeLevel(s, {.message = "SublittleText", .messageImage = "SublittleImage", .caption = nullptr,
-                      .captionImage = nullptr, .shown = "SublittleImageColorTrue",
-                      .hidden = "SublittleImageColorFalse", .languageFlags = "Dns"});
+    describeLevel(s, {.message = "SublittleText",
+                      .messageImage = "SublittleImage",
+                      .caption = nullptr,
+                      .captionImage = nullptr,
+                      .shown = "SublittleImageColorTrue",
+                      .hidden = "SublittleImageColorFalse",
+                      .languageFlags = "Dns"});
     s.field("JerryCan", &LevelSehir2::JerryCan)
         .field("GeneratorColllider", &LevelSehir2::GeneratorColllider)
         .field("CarCollider", &LevelSehir2::CarCollider)
@@ -183,7 +187,8 @@ void LevelSehir2::Level19ZombieStart() {
     if (state() != 19) return;
     for (int i : {0, 1})
         if (i < static_cast<int>(State18zombiesStart.size())) setActive(State18zombiesStart[i], true);
-    for (Ref<GameObject>* errand : {&JerryCan, &GeneratorColllider, &CarCollider, &NoCarColliders, &Crowbar, &SewerDoorsColliders})
+    for (Ref<GameObject>* errand :
+         {&JerryCan, &GeneratorColllider, &CarCollider, &NoCarColliders, &Crowbar, &SewerDoorsColliders})
         setActive(*errand, false);
 }
 

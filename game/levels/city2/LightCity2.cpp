@@ -14,10 +14,18 @@ void setAll(const std::vector<Ref<GameObject>>& objects, bool active) {
 
 // The district's caption label is ActionText/ActionImage; it has no message label of its own.
 void LightCity2::describe(Schema<LightCity2>& s) {
-    describeLevel(s, {.message = nullptr, .messageImage = nullptr, .shown = "SublittleImageColorTrue",
-                      .hidden = "SublittleImageColorFalse", .languageFlags = "Dns", .loadingPanel = nullptr,
-                      .loadingText = nullptr, .loadingMenuButton = nullptr, .ammoMirror = nullptr,
-                      .healthMirror = nullptr, .weaponMirror = nullptr, .spawn = "ps2s"});
+    describeLevel(s, {.message = nullptr,
+                      .messageImage = nullptr,
+                      .shown = "SublittleImageColorTrue",
+                      .hidden = "SublittleImageColorFalse",
+                      .languageFlags = "Dns",
+                      .loadingPanel = nullptr,
+                      .loadingText = nullptr,
+                      .loadingMenuButton = nullptr,
+                      .ammoMirror = nullptr,
+                      .healthMirror = nullptr,
+                      .weaponMirror = nullptr,
+                      .spawn = "ps2s"});
     s.field("zombies", &LightCity2::zombies)
         .field("z1bool", &LightCity2::z1bool)
         .field("z2bool", &LightCity2::z2bool)

@@ -44,7 +44,8 @@ void ChessPieceView::start() {
 std::string ChessPieceView::square() const {
     std::string at = home;
     if (!animator) return at;
-    if (puzzle && piece >= 0 && piece < chess::kWhiteCount && !puzzle->movedSinceReset(static_cast<chess::WhitePiece>(piece)))
+    if (puzzle && piece >= 0 && piece < chess::kWhiteCount &&
+        !puzzle->movedSinceReset(static_cast<chess::WhitePiece>(piece)))
         return at;
     for (const auto& [state, sq] : parsed_)
         if (animator->GetBool(state)) at = sq;
@@ -58,8 +59,10 @@ void ChessPieceView::update() {
     float dx = target.x - rect->position.x, dy = target.y - rect->position.y;
     float distance = std::sqrt(dx * dx + dy * dy);
     float step = squaresPerSecond * squareSize * Time::unscaledDeltaTime;
-    if (distance <= step || distance < 0.01f) rect->position = target;
-    else rect->position = {rect->position.x + dx / distance * step, rect->position.y + dy / distance * step};
+    if (distance <= step || distance < 0.01f)
+        rect->position = target;
+    else
+        rect->position = {rect->position.x + dx / distance * step, rect->position.y + dy / distance * step};
 }
 
 }  // namespace mc

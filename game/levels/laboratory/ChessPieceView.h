@@ -21,7 +21,7 @@ public:
     Ref<Animator> animator;
     std::string home = "a1";
     std::vector<std::string> poses;
-    float squareSize = 60.0f;        // reference pixels
+    float squareSize = 60.0f;  // reference pixels
     float squaresPerSecond = 5.0f;
     Ref<LevelLabCorridorChess> puzzle;
     int32_t piece = -1;  // the puzzle's white piece (chess::WhitePiece); -1: the animator alone

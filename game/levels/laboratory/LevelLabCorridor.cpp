@@ -7,8 +7,13 @@ namespace mc {
 // The corridor has no message labels of its own: its words are the chess panel's. Its spawn
 // component is `plcs`.
 void LevelLabCorridor::describe(Schema<LevelLabCorridor>& s) {
-    describeLevel(s, {.message = nullptr, .messageImage = nullptr, .caption = nullptr, .captionImage = nullptr,
-                      .shown = nullptr, .hidden = nullptr, .spawn = "plcs"});
+    describeLevel(s, {.message = nullptr,
+                      .messageImage = nullptr,
+                      .caption = nullptr,
+                      .captionImage = nullptr,
+                      .shown = nullptr,
+                      .hidden = nullptr,
+                      .spawn = "plcs"});
     s.field("ComputerHand", &LevelLabCorridor::ComputerHand)
         .field("LabDoorHand", &LevelLabCorridor::LabDoorHand)
         .field("State13SewerHand", &LevelLabCorridor::State13SewerHand)
@@ -49,8 +54,10 @@ Routine LevelLabCorridor::PositionLabCorridorFalse() {
 }
 
 void LevelLabCorridor::onTriggerStay(const Contact& zone) {
-    if (zone.tag() == "Door3") state12Crossing();
-    else dispatchZone(zone.tag());
+    if (zone.tag() == "Door3")
+        state12Crossing();
+    else
+        dispatchZone(zone.tag());
 }
 
 void LevelLabCorridor::onTriggerExit(const Contact&) { zones.hideButtons(); }

@@ -16,26 +16,82 @@ namespace {
 void addRun(std::vector<Move>& out, const std::string& handlerStem, const std::string& stateStem, int from, int to,
             WhitePiece piece, Group hides, std::vector<Sequence> black) {
     for (int i = from; i <= to; ++i)
-        out.push_back({handlerStem + std::to_string(i) + "Void", piece, stateStem + std::to_string(i), hides, NoGroup, NoGroup,
-                       {}, {}, {}, black});
+        out.push_back({handlerStem + std::to_string(i) + "Void",
+                       piece,
+                       stateStem + std::to_string(i),
+                       hides,
+                       NoGroup,
+                       NoGroup,
+                       {},
+                       {},
+                       {},
+                       black});
 }
 
 std::vector<Move> buildMoves() {
     std::vector<Move> m;
     const std::vector<Sequence> quiet{SK1Hareket1IE};
     // Knight, first moves from its start square.
-    m.push_back({"AtHameleBirButtonVoid", Knight, "hamle1", AtBIRaBIR, AtBIRaBIR, AtBESaBES, {}, {}, {}, {SF1HareketIE}});
+    m.push_back(
+        {"AtHameleBirButtonVoid", Knight, "hamle1", AtBIRaBIR, AtBIRaBIR, AtBESaBES, {}, {}, {}, {SF1HareketIE}});
     m.push_back({"AtHameleIkiButtonVoid", Knight, "hamle2", AtBIRaBIR});
-    m.push_back({"AtHameleUcFilButtonVoid", Knight, "hamle3Fil", AtBIRaBIR, NoGroup, NoGroup, {}, {}, {},
+    m.push_back({"AtHameleUcFilButtonVoid",
+                 Knight,
+                 "hamle3Fil",
+                 AtBIRaBIR,
+                 NoGroup,
+                 NoGroup,
+                 {},
+                 {},
+                 {},
                  {SiyahFilFalseIE, SSHareketIE}});
-    m.push_back({"AtHameleDortButtonVoid", Knight, "hamle4", AtBIRaBIR, AtBIRaBIR, AtDORTaDORT, {}, {VezirHamle7, VezirHamle8},
-                 {}, {SSHareket5IE}, NoEvent, {}, {}, true});
-    m.push_back({"AtHameleBesPiyonButtonVoid", Knight, "hamle5Piyon", AtBIRaBIR, AtBIRaBIR, AtBESaBES, {}, {}, {},
+    m.push_back({"AtHameleDortButtonVoid",
+                 Knight,
+                 "hamle4",
+                 AtBIRaBIR,
+                 AtBIRaBIR,
+                 AtDORTaDORT,
+                 {},
+                 {VezirHamle7, VezirHamle8},
+                 {},
+                 {SSHareket5IE},
+                 NoEvent,
+                 {},
+                 {},
+                 true});
+    m.push_back({"AtHameleBesPiyonButtonVoid",
+                 Knight,
+                 "hamle5Piyon",
+                 AtBIRaBIR,
+                 AtBIRaBIR,
+                 AtBESaBES,
+                 {},
+                 {},
+                 {},
                  {SiyahPiyon6FalseIE, SK1Hareket1IE}});
-    m.push_back({"AtHameleAltiButtonVoid", Knight, "hamle6", AtBIRaBIR, AtBIRaBIR, AtAltiaAlti, {}, {}, {},
+    m.push_back({"AtHameleAltiButtonVoid",
+                 Knight,
+                 "hamle6",
+                 AtBIRaBIR,
+                 AtBIRaBIR,
+                 AtAltiaAlti,
+                 {},
+                 {},
+                 {},
                  {SiyahPiyon7FalseIE, SK1Hareket1IE}});
-    m.push_back({"AtHameleYediButtonVoid", Knight, "hamle7", AtBIRaBIR, NoGroup, NoGroup, {athamle7}, {}, {}, {SK2HareketIE},
-                 vezirh8, {SiyahKale1FalseIE, SSHareket2IE}, {}});
+    m.push_back({"AtHameleYediButtonVoid",
+                 Knight,
+                 "hamle7",
+                 AtBIRaBIR,
+                 NoGroup,
+                 NoGroup,
+                 {athamle7},
+                 {},
+                 {},
+                 {SK2HareketIE},
+                 vezirh8,
+                 {SiyahKale1FalseIE, SSHareket2IE},
+                 {}});
     m.push_back({"AtHameleSekizButtonVoid", Knight, "hamle8", AtBIRaBIR, AtBIRaBIR, AtSekizaSekiz, {}, {}, {}, quiet});
     // Knight, second moves.
     addRun(m, "AtHamele5a", "hamle5a", 1, 6, Knight, AtBESaBES, quiet);
@@ -54,17 +110,48 @@ std::vector<Move> buildMoves() {
     // Queen, first moves from its start square (there is no "VH10").
     const std::string q = "AAVezirHameleHamle";
     m.push_back({q + "1Void", Queen, "VH1", VezirBIRaBIR, VezirBIRaBIR, VezirBIRvBIR, {}, {}, {}, quiet});
-    m.push_back({q + "2Void", Queen, "VH2", VezirBIRaBIR, NoGroup, NoGroup, {}, {}, {}, {SiyahPiyon4FalseIE, SK2Hareket3IE}});
+    m.push_back(
+        {q + "2Void", Queen, "VH2", VezirBIRaBIR, NoGroup, NoGroup, {}, {}, {}, {SiyahPiyon4FalseIE, SK2Hareket3IE}});
     m.push_back({q + "3Void", Queen, "VH3", VezirBIRaBIR, VezirBIRaBIR, VezirUCaUC, {}, {}, {}, quiet});
     m.push_back({q + "4Void", Queen, "VH4", VezirBIRaBIR, NoGroup, NoGroup, {}, {}, {}, quiet});
     m.push_back({q + "5Void", Queen, "VH5", VezirBIRaBIR, VezirBIRaBIR, VezirBESvBES, {}, {}, {}, quiet});
     m.push_back({q + "6Void", Queen, "VH6", VezirBIRaBIR, VezirBIRaBIR, VezirAltivAlti, {}, {}, {}, quiet});
     m.push_back({q + "7Void", Queen, "VH7", VezirBIRaBIR, VezirBIRaBIR, VezirYEDIvYEDI, {}, {AtHamle4}, {}, quiet});
-    m.push_back({q + "8Void", Queen, "VH8", VezirBIRaBIR, NoGroup, NoGroup, {vezirh8, sahbool1}, {}, {}, {SK2Hareket2IE},
-                 athamle7, {SiyahKale1FalseIE, SSHareket2IE}, {}});
-    m.push_back({q + "9Void", Queen, "VH9", VezirBIRaBIR, NoGroup, NoGroup, {}, {}, {Piyon2Hamle3}, {}, siyahpiyon7,
-                 {SiyahPiyon7FalseIE}, {SP7Hareket2IE}});
-    m.push_back({q + "11Void", Queen, "VH11", VezirBIRaBIR, NoGroup, NoGroup, {}, {AtHamle4v5}, {},
+    m.push_back({q + "8Void",
+                 Queen,
+                 "VH8",
+                 VezirBIRaBIR,
+                 NoGroup,
+                 NoGroup,
+                 {vezirh8, sahbool1},
+                 {},
+                 {},
+                 {SK2Hareket2IE},
+                 athamle7,
+                 {SiyahKale1FalseIE, SSHareket2IE},
+                 {}});
+    m.push_back({q + "9Void",
+                 Queen,
+                 "VH9",
+                 VezirBIRaBIR,
+                 NoGroup,
+                 NoGroup,
+                 {},
+                 {},
+                 {Piyon2Hamle3},
+                 {},
+                 siyahpiyon7,
+                 {SiyahPiyon7FalseIE},
+                 {SP7Hareket2IE}});
+    m.push_back({q + "11Void",
+                 Queen,
+                 "VH11",
+                 VezirBIRaBIR,
+                 NoGroup,
+                 NoGroup,
+                 {},
+                 {AtHamle4v5},
+                 {},
                  {SiyahPiyon5FalseIE, SF2HareketIE}});
     // Queen, second moves.
     addRun(m, q + "3v", "VH3v", 1, 7, Queen, VezirUCaUC, quiet);
@@ -102,20 +189,66 @@ std::vector<Move> buildMoves() {
     addRun(m, q7, "VH7v", 13, 15, Queen, VezirYEDIvYEDI, quiet);
 
     // Pawns.
-    m.push_back({"AAa1Piyon1Hareket1Void", Pawn1, "PB1", PIYON1HAREKET, PIYON1HAREKET, PIYON1V1HAREKET, {}, {VezirHamle1}, {}, quiet});
-    m.push_back({"AAa1Piyon1Hareket2Void", Pawn1, "PB2", PIYON1HAREKET, NoGroup, NoGroup, {}, {VezirHamle1, VezirHamle4}, {}, quiet});
+    m.push_back({"AAa1Piyon1Hareket1Void",
+                 Pawn1,
+                 "PB1",
+                 PIYON1HAREKET,
+                 PIYON1HAREKET,
+                 PIYON1V1HAREKET,
+                 {},
+                 {VezirHamle1},
+                 {},
+                 quiet});
+    m.push_back({"AAa1Piyon1Hareket2Void",
+                 Pawn1,
+                 "PB2",
+                 PIYON1HAREKET,
+                 NoGroup,
+                 NoGroup,
+                 {},
+                 {VezirHamle1, VezirHamle4},
+                 {},
+                 quiet});
     m.push_back({"AAa1Piyon1Hareket1V1Void", Pawn1, "PB1V1", PIYON1V1HAREKET, NoGroup, NoGroup, {}, {}, {}, quiet});
-    m.push_back({"AAa2Piyon2Hareket1Void", Pawn2, "PI1", PIYON2HAREKET, NoGroup, NoGroup, {}, {VezirHamle3, VezirHamle9}, {}, quiet});
-    m.push_back({"AAa2Piyon2Hareket2Void", Pawn2, "PI2", PIYON2HAREKET, PIYON2HAREKET, PIYON2V1HAREKET, {}, {}, {}, quiet});
+    m.push_back({"AAa2Piyon2Hareket1Void",
+                 Pawn2,
+                 "PI1",
+                 PIYON2HAREKET,
+                 NoGroup,
+                 NoGroup,
+                 {},
+                 {VezirHamle3, VezirHamle9},
+                 {},
+                 quiet});
+    m.push_back(
+        {"AAa2Piyon2Hareket2Void", Pawn2, "PI2", PIYON2HAREKET, PIYON2HAREKET, PIYON2V1HAREKET, {}, {}, {}, quiet});
     m.push_back({"AAa2Piyon2Hareket2v2Void", Pawn2, "PI2v2", PIYON2V1HAREKET, NoGroup, NoGroup, {}, {}, {}, quiet});
-    m.push_back({"AAa2Piyon2Hareket3Void", Pawn2, "PI3", PIYON2HAREKET, NoGroup, NoGroup, {}, {}, {},
+    m.push_back({"AAa2Piyon2Hareket3Void",
+                 Pawn2,
+                 "PI3",
+                 PIYON2HAREKET,
+                 NoGroup,
+                 NoGroup,
+                 {},
+                 {},
+                 {},
                  {SiyahPiyon7FalseIE, SK1Hareket1IE}});
-    m.push_back({"AAa3Piyon3Hareket1Void", Pawn3, "PU1", PIYON3HAREKET, NoGroup, NoGroup, {siyahpiyon7}, {VezirHamle9}, {},
+    m.push_back({"AAa3Piyon3Hareket1Void",
+                 Pawn3,
+                 "PU1",
+                 PIYON3HAREKET,
+                 NoGroup,
+                 NoGroup,
+                 {siyahpiyon7},
+                 {VezirHamle9},
+                 {},
                  {SP7HareketIE}});
-    m.push_back({"AAa3Piyon3Hareket2Void", Pawn3, "PU2", PIYON3HAREKET, PIYON3HAREKET, PIYON3V1HAREKET, {}, {}, {}, quiet});
+    m.push_back(
+        {"AAa3Piyon3Hareket2Void", Pawn3, "PU2", PIYON3HAREKET, PIYON3HAREKET, PIYON3V1HAREKET, {}, {}, {}, quiet});
     m.push_back({"AAa3Piyon3v1Hareket2Void", Pawn3, "PUv1", PIYON3V1HAREKET, NoGroup, NoGroup, {}, {}, {}, quiet});
     m.push_back({"AAa3Piyon3v2Hareket2Void", Pawn3, "PUv2", PIYON3V1HAREKET, NoGroup, NoGroup, {}, {}, {}, quiet});
-    m.push_back({"AAa4Piyon4Hareket1Void", Pawn4, "P41", PIYON4HAREKET, PIYON4HAREKET, PIYON4V1HAREKET, {}, {}, {}, quiet});
+    m.push_back(
+        {"AAa4Piyon4Hareket1Void", Pawn4, "P41", PIYON4HAREKET, PIYON4HAREKET, PIYON4V1HAREKET, {}, {}, {}, quiet});
     m.push_back({"AAa4Piyon4Hareket2Void", Pawn4, "P42", NoGroup, NoGroup, NoGroup, {}, {}, {}, quiet});
     m.push_back({"AAa4v1Piyon4HareketVoid", Pawn4, "P4v1", NoGroup, NoGroup, NoGroup, {}, {}, {}, quiet});
     m.push_back({"AAa5Piyon5Hareket1Void", Pawn5, "P51", PIYON5HAREKET, NoGroup, NoGroup, {}, {}, {}, {SP6HareketIE}});
@@ -133,7 +266,9 @@ const std::vector<Move>& moves() {
 const std::array<WhiteInfo, kWhiteCount>& whitePieces() {
     static const std::array<WhiteInfo, kWhiteCount> table{{
         {"AtHamleBirVoid", "atidle", {AtBIRaBIR, AtBESaBES, AtAltiaAlti, AtSekizaSekiz, AtDORTaDORT}},
-        {"VezirHamleBirVoid", "vidle", {VezirBIRaBIR, VezirUCaUC, VezirBIRvBIR, VezirBESvBES, VezirAltivAlti, VezirYEDIvYEDI}},
+        {"VezirHamleBirVoid",
+         "vidle",
+         {VezirBIRaBIR, VezirUCaUC, VezirBIRvBIR, VezirBESvBES, VezirAltivAlti, VezirYEDIvYEDI}},
         {"PiyonHamleVoid", "PB1Idle", {PIYON1HAREKET, PIYON1V1HAREKET}},
         {"A1Piyon2HamleVoid", "PI1Idle", {PIYON2HAREKET, PIYON2V1HAREKET}},
         {"A1Piyon3HamleVoid", "PUIdle", {PIYON3HAREKET, PIYON3V1HAREKET}},
@@ -192,11 +327,16 @@ const char* sequenceName(Sequence s) {
 
 int pieceButtonElement(WhitePiece p) {
     switch (p) {
-        case Knight: return 0;
-        case Pawn3: return 3;
-        case Pawn5: return 5;
-        case Queen: return 7;
-        default: return -1;
+        case Knight:
+            return 0;
+        case Pawn3:
+            return 3;
+        case Pawn5:
+            return 5;
+        case Queen:
+            return 7;
+        default:
+            return -1;
     }
 }
 
@@ -221,39 +361,45 @@ void describeSequences(Schema<LevelLabCorridorChess>& s, std::index_sequence<I..
 
 using Chess = LevelLabCorridorChess;
 constexpr Ref<GameObject> Chess::*kGroups[kGroupCount] = {
-    &Chess::AtBIRaBIR,     &Chess::AtBESaBES,       &Chess::AtAltiaAlti,    &Chess::AtSekizaSekiz,   &Chess::AtDORTaDORT,
-    &Chess::VezirBIRaBIR,  &Chess::VezirUCaUC,      &Chess::VezirBIRvBIR,   &Chess::VezirBESvBES,    &Chess::VezirAltivAlti,
-    &Chess::VezirYEDIvYEDI, &Chess::PIYON1HAREKET,  &Chess::PIYON1V1HAREKET, &Chess::PIYON2HAREKET,  &Chess::PIYON2V1HAREKET,
-    &Chess::PIYON3HAREKET, &Chess::PIYON3V1HAREKET, &Chess::PIYON4HAREKET,  &Chess::PIYON4V1HAREKET, &Chess::PIYON5HAREKET};
+    &Chess::AtBIRaBIR,       &Chess::AtBESaBES,      &Chess::AtAltiaAlti,     &Chess::AtSekizaSekiz,
+    &Chess::AtDORTaDORT,     &Chess::VezirBIRaBIR,   &Chess::VezirUCaUC,      &Chess::VezirBIRvBIR,
+    &Chess::VezirBESvBES,    &Chess::VezirAltivAlti, &Chess::VezirYEDIvYEDI,  &Chess::PIYON1HAREKET,
+    &Chess::PIYON1V1HAREKET, &Chess::PIYON2HAREKET,  &Chess::PIYON2V1HAREKET, &Chess::PIYON3HAREKET,
+    &Chess::PIYON3V1HAREKET, &Chess::PIYON4HAREKET,  &Chess::PIYON4V1HAREKET, &Chess::PIYON5HAREKET};
 constexpr const char* kGroupNames[kGroupCount] = {
-    "AtBIRaBIR",     "AtBESaBES",       "AtAltiaAlti",   "AtSekizaSekiz",   "AtDORTaDORT",     "VezirBIRaBIR",  "VezirUCaUC",
-    "VezirBIRvBIR",  "VezirBESvBES",    "VezirAltivAlti", "VezirYEDIvYEDI", "PIYON1HAREKET",   "PIYON1V1HAREKET", "PIYON2HAREKET",
-    "PIYON2V1HAREKET", "PIYON3HAREKET", "PIYON3V1HAREKET", "PIYON4HAREKET", "PIYON4V1HAREKET", "PIYON5HAREKET"};
+    "AtBIRaBIR",      "AtBESaBES",       "AtAltiaAlti",     "AtSekizaSekiz",   "AtDORTaDORT",
+    "VezirBIRaBIR",   "VezirUCaUC",      "VezirBIRvBIR",    "VezirBESvBES",    "VezirAltivAlti",
+    "VezirYEDIvYEDI", "PIYON1HAREKET",   "PIYON1V1HAREKET", "PIYON2HAREKET",   "PIYON2V1HAREKET",
+    "PIYON3HAREKET",  "PIYON3V1HAREKET", "PIYON4HAREKET",   "PIYON4V1HAREKET", "PIYON5HAREKET"};
 constexpr bool Chess::*kGroupFlags[kFlaggedGroups] = {
-    &Chess::atbirabitbool,    &Chess::bESaBesbool,     &Chess::altiaaltibool,     &Chess::sekikasekizbool,
-    &Chess::dortadortbool,    &Chess::vezirbirabirbool, &Chess::vezirucaucbool,   &Chess::vezirbirvbirbool,
+    &Chess::atbirabitbool,    &Chess::bESaBesbool,        &Chess::altiaaltibool,      &Chess::sekikasekizbool,
+    &Chess::dortadortbool,    &Chess::vezirbirabirbool,   &Chess::vezirucaucbool,     &Chess::vezirbirvbirbool,
     &Chess::vezirbesvbesbool, &Chess::veziraltivaltibool, &Chess::veziryedivyedibool, &Chess::piyon1bool,
-    &Chess::piyon1V1bool,     &Chess::piyon2bool,      &Chess::piyon2V1bool,      &Chess::piyon3bool,
-    &Chess::piyon3V1bool,     &Chess::piyon4bool,      &Chess::piyon4V1bool};
+    &Chess::piyon1V1bool,     &Chess::piyon2bool,         &Chess::piyon2V1bool,       &Chess::piyon3bool,
+    &Chess::piyon3V1bool,     &Chess::piyon4bool,         &Chess::piyon4V1bool};
 constexpr const char* kGroupFlagNames[kFlaggedGroups] = {
-    "atbirabitbool", "bESaBesbool",  "altiaaltibool", "sekikasekizbool", "dortadortbool", "vezirbirabirbool", "vezirucaucbool",
-    "vezirbirvbirbool", "vezirbesvbesbool", "veziraltivaltibool", "veziryedivyedibool", "piyon1bool", "piyon1V1bool",
-    "piyon2bool", "piyon2V1bool", "piyon3bool", "piyon3V1bool", "piyon4bool", "piyon4V1bool"};
+    "atbirabitbool",      "bESaBesbool",    "altiaaltibool",    "sekikasekizbool",  "dortadortbool",
+    "vezirbirabirbool",   "vezirucaucbool", "vezirbirvbirbool", "vezirbesvbesbool", "veziraltivaltibool",
+    "veziryedivyedibool", "piyon1bool",     "piyon1V1bool",     "piyon2bool",       "piyon2V1bool",
+    "piyon3bool",         "piyon3V1bool",   "piyon4bool",       "piyon4V1bool"};
 constexpr bool Chess::*kEvents[kEventCount] = {&Chess::vezirh8bool, &Chess::athamle7bool, &Chess::siyahpiyon7bool,
                                                &Chess::kale1hamle2bool, &Chess::sahbool1};
-constexpr const char* kEventNames[kEventCount] = {"vezirh8bool", "athamle7bool", "siyahpiyon7bool", "kale1hamle2bool", "sahbool1"};
+constexpr const char* kEventNames[kEventCount] = {"vezirh8bool", "athamle7bool", "siyahpiyon7bool", "kale1hamle2bool",
+                                                  "sahbool1"};
 constexpr Ref<GameObject> Chess::*kSingles[kSingleCount] = {
     &Chess::VezirHamle1, &Chess::VezirHamle3, &Chess::VezirHamle4, &Chess::VezirHamle7, &Chess::VezirHamle8,
     &Chess::VezirHamle9, &Chess::AtHamle4,    &Chess::AtHamle4v5,  &Chess::Piyon2Hamle3};
-constexpr const char* kSingleNames[kSingleCount] = {"VezirHamle1", "VezirHamle3", "VezirHamle4", "VezirHamle7", "VezirHamle8",
-                                                    "VezirHamle9", "AtHamle4",    "AtHamle4v5",  "Piyon2Hamle3"};
+constexpr const char* kSingleNames[kSingleCount] = {"VezirHamle1", "VezirHamle3", "VezirHamle4",
+                                                    "VezirHamle7", "VezirHamle8", "VezirHamle9",
+                                                    "AtHamle4",    "AtHamle4v5",  "Piyon2Hamle3"};
 constexpr Ref<Animator> Chess::*kWhiteAnims[kWhiteCount] = {&Chess::AtAnim,     &Chess::VezirAnim,  &Chess::Piyon1Anim,
                                                             &Chess::Piyon2Anim, &Chess::Piyon3Anim, &Chess::Piyon4Anim,
                                                             &Chess::Piyon5Anim};
-constexpr const char* kWhiteAnimNames[kWhiteCount] = {"AtAnim", "VezirAnim", "Piyon1Anim", "Piyon2Anim",
+constexpr const char* kWhiteAnimNames[kWhiteCount] = {"AtAnim",     "VezirAnim",  "Piyon1Anim", "Piyon2Anim",
                                                       "Piyon3Anim", "Piyon4Anim", "Piyon5Anim"};
-constexpr Ref<Animator> Chess::*kBlackAnims[kBlackCount] = {&Chess::SP6Anim, &Chess::SP7Anim, &Chess::SAAnim,  &Chess::SSAnim,
-                                                            &Chess::SF1Anim, &Chess::SF2Anim, &Chess::SK2Anim, &Chess::SK1Anim};
+constexpr Ref<Animator> Chess::*kBlackAnims[kBlackCount] = {&Chess::SP6Anim, &Chess::SP7Anim, &Chess::SAAnim,
+                                                            &Chess::SSAnim,  &Chess::SF1Anim, &Chess::SF2Anim,
+                                                            &Chess::SK2Anim, &Chess::SK1Anim};
 constexpr const char* kBlackAnimNames[kBlackCount] = {"SP6Anim", "SP7Anim", "SAAnim",  "SSAnim",
                                                       "SF1Anim", "SF2Anim", "SK2Anim", "SK1Anim"};
 constexpr Ref<GameObject> Chess::*kCapturables[kCapturableCount] = {
@@ -364,8 +510,10 @@ void Chess::move(const Move& m) {
 }
 
 void Chess::outOfPlay(WhitePiece p) {
-    Ref<UiImage>* image = p == Knight ? &BeyazAtImage : p == Queen ? &BeyazVezirImage : p == Pawn3 ? &BeyazPiyon3Image
-                                                                                                  : &BeyazPiyon5Image;
+    Ref<UiImage>* image = p == Knight  ? &BeyazAtImage
+                          : p == Queen ? &BeyazVezirImage
+                          : p == Pawn3 ? &BeyazPiyon3Image
+                                       : &BeyazPiyon5Image;
     if (*image) (*image)->color = ImageFalse;
     int element = pieceButtonElement(p);
     if (element >= 0 && element < static_cast<int>(BeyazTaslar.size()) && BeyazTaslar[element])
@@ -411,8 +559,8 @@ void Chess::reset(bool close) {
     moved_.fill(false);
     play(BeepSound);
     for (int g = 0; g < kFlaggedGroups; ++g) groupFlag(static_cast<Group>(g)) = false;
-    for (Group g : {chess::AtBIRaBIR, chess::VezirBIRaBIR, chess::PIYON1HAREKET, chess::PIYON2HAREKET, chess::PIYON3HAREKET,
-                    chess::PIYON4HAREKET})
+    for (Group g : {chess::AtBIRaBIR, chess::VezirBIRaBIR, chess::PIYON1HAREKET, chess::PIYON2HAREKET,
+                    chess::PIYON3HAREKET, chess::PIYON4HAREKET})
         groupFlag(g) = true;
     // Pawn 4's animator has no idle parameter and keeps its moves; the board shows it home from
     // its group flags.
@@ -445,7 +593,8 @@ void Chess::reset(bool close) {
 
 Routine Chess::SiyahHareketIdleFalseIE() {
     co_await wait(0.6f);
-    for (int p = 0; p < kBlackCount; ++p) setAnimatorBool(blackAnimator(static_cast<BlackPiece>(p)), blackPieces()[p].idle, false);
+    for (int p = 0; p < kBlackCount; ++p)
+        setAnimatorBool(blackAnimator(static_cast<BlackPiece>(p)), blackPieces()[p].idle, false);
 }
 
 Routine Chess::SahIE() {

@@ -30,32 +30,91 @@ namespace chess {
 
 // The twenty target groups, each piece's together; the first nineteen have a group flag.
 enum Group : int {
-    AtBIRaBIR, AtBESaBES, AtAltiaAlti, AtSekizaSekiz, AtDORTaDORT,
-    VezirBIRaBIR, VezirUCaUC, VezirBIRvBIR, VezirBESvBES, VezirAltivAlti, VezirYEDIvYEDI,
-    PIYON1HAREKET, PIYON1V1HAREKET, PIYON2HAREKET, PIYON2V1HAREKET, PIYON3HAREKET, PIYON3V1HAREKET,
-    PIYON4HAREKET, PIYON4V1HAREKET, PIYON5HAREKET,
-    kGroupCount, kFlaggedGroups = PIYON5HAREKET, NoGroup = -1
+    AtBIRaBIR,
+    AtBESaBES,
+    AtAltiaAlti,
+    AtSekizaSekiz,
+    AtDORTaDORT,
+    VezirBIRaBIR,
+    VezirUCaUC,
+    VezirBIRvBIR,
+    VezirBESvBES,
+    VezirAltivAlti,
+    VezirYEDIvYEDI,
+    PIYON1HAREKET,
+    PIYON1V1HAREKET,
+    PIYON2HAREKET,
+    PIYON2V1HAREKET,
+    PIYON3HAREKET,
+    PIYON3V1HAREKET,
+    PIYON4HAREKET,
+    PIYON4V1HAREKET,
+    PIYON5HAREKET,
+    kGroupCount,
+    kFlaggedGroups = PIYON5HAREKET,
+    NoGroup = -1
 };
 enum WhitePiece : int { Knight, Queen, Pawn1, Pawn2, Pawn3, Pawn4, Pawn5, kWhiteCount };
 enum BlackPiece : int { SP6, SP7, SA, SS, SF1, SF2, SK2, SK1, kBlackCount };
 // The move buttons that can be hidden on their own.
 enum Single : int {
-    VezirHamle1, VezirHamle3, VezirHamle4, VezirHamle7, VezirHamle8, VezirHamle9, AtHamle4, AtHamle4v5, Piyon2Hamle3,
+    VezirHamle1,
+    VezirHamle3,
+    VezirHamle4,
+    VezirHamle7,
+    VezirHamle8,
+    VezirHamle9,
+    AtHamle4,
+    AtHamle4v5,
+    Piyon2Hamle3,
     kSingleCount
 };
 enum Event : int { vezirh8, athamle7, siyahpiyon7, kale1hamle2, sahbool1, kEventCount, NoEvent = -1 };
 // Black's answers, then the capture sequences.
 enum Sequence : int {
-    SP6HareketIE, SP7HareketIE, SP7Hareket2IE, SAHareketIE, SAHareket2IE,
-    SSHareketIE, SSHareket2IE, SSHareket3IE, SSHareket4IE, SSHareket5IE, SSHareket6IE, SSHareket7IE,
-    SF1HareketIE, SF2HareketIE, SK2HareketIE, SK2Hareket2IE, SK2Hareket3IE, SK2Hareket4IE, SK2Hareket5IE,
+    SP6HareketIE,
+    SP7HareketIE,
+    SP7Hareket2IE,
+    SAHareketIE,
+    SAHareket2IE,
+    SSHareketIE,
+    SSHareket2IE,
+    SSHareket3IE,
+    SSHareket4IE,
+    SSHareket5IE,
+    SSHareket6IE,
+    SSHareket7IE,
+    SF1HareketIE,
+    SF2HareketIE,
+    SK2HareketIE,
+    SK2Hareket2IE,
+    SK2Hareket3IE,
+    SK2Hareket4IE,
+    SK2Hareket5IE,
     SK1Hareket1IE,
-    SiyahFilFalseIE, SiyahFil2FalseIE, SiyahPiyon3FalseIE, SiyahPiyon4FalseIE, SiyahPiyon5FalseIE,
-    SiyahPiyon6FalseIE, SiyahPiyon7FalseIE, SiyahKale1FalseIE,
-    kSequenceCount, kFirstCapture = SiyahFilFalseIE
+    SiyahFilFalseIE,
+    SiyahFil2FalseIE,
+    SiyahPiyon3FalseIE,
+    SiyahPiyon4FalseIE,
+    SiyahPiyon5FalseIE,
+    SiyahPiyon6FalseIE,
+    SiyahPiyon7FalseIE,
+    SiyahKale1FalseIE,
+    kSequenceCount,
+    kFirstCapture = SiyahFilFalseIE
 };
 // The capturable black pieces, in the order of the capture sequences.
-enum Capturable : int { SiyahFil1, SiyahFil2, Siyapiyon3, Siyapiyon4, Siyapiyon5, Siyapiyon6, Siyapiyon7, SiyahKale2, kCapturableCount };
+enum Capturable : int {
+    SiyahFil1,
+    SiyahFil2,
+    Siyapiyon3,
+    Siyapiyon4,
+    Siyapiyon5,
+    Siyapiyon6,
+    Siyapiyon7,
+    SiyahKale2,
+    kCapturableCount
+};
 
 // One white move: its handler, the piece, the move state it sets, the group its button belongs
 // to, the group flag it turns off and on, the event flags it raises, the single buttons it hides
@@ -120,7 +179,8 @@ public:
         PIYON4HAREKET, PIYON4V1HAREKET, PIYON5HAREKET;
     Ref<GameObject> VezirHamle1, VezirHamle3, VezirHamle4, VezirHamle7, VezirHamle8, VezirHamle9, AtHamle4, AtHamle4v5,
         Piyon2Hamle3;
-    bool atbirabitbool = true, bESaBesbool = false, altiaaltibool = false, sekikasekizbool = false, dortadortbool = false;
+    bool atbirabitbool = true, bESaBesbool = false, altiaaltibool = false, sekikasekizbool = false,
+         dortadortbool = false;
     bool vezirbirabirbool = true, vezirucaucbool = false, vezirbirvbirbool = false, vezirbesvbesbool = false,
          veziraltivaltibool = false, veziryedivyedibool = false;
     bool piyon1bool = true, piyon1V1bool = false, piyon2bool = true, piyon2V1bool = false, piyon3bool = true,
@@ -165,11 +225,17 @@ public:
     bool movedSinceReset(chess::WhitePiece p) const { return moved_[p]; }
 
     template <std::size_t I>
-    void moveHandler() { move(chess::moves()[I]); }
+    void moveHandler() {
+        move(chess::moves()[I]);
+    }
     template <std::size_t I>
-    void selectHandler() { select(static_cast<chess::WhitePiece>(I)); }
+    void selectHandler() {
+        select(static_cast<chess::WhitePiece>(I));
+    }
     template <std::size_t I>
-    Routine sequenceHandler() { return sequence(static_cast<chess::Sequence>(I)); }
+    Routine sequenceHandler() {
+        return sequence(static_cast<chess::Sequence>(I));
+    }
 
 private:
     void reset(bool close);

@@ -8,9 +8,14 @@ const Message kHospitalKey{"Key required for hospital door"};
 }  // namespace
 
 void LevelSewer::describe(Schema<LevelSewer>& s) {
-    describeLevel(s, {.message = "SublittleText", .messageImage = "SublitleImage", .caption = nullptr,
-                      .captionImage = nullptr, .shown = "SublitleImageColorTrue", .hidden = "SublitleImageColorFalse",
-                      .languageFlags = "Dns", .spawn = "pss"});
+    describeLevel(s, {.message = "SublittleText",
+                      .messageImage = "SublitleImage",
+                      .caption = nullptr,
+                      .captionImage = nullptr,
+                      .shown = "SublitleImageColorTrue",
+                      .hidden = "SublitleImageColorFalse",
+                      .languageFlags = "Dns",
+                      .spawn = "pss"});
     s.field("PasswordHand", &LevelSewer::PasswordHand)
         .field("LabCoridorDoorHand", &LevelSewer::LabCoridorDoorHand)
         .field("HospitalHand", &LevelSewer::HospitalHand)
@@ -94,7 +99,8 @@ void LevelSewer::sound(const std::string& clip) {
 }
 
 int32_t* LevelSewer::record(int digit) {
-    int32_t* records[10] = {&sifirint, &birint, &ikiint, &ucint, &dortint, &besint, &altiint, &yediint, &sekizint, &dokuzint};
+    int32_t* records[10] = {&sifirint, &birint,  &ikiint,  &ucint,    &dortint,
+                            &besint,   &altiint, &yediint, &sekizint, &dokuzint};
     return records[digit];
 }
 

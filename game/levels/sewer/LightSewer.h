@@ -4,8 +4,8 @@
 // switched on and off by their zones in every state.
 #include <vector>
 
-#include "game/levels/lighting_zones.h"
 #include "game/core/StatesControl.h"
+#include "game/levels/lighting_zones.h"
 
 namespace mc {
 

@@ -86,13 +86,15 @@ TEST_F(SecondDistrict, EachZoneOffersItsOwnButtonAndLeavingAnyHidesThemAll) {
     start(7);
     frames(4);  // the item panels are hidden 0.05 s after the start
     EXPECT_FALSE(active("Items/EmptyPanel") || active("Items/FullPanel") || active("Items/CrowbarPanel"));
-    const std::pair<const char*, const char*> offers[] = {{"Can", "Hands/Can"},         {"Generator", "Hands/Generator"},
-                                                          {"Car", "Hands/Car"},         {"NoCar", "Hands/NoCar"},
-                                                          {"NoSewer", "Hands/NoSewer"}, {"Sewer", "Hands/Sewer"},
-                                                          {"Crowbar", "Hands/Crowbar"}, {"Gate", "Hands/Gate"}};
+    const std::pair<const char*, const char*> offers[] = {
+        {"Can", "Hands/Can"},         {"Generator", "Hands/Generator"},
+        {"Car", "Hands/Car"},         {"NoCar", "Hands/NoCar"},
+        {"NoSewer", "Hands/NoSewer"}, {"Sewer", "Hands/Sewer"},
+        {"Crowbar", "Hands/Crowbar"}, {"Gate", "Hands/Gate"}};
     for (auto [zoneName, hand] : offers) {
         level().onTriggerStay(zone(zoneName));
-        for (auto [other, otherHand] : offers) EXPECT_EQ(active(otherHand), other == zoneName || active(otherHand)) << zoneName;
+        for (auto [other, otherHand] : offers)
+            EXPECT_EQ(active(otherHand), other == zoneName || active(otherHand)) << zoneName;
         EXPECT_TRUE(active(hand)) << zoneName;
     }
     level().onTriggerExit(zone("Gate"));
@@ -109,7 +111,8 @@ TEST_F(SecondDistrict, TheErrandAnswersByWhatIsHeld) {
         const char* message;
     };
     const Case cases[] = {
-        {Held::Nothing, &LevelSehir2::GeneratorVoid, "Hands/Generator", "Generator empty, I'll have to find a full can of gas"},
+        {Held::Nothing, &LevelSehir2::GeneratorVoid, "Hands/Generator",
+         "Generator empty, I'll have to find a full can of gas"},
         {Held::EmptyCan, &LevelSehir2::GeneratorVoid, "Hands/Generator", "I have to fill the gas can."},
         {Held::Nothing, &LevelSehir2::CarVoid, "Hands/Car", "I need to find a fuel can"},
         {Held::Nothing, &LevelSehir2::NoCarVoid, "Hands/NoCar", "I need to find a gas can."},
@@ -204,7 +207,8 @@ TEST_F(SecondDistrict, GateA3AndTheStateNineteenStartByState) {
     start(19);
     level().Level19ZombieStart();
     EXPECT_TRUE(active("World/S0") && active("World/S1"));
-    for (const char* errand : {"World/JerryCan", "World/Generator", "World/Car", "World/Diesel", "World/Crowbar", "World/Manholes"})
+    for (const char* errand :
+         {"World/JerryCan", "World/Generator", "World/Car", "World/Diesel", "World/Crowbar", "World/Manholes"})
         EXPECT_FALSE(active(errand)) << errand;
     level().State20Void();
     EXPECT_TRUE(active("Loading"));
@@ -228,8 +232,9 @@ TEST_F(SecondDistrict, EachStreetNamesItselfOnceAndSwitchesOnItsNeighbours) {
         const char* caption;
         const char* streetsOnAfter;
     };
-    const Step walk[] = {{"P0", "Paris Street", "-BAM"}, {"B0", "Berlin Street", "P-AM"}, {"A1", "Athens Street", "PB-M"},
-                         {"M", "Madrid Street", "PBA-"}, {"A0", "Athens Street", "PB-M"}, {"B1", "Berlin Street", "P-AM"}};
+    const Step walk[] = {{"P0", "Paris Street", "-BAM"},  {"B0", "Berlin Street", "P-AM"},
+                         {"A1", "Athens Street", "PB-M"}, {"M", "Madrid Street", "PBA-"},
+                         {"A0", "Athens Street", "PB-M"}, {"B1", "Berlin Street", "P-AM"}};
     for (const Step& s : walk) {
         stay(s.zone);
         EXPECT_EQ(caption(), s.caption) << s.zone;

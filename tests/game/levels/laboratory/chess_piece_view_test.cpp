@@ -20,7 +20,8 @@ struct PieceView : GameFixture {
 };
 
 TEST_F(PieceView, SquaresAreLaidOutWithWhiteAtTheBottom) {
-    const std::pair<const char*, Vec2> squares[] = {{"a1", {-210, 210}}, {"h8", {210, -210}}, {"e4", {30, 30}}, {"d5", {-30, -30}}};
+    const std::pair<const char*, Vec2> squares[] = {
+        {"a1", {-210, 210}}, {"h8", {210, -210}}, {"e4", {30, 30}}, {"d5", {-30, -30}}};
     for (auto [name, expected] : squares) {
         Vec2 c;
         ASSERT_TRUE(ChessPieceView::squareCentre(name, 60, c)) << name;

@@ -1,9 +1,8 @@
 // The chess puzzle as data: lines of play through its handlers (as the panel's buttons call them
 // by name), with what the board shows after each line — target groups, single move buttons,
 // pieces in play, captured black pieces, black's animator states, the allowance and its message.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/anim/animator.h"
@@ -18,14 +17,18 @@ namespace {
 using nlohmann::json;
 using namespace chess;
 
-const char* const kGroupNames[kGroupCount] = {
-    "AtBIRaBIR",     "AtBESaBES",      "AtAltiaAlti",     "AtSekizaSekiz",   "AtDORTaDORT",   "VezirBIRaBIR",    "VezirUCaUC",
-    "VezirBIRvBIR",  "VezirBESvBES",   "VezirAltivAlti",  "VezirYEDIvYEDI",  "PIYON1HAREKET", "PIYON1V1HAREKET", "PIYON2HAREKET",
-    "PIYON2V1HAREKET", "PIYON3HAREKET", "PIYON3V1HAREKET", "PIYON4HAREKET", "PIYON4V1HAREKET", "PIYON5HAREKET"};
-const char* const kSingleNames[kSingleCount] = {"VezirHamle1", "VezirHamle3", "VezirHamle4", "VezirHamle7", "VezirHamle8",
-                                                "VezirHamle9", "AtHamle4",    "AtHamle4v5",  "Piyon2Hamle3"};
-const char* const kWhiteAnims[kWhiteCount] = {"AtAnim", "VezirAnim", "Piyon1Anim", "Piyon2Anim", "Piyon3Anim", "Piyon4Anim", "Piyon5Anim"};
-const char* const kBlackAnims[kBlackCount] = {"SP6Anim", "SP7Anim", "SAAnim", "SSAnim", "SF1Anim", "SF2Anim", "SK2Anim", "SK1Anim"};
+const char* const kGroupNames[kGroupCount] = {"AtBIRaBIR",       "AtBESaBES",      "AtAltiaAlti",     "AtSekizaSekiz",
+                                              "AtDORTaDORT",     "VezirBIRaBIR",   "VezirUCaUC",      "VezirBIRvBIR",
+                                              "VezirBESvBES",    "VezirAltivAlti", "VezirYEDIvYEDI",  "PIYON1HAREKET",
+                                              "PIYON1V1HAREKET", "PIYON2HAREKET",  "PIYON2V1HAREKET", "PIYON3HAREKET",
+                                              "PIYON3V1HAREKET", "PIYON4HAREKET",  "PIYON4V1HAREKET", "PIYON5HAREKET"};
+const char* const kSingleNames[kSingleCount] = {"VezirHamle1", "VezirHamle3", "VezirHamle4",
+                                                "VezirHamle7", "VezirHamle8", "VezirHamle9",
+                                                "AtHamle4",    "AtHamle4v5",  "Piyon2Hamle3"};
+const char* const kWhiteAnims[kWhiteCount] = {"AtAnim",     "VezirAnim",  "Piyon1Anim", "Piyon2Anim",
+                                              "Piyon3Anim", "Piyon4Anim", "Piyon5Anim"};
+const char* const kBlackAnims[kBlackCount] = {"SP6Anim", "SP7Anim", "SAAnim",  "SSAnim",
+                                              "SF1Anim", "SF2Anim", "SK2Anim", "SK1Anim"};
 const char* const kCapturables[kCapturableCount] = {"SiyahFil1",  "SiyahFil2",  "Siyapiyon3", "Siyapiyon4",
                                                     "Siyapiyon5", "Siyapiyon6", "Siyapiyon7", "SiyahKale2"};
 
@@ -36,8 +39,13 @@ std::string chessScene() {
     objects.push_back({{"name", "Panel"}, {"active", false}});
     objects.push_back({{"name", "PanelAnim"}, {"components", {{{"type", "Animator"}, {"bools", {"cpo", "cpc"}}}}}});
     objects.push_back({{"name", "Message"}, {"active", false}, {"components", {{{"type", "Text"}}}}});
-    json chess = {{"type", "LevelLabCorridorChess"}, {"ChessPanel", "Panel"}, {"MaxHamlePanel", "Message"},
-                  {"MaxHamlePanelText", "Message"}, {"CheesPanelAnim", "PanelAnim"}, {"Dns", "Systems"}, {"LLCS", "Corridor"}};
+    json chess = {{"type", "LevelLabCorridorChess"},
+                  {"ChessPanel", "Panel"},
+                  {"MaxHamlePanel", "Message"},
+                  {"MaxHamlePanelText", "Message"},
+                  {"CheesPanelAnim", "PanelAnim"},
+                  {"Dns", "Systems"},
+                  {"LLCS", "Corridor"}};
     json groups = json::array();
     for (const char* g : kGroupNames) {
         groups.push_back({{"name", g}, {"active", false}});
@@ -74,10 +82,12 @@ std::string chessScene() {
     objects.push_back({{"name", "Black"}, {"children", black}});
     json buttons = json::array(), refs = json::array();
     for (int i = 0; i < 8; ++i) {
-        buttons.push_back({{"name", "B" + std::to_string(i)}, {"components", {{{"type", "Button"}}, {{"type", "Image"}}}}});
+        buttons.push_back(
+            {{"name", "B" + std::to_string(i)}, {"components", {{{"type", "Button"}}, {{"type", "Image"}}}}});
         refs.push_back("Pieces/B" + std::to_string(i));
     }
-    for (const char* b : {"R1", "R2", "C1", "C2"}) buttons.push_back({{"name", b}, {"components", {{{"type", "Button"}}}}});
+    for (const char* b : {"R1", "R2", "C1", "C2"})
+        buttons.push_back({{"name", b}, {"components", {{{"type", "Button"}}}}});
     objects.push_back({{"name", "Pieces"}, {"children", buttons}});
     chess["BeyazTaslar"] = refs;
     chess["BeyazAtImage"] = "Pieces/B0";
@@ -90,17 +100,34 @@ std::string chessScene() {
     chess["ChessPanelOffButton2"] = "Pieces/C2";
     chess["Zombie"] = {"Zombies/Z0", "Zombies/Z1", "Zombies/Z2"};
     objects.push_back({{"name", "Zombies"},
-                       {"children", {{{"name", "Z0"}, {"active", false}}, {{"name", "Z1"}, {"active", false}}, {{"name", "Z2"}, {"active", false}}}}});
-    objects.push_back({{"name", "Bridge"}, {"components", {{{"type", "Animator"}, {"bools", {"open", "State12Bridge"}}}}},
-                       {"children", {{{"name", "Block"}}, {{"name", "Beep"}, {"active", false}}, {{"name", "Opened"}, {"active", false}}}}});
-    objects.push_back({{"name", "Computer"}, {"children", {{{"name", "Zone"}, {"tag", "Door1"}}, {{"name", "Hand"}, {"active", false}}}}});
+                       {"children",
+                        {{{"name", "Z0"}, {"active", false}},
+                         {{"name", "Z1"}, {"active", false}},
+                         {{"name", "Z2"}, {"active", false}}}}});
+    objects.push_back(
+        {{"name", "Bridge"},
+         {"components", {{{"type", "Animator"}, {"bools", {"open", "State12Bridge"}}}}},
+         {"children",
+          {{{"name", "Block"}}, {{"name", "Beep"}, {"active", false}}, {{"name", "Opened"}, {"active", false}}}}});
+    objects.push_back({{"name", "Computer"},
+                       {"children", {{{"name", "Zone"}, {"tag", "Door1"}}, {{"name", "Hand"}, {"active", false}}}}});
     objects.push_back({{"name", "Corridor"},
                        {"components",
-                        {{{"type", "LevelLabCorridor"}, {"scs", "Systems"}, {"DNS", "Systems"}, {"BridleAnim", "Bridge"},
-                          {"BrideleCollision", "Bridge/Block"}, {"BridleBeepsound", "Bridge/Beep"}, {"BridleOpenedsound", "Bridge/Opened"},
-                          {"ComputerCollider", "Computer/Zone"}, {"ComputerHand", "Computer/Hand"}, {"ChessPanel", "Panel"},
-                          {"CheesPanelAnim", "PanelAnim"}, {"LLC1S", "Corridor"}},
-                         {{"type", "LevelLabCorridor1"}, {"BrideleCollision", "Bridge/Block"}, {"BridleBeepsound", "Bridge/Beep"},
+                        {{{"type", "LevelLabCorridor"},
+                          {"scs", "Systems"},
+                          {"DNS", "Systems"},
+                          {"BridleAnim", "Bridge"},
+                          {"BrideleCollision", "Bridge/Block"},
+                          {"BridleBeepsound", "Bridge/Beep"},
+                          {"BridleOpenedsound", "Bridge/Opened"},
+                          {"ComputerCollider", "Computer/Zone"},
+                          {"ComputerHand", "Computer/Hand"},
+                          {"ChessPanel", "Panel"},
+                          {"CheesPanelAnim", "PanelAnim"},
+                          {"LLC1S", "Corridor"}},
+                         {{"type", "LevelLabCorridor1"},
+                          {"BrideleCollision", "Bridge/Block"},
+                          {"BridleBeepsound", "Bridge/Beep"},
                           {"BridleOpenedsound", "Bridge/Opened"}}}}});
     objects.push_back({{"name", "Chess"}, {"components", {chess}}});
     return json{{"objects", objects}}.dump();
@@ -127,8 +154,10 @@ struct ChessBoard : GameFixture {
     // A line: handler names, and "+S" for S seconds of play.
     void playLine(const std::vector<std::string>& line) {
         for (const std::string& step : line) {
-            if (step[0] == '+') seconds(std::stof(step.substr(1)));
-            else press(step);
+            if (step[0] == '+')
+                seconds(std::stof(step.substr(1)));
+            else
+                press(step);
         }
     }
     bool active(const std::string& path) { return scene().find(path)->activeSelf(); }
@@ -145,7 +174,8 @@ struct ChessBoard : GameFixture {
         for (const char* b : kSingleNames)
             if (active(std::string("Singles/") + b) == (std::string(b) == "Piyon2Hamle3")) s += std::string(" ") + b;
         s += " | out:";
-        const std::pair<WhitePiece, const char*> pieces[] = {{Knight, "knight"}, {Queen, "queen"}, {Pawn3, "pawn3"}, {Pawn5, "pawn5"}};
+        const std::pair<WhitePiece, const char*> pieces[] = {
+            {Knight, "knight"}, {Queen, "queen"}, {Pawn3, "pawn3"}, {Pawn5, "pawn5"}};
         for (auto [p, name] : pieces)
             if (!chess().inPlay(p)) s += std::string(" ") + name;
         s += " | taken:";
@@ -166,8 +196,10 @@ struct ChessBoard : GameFixture {
             EXPECT_TRUE(c.groupFlag(whitePieces()[p].groups[0])) << context << " piece " << p;
         }
         for (int e = 0; e < kEventCount; ++e) EXPECT_FALSE(c.event(static_cast<Event>(e))) << context << " event " << e;
-        for (int i = 0; i < 8; ++i) EXPECT_TRUE(component<Button>("Pieces/B" + std::to_string(i)).interactable) << context;
-        for (int i : {0, 3, 5, 7}) EXPECT_EQ(component<UiImage>("Pieces/B" + std::to_string(i)).color, c.ImageTrue) << context;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(component<Button>("Pieces/B" + std::to_string(i)).interactable) << context;
+        for (int i : {0, 3, 5, 7})
+            EXPECT_EQ(component<UiImage>("Pieces/B" + std::to_string(i)).color, c.ImageTrue) << context;
         for (const Move& m : moves())
             if (m.piece != Pawn4) EXPECT_FALSE(anim(kWhiteAnims[m.piece], m.state)) << context << " " << m.state;
     }
@@ -185,9 +217,9 @@ TEST_F(ChessBoard, EveryButtonOfTheMoveTableIsAHandlerAndEachStateIsDeclaredOnce
     }
     EXPECT_EQ(moves().size(), kMoveCount);
     EXPECT_FALSE(states.count("VH10"));
-    for (const char* h : {"AtHamleBirVoid", "VezirHamleBirVoid", "PiyonHamleVoid", "A1Piyon2HamleVoid", "A1Piyon3HamleVoid",
-                          "A1Piyon4HamleVoid", "A1Piyon5HamleVoid", "HamleMaxVoid", "ChessPanelOff", "SahIE", "SK1Hareket1IE",
-                          "SiyahKale1FalseIE", "SiyahHareketIdleFalseIE"})
+    for (const char* h : {"AtHamleBirVoid", "VezirHamleBirVoid", "PiyonHamleVoid", "A1Piyon2HamleVoid",
+                          "A1Piyon3HamleVoid", "A1Piyon4HamleVoid", "A1Piyon5HamleVoid", "HamleMaxVoid",
+                          "ChessPanelOff", "SahIE", "SK1Hareket1IE", "SiyahKale1FalseIE", "SiyahHareketIdleFalseIE"})
         EXPECT_TRUE(t->handler(h)) << h;
 }
 
@@ -201,11 +233,12 @@ TEST_F(ChessBoard, TheQueenSacrificeAndTheKnightMoveWinAndOpenTheBridge) {
     EXPECT_EQ(board(), "groups: AtBIRaBIR | changed: | out: | taken:");
     playLine({"AtHameleDortButtonVoid"});
     for (const char* z : {"Zombies/Z0", "Zombies/Z1", "Zombies/Z2"}) EXPECT_TRUE(active(z)) << z;
-    for (const char* b : {"Pieces/R1", "Pieces/R2", "Pieces/C1", "Pieces/C2"}) EXPECT_FALSE(component<Button>(b).interactable) << b;
+    for (const char* b : {"Pieces/R1", "Pieces/R2", "Pieces/C1", "Pieces/C2"})
+        EXPECT_FALSE(component<Button>(b).interactable) << b;
     EXPECT_EQ(chess().hamle, 0);
     seconds(0.7f);
-    EXPECT_FALSE(chess().inPlay(Queen));          // 1.2 s after "VH8"
-    EXPECT_FALSE(anim("SSAnim", "SSH2"));         // the king has no answer after the sacrifice
+    EXPECT_FALSE(chess().inPlay(Queen));   // 1.2 s after "VH8"
+    EXPECT_FALSE(anim("SSAnim", "SSH2"));  // the king has no answer after the sacrifice
     EXPECT_FALSE(active("Message"));
     seconds(0.4f);
     EXPECT_TRUE(active("Message"));
@@ -242,31 +275,45 @@ TEST_F(ChessBoard, LinesOfPlayLeaveTheBoardAsBlacksScriptAnswers) {
     const Line lines[] = {
         {"hamle4 without VH8: no win, the king answers",
          {"AtHamleBirVoid", "AtHameleDortButtonVoid", "+0.7", "AtHamleBirVoid"},
-         "groups: AtDORTaDORT | changed: VezirHamle7 VezirHamle8 | out: | taken:", {"SSAnim:SSH2"}},
+         "groups: AtDORTaDORT | changed: VezirHamle7 VezirHamle8 | out: | taken:",
+         {"SSAnim:SSH2"}},
         {"VH8, reset, hamle4: the reset disarmed the win",
-         {"VezirHamleBirVoid", "AAVezirHameleHamle8Void", "HamleMaxVoid", "+0.7", "AtHamleBirVoid", "AtHameleDortButtonVoid", "+8"},
-         "groups: | changed: VezirHamle7 VezirHamle8 | out: queen | taken:", {"SK2Anim:SK2H1", "SSAnim:SSH2"}},
+         {"VezirHamleBirVoid", "AAVezirHameleHamle8Void", "HamleMaxVoid", "+0.7", "AtHamleBirVoid",
+          "AtHameleDortButtonVoid", "+8"},
+         "groups: | changed: VezirHamle7 VezirHamle8 | out: queen | taken:",
+         {"SK2Anim:SK2H1", "SSAnim:SSH2"}},
         {"hamle1: bishop 1 takes the knight",
          {"AtHamleBirVoid", "AtHameleBirButtonVoid", "+1.3", "AtHamleBirVoid"},
-         "groups: AtBESaBES | changed: | out: knight | taken:", {"SF1Anim:SF1H1"}},
+         "groups: AtBESaBES | changed: | out: knight | taken:",
+         {"SF1Anim:SF1H1"}},
         {"two quiet moves: rook 1 moves, then takes pawn 5",
          {"VezirHamleBirVoid", "AAVezirHameleHamle4Void", "+1.3", "PiyonHamleVoid", "AAa1Piyon1Hareket1Void", "+0.7"},
-         "groups: | changed: VezirHamle1 | out: pawn5 | taken:", {"SK1Anim:SK1H1", "SK1Anim:SK1H3"}},
+         "groups: | changed: VezirHamle1 | out: pawn5 | taken:",
+         {"SK1Anim:SK1H1", "SK1Anim:SK1H3"}},
         {"PU1 then PI3: pawn 7 takes pawn 3 and is taken back",
          {"A1Piyon3HamleVoid", "AAa3Piyon3Hareket1Void", "+1.3", "A1Piyon2HamleVoid", "AAa2Piyon2Hareket3Void", "+0.7"},
-         "groups: | changed: Piyon2Hamle3 | out: pawn3 | taken: Siyapiyon7", {"SP7Anim:SP7H1", "SK1Anim:SK1H1"}},
+         "groups: | changed: Piyon2Hamle3 | out: pawn3 | taken: Siyapiyon7",
+         {"SP7Anim:SP7H1", "SK1Anim:SK1H1"}},
         {"the queen and pawn 4 show their targets together; the knight hides both",
-         {"VezirHamleBirVoid", "A1Piyon4HamleVoid"}, "groups: VezirBIRaBIR PIYON4HAREKET | changed: | out: | taken:", {}},
+         {"VezirHamleBirVoid", "A1Piyon4HamleVoid"},
+         "groups: VezirBIRaBIR PIYON4HAREKET | changed: | out: | taken:",
+         {}},
         {"... and any other piece hides both",
-         {"VezirHamleBirVoid", "A1Piyon4HamleVoid", "AtHamleBirVoid"}, "groups: AtBIRaBIR | changed: | out: | taken:", {}},
+         {"VezirHamleBirVoid", "A1Piyon4HamleVoid", "AtHamleBirVoid"},
+         "groups: AtBIRaBIR | changed: | out: | taken:",
+         {}},
         {"hamle7 then VH8 arms the win but loses knight and queen",
          {"AtHamleBirVoid", "AtHameleYediButtonVoid", "VezirHamleBirVoid", "AAVezirHameleHamle8Void", "+1.3"},
-         "groups: | changed: | out: knight queen | taken: SiyahKale2", {"SSAnim:SSH2", "SK2Anim:SK2H1"}},
+         "groups: | changed: | out: knight queen | taken: SiyahKale2",
+         {"SSAnim:SSH2", "SK2Anim:SK2H1"}},
         {"VH11 hides the knight's hamle4a5, bishop 2 takes the queen",
          {"VezirHamleBirVoid", "AAVezirHameleHamle11Void", "+1.3"},
-         "groups: | changed: AtHamle4v5 | out: queen | taken: Siyapiyon5", {"SF2Anim:SF2H1"}},
-        {"P51: pawn 6 takes pawn 5", {"A1Piyon5HamleVoid", "AAa5Piyon5Hareket1Void", "+1.3"},
-         "groups: | changed: | out: pawn5 | taken:", {"SP6Anim:SP6H1"}},
+         "groups: | changed: AtHamle4v5 | out: queen | taken: Siyapiyon5",
+         {"SF2Anim:SF2H1"}},
+        {"P51: pawn 6 takes pawn 5",
+         {"A1Piyon5HamleVoid", "AAa5Piyon5Hareket1Void", "+1.3"},
+         "groups: | changed: | out: pawn5 | taken:",
+         {"SP6Anim:SP6H1"}},
     };
     for (const Line& line : lines) {
         TearDown();
@@ -283,7 +330,8 @@ TEST_F(ChessBoard, LinesOfPlayLeaveTheBoardAsBlacksScriptAnswers) {
 }
 
 TEST_F(ChessBoard, TheAllowanceIsTwoMovesAndTheResetGivesItBack) {
-    playLine({"VezirHamleBirVoid", "AAVezirHameleHamle4Void", "+1.3", "A1Piyon3HamleVoid", "AAa3Piyon3Hareket2Void", "+1.3"});
+    playLine({"VezirHamleBirVoid", "AAVezirHameleHamle4Void", "+1.3", "A1Piyon3HamleVoid", "AAa3Piyon3Hareket2Void",
+              "+1.3"});
     EXPECT_FALSE(active("Message"));
     playLine({"PiyonHamleVoid"});
     EXPECT_TRUE(active("Message"));
@@ -303,7 +351,8 @@ TEST_F(ChessBoard, TheAllowanceIsTwoMovesAndTheResetGivesItBack) {
     // A wrong line, a reset and then the winning line.
     playLine({"AtHamleBirVoid", "AtHameleIkiButtonVoid", "HamleMaxVoid"});
     expectStartPosition("after reset");
-    playLine({"+0.7", "VezirHamleBirVoid", "AAVezirHameleHamle8Void", "AtHamleBirVoid", "AtHameleDortButtonVoid", "+1.1"});
+    playLine(
+        {"+0.7", "VezirHamleBirVoid", "AAVezirHameleHamle8Void", "AtHamleBirVoid", "AtHameleDortButtonVoid", "+1.1"});
     EXPECT_EQ(messageText(), "White won.");
 }
 

@@ -14,8 +14,9 @@ using nlohmann::json;
 
 std::string corridorScene() {
     json zones = json::array();
-    for (const char* tag : {"Door1", "DoorO", "Door3", "Door4", "Light1", "Light2", "Light3", "Light4", "Light5", "Light6", "Light7",
-                            "Light8", "Light9", "Light10", "Lilght11", "Light12", "Door5", "Door6", "Door7", "Door8"})
+    for (const char* tag :
+         {"Door1",  "DoorO",  "Door3",  "Door4",   "Light1",   "Light2",  "Light3", "Light4", "Light5", "Light6",
+          "Light7", "Light8", "Light9", "Light10", "Lilght11", "Light12", "Door5",  "Door6",  "Door7",  "Door8"})
         zones.push_back({{"name", tag}, {"tag", tag}});
     json mutants = json::array(), mutantRefs = json::array();
     for (int i = 0; i < 17; ++i) {
@@ -25,26 +26,45 @@ std::string corridorScene() {
     json lights = json::array();
     for (const char* l : {"G0", "G1", "I0", "I1", "U0", "U1", "U2", "CG", "CR", "S0", "S1", "S2", "S3", "S4"})
         lights.push_back({{"name", l}, {"active", false}});
-    json objects = {
-        {{"name", "Systems"}, {"components", {{{"type", "DilNumber"}}, {{"type", "StatesControl"}}}}},
-        {{"name", "Zones"}, {"children", zones}},
-        {{"name", "Mutants"}, {"children", mutants}},
-        {{"name", "Lights"}, {"children", lights}},
-        {{"name", "Hands"},
-         {"children", {{{"name", "Computer"}, {"active", false}}, {{"name", "Lab"}, {"active", false}}, {{"name", "Sewer"}, {"active", false}}}}},
-        {{"name", "Bridge"}, {"components", {{{"type", "Animator"}, {"bools", {"open", "State12Bridge"}}}}},
-         {"children", {{{"name", "Block"}}}}},
-        {{"name", "Loading"}, {"active", false}, {"children", {{{"name", "Text"}, {"components", {{{"type", "Text"}}}}}}}},
-        {{"name", "Body"},
-         {"components",
-          {{{"type", "LevelLabCorridor"}, {"scs", "Systems"}, {"DNS", "Systems"}, {"ComputerHand", "Hands/Computer"},
-            {"LabDoorHand", "Hands/Lab"}, {"State13SewerHand", "Hands/Sewer"}, {"ComputerCollider", "Zones/Door1"},
-            {"LabDoorCollider", "Zones/DoorO"}, {"State13SewerCollider", "Zones/Door4"}, {"BridleAnim", "Bridge"},
-            {"BrideleCollision", "Bridge/Block"}, {"LoadingPanel", "Loading"}, {"LoadingTextGO", "Loading/Text"},
-            {"LightState12", {"Lights/S0", "Lights/S1", "Lights/S2", "Lights/S3", "Lights/S4"}}},
-           {{"type", "LightLabCorridorConrtol"}, {"scs", "Systems"}, {"GirisLight", {"Lights/G0", "Lights/G1"}},
-            {"IronLight", {"Lights/I0", "Lights/I1"}}, {"UstKatLight", {"Lights/U0", "Lights/U1", "Lights/U2"}},
-            {"ComputerGiris", "Lights/CG"}, {"ComputerRoomLight", "Lights/CR"}, {"Zombies", mutantRefs}}}}}};
+    json objects = {{{"name", "Systems"}, {"components", {{{"type", "DilNumber"}}, {{"type", "StatesControl"}}}}},
+                    {{"name", "Zones"}, {"children", zones}},
+                    {{"name", "Mutants"}, {"children", mutants}},
+                    {{"name", "Lights"}, {"children", lights}},
+                    {{"name", "Hands"},
+                     {"children",
+                      {{{"name", "Computer"}, {"active", false}},
+                       {{"name", "Lab"}, {"active", false}},
+                       {{"name", "Sewer"}, {"active", false}}}}},
+                    {{"name", "Bridge"},
+                     {"components", {{{"type", "Animator"}, {"bools", {"open", "State12Bridge"}}}}},
+                     {"children", {{{"name", "Block"}}}}},
+                    {{"name", "Loading"},
+                     {"active", false},
+                     {"children", {{{"name", "Text"}, {"components", {{{"type", "Text"}}}}}}}},
+                    {{"name", "Body"},
+                     {"components",
+                      {{{"type", "LevelLabCorridor"},
+                        {"scs", "Systems"},
+                        {"DNS", "Systems"},
+                        {"ComputerHand", "Hands/Computer"},
+                        {"LabDoorHand", "Hands/Lab"},
+                        {"State13SewerHand", "Hands/Sewer"},
+                        {"ComputerCollider", "Zones/Door1"},
+                        {"LabDoorCollider", "Zones/DoorO"},
+                        {"State13SewerCollider", "Zones/Door4"},
+                        {"BridleAnim", "Bridge"},
+                        {"BrideleCollision", "Bridge/Block"},
+                        {"LoadingPanel", "Loading"},
+                        {"LoadingTextGO", "Loading/Text"},
+                        {"LightState12", {"Lights/S0", "Lights/S1", "Lights/S2", "Lights/S3", "Lights/S4"}}},
+                       {{"type", "LightLabCorridorConrtol"},
+                        {"scs", "Systems"},
+                        {"GirisLight", {"Lights/G0", "Lights/G1"}},
+                        {"IronLight", {"Lights/I0", "Lights/I1"}},
+                        {"UstKatLight", {"Lights/U0", "Lights/U1", "Lights/U2"}},
+                        {"ComputerGiris", "Lights/CG"},
+                        {"ComputerRoomLight", "Lights/CR"},
+                        {"Zombies", mutantRefs}}}}}};
     return json{{"objects", objects}}.dump();
 }
 
@@ -68,7 +88,8 @@ struct Corridor : GameFixture {
 
 TEST_F(Corridor, EachZoneOffersItsButtonAndLeavingHidesThemAll) {
     start(9);
-    const std::pair<const char*, const char*> zones[] = {{"Door1", "Hands/Computer"}, {"DoorO", "Hands/Lab"}, {"Door4", "Hands/Sewer"}};
+    const std::pair<const char*, const char*> zones[] = {
+        {"Door1", "Hands/Computer"}, {"DoorO", "Hands/Lab"}, {"Door4", "Hands/Sewer"}};
     for (auto [tag, hand] : zones) {
         stay(tag);
         EXPECT_TRUE(active(hand)) << tag;
@@ -115,7 +136,9 @@ TEST_F(Corridor, LightingReleasesHappenOncePerVisitAndOnlyInTheirState) {
     };
     const Case cases[] = {
         {9, {"Light4", "Light7", "Lilght11", "Light4", "Door5", "Door6", "Door7", "Door8"}, " 0 1 2 3 4 5 6"},
-        {12, {"Light4", "Light7", "Lilght11", "Door5", "Door6", "Door7", "Door8", "Door5"}, " 7 8 9 10 11 12 13 14 15 16"},
+        {12,
+         {"Light4", "Light7", "Lilght11", "Door5", "Door6", "Door7", "Door8", "Door5"},
+         " 7 8 9 10 11 12 13 14 15 16"},
     };
     for (const Case& c : cases) {
         TearDown();

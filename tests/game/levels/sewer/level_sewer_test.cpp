@@ -34,7 +34,8 @@ std::string mutants() {
     {"name": "Light8", "tag": "Light8"}, {"name": "Light12", "tag": "Light12"}]},
   {"name": "Officer", "active": false}, {"name": "Revolver", "active": false}, {"name": "RevolverZone"}, {"name": "RevolverPanel", "active": false},
   {"name": "Panels", "children": [{"name": "PanelGO", "active": false}, {"name": "WallGO", "active": false}, {"name": "Keycard", "active": false}]},
-  {"name": "Mutants", "children": [)js" + objects + R"js(]},
+  {"name": "Mutants", "children": [)js" +
+           objects + R"js(]},
   {"name": "Player"},
   {"name": "Spawn", "components": [{"type": "PositionSewer", "scs": "Systems", "PlayerTransform": "Player",
     "lightt": ["Lamps/L0", "Lamps/L1", "Lamps/L2", "Lamps/L3"], "PasswordPanelGO": "Panels/PanelGO", "PasswordWallGO": "Panels/WallGO",
@@ -46,7 +47,8 @@ std::string mutants() {
      "lightt": ["Lamps/L0", "Lamps/L1"], "PasswordHand": "Hands/Password", "LabCoridorDoorHand": "Hands/Lab",
      "HospitalHand": "Hands/Hospital", "PoliceHand": "Hands/Police", "State19Hand": "Hands/Up",
      "PoliceWeaponCollider": "RevolverZone", "RevolverPanel": "RevolverPanel", "RevolverGO": "Revolver"},
-    {"type": "LightSewer", "scs": "Systems", "injuredSwatGO": "Officer", "revolverGO": "Revolver", "zombies": [)js" + list + R"js(]}]}]})js";
+    {"type": "LightSewer", "scs": "Systems", "injuredSwatGO": "Officer", "revolverGO": "Revolver", "zombies": [)js" +
+           list + R"js(]}]}]})js";
 }
 
 struct Sewer : GameFixture {
@@ -63,9 +65,9 @@ struct Sewer : GameFixture {
     std::string wrong() { return component<Text>("Keypad/Wrong").text; }
     int storyState() { return store->getInt("sn", 0); }
     void keys(const std::string& digits) {
-        static void (LevelSewer::*const byDigit[10])() = {&LevelSewer::Sifir, &LevelSewer::Bir,   &LevelSewer::Iki,   &LevelSewer::Uc,
-                                                            &LevelSewer::Dort,  &LevelSewer::Bes,   &LevelSewer::Alti,  &LevelSewer::Yedi,
-                                                            &LevelSewer::Sekiz, &LevelSewer::Dokuz};
+        static void (LevelSewer::*const byDigit[10])() = {
+            &LevelSewer::Sifir, &LevelSewer::Bir,  &LevelSewer::Iki,  &LevelSewer::Uc,    &LevelSewer::Dort,
+            &LevelSewer::Bes,   &LevelSewer::Alti, &LevelSewer::Yedi, &LevelSewer::Sekiz, &LevelSewer::Dokuz};
         for (char c : digits) (level().*byDigit[c - '0'])();
     }
 };
@@ -73,7 +75,8 @@ struct Sewer : GameFixture {
 // The code is "373": 3 twice exactly, 7 at least once; other keys and the order do not matter.
 TEST_F(Sewer, TheKeypadAcceptsEachDigitsPressesWhateverTheOrderAndStrayKeys) {
     const std::pair<const char*, bool> entries[] = {
-        {"373", true}, {"337", true}, {"733", true}, {"31739", true}, {"3377", true}, {"37", false}, {"3337", false}, {"", false},
+        {"373", true},  {"337", true}, {"733", true},   {"31739", true},
+        {"3377", true}, {"37", false}, {"3337", false}, {"", false},
     };
     for (auto [entry, accepted] : entries) {
         start(8);
@@ -189,7 +192,11 @@ TEST_F(Sewer, LightingZonesReleaseByStateOnceAndSwitchRoomContentAlways) {
         const char* zoneName;
         std::vector<int> released;
     };
-    const Case cases[] = {{8, "Light3", {2}}, {13, "Light3", {22, 23}}, {18, "Light3", {}}, {8, "Light12", {}}, {13, "Light12", {15, 16}}};
+    const Case cases[] = {{8, "Light3", {2}},
+                          {13, "Light3", {22, 23}},
+                          {18, "Light3", {}},
+                          {8, "Light12", {}},
+                          {13, "Light12", {15, 16}}};
     for (const Case& c : cases) {
         start(c.state);
         auto& light = component<LightSewer>("Body");
