@@ -2,17 +2,15 @@
 // What the quality levels of the settings menu change in the renderer:
 //
 //   level 1 (fast):  8 lights, 4 on any one mesh, 3D drawn at 75 % of the window and scaled up,
-//                    ambient occlusion with 6 samples at half resolution, shadow maps 256 texels
-//                    square with one hard-edged lookup a pixel, no finishing pass
+//                    ambient occlusion with 6 samples at half resolution; the plain pass: flat
+//                    colours, and lights (the flashlight too) without shadows
 //   level 2:         16 lights, 8 on any one mesh, full resolution, ambient occlusion 8 samples
-//                    at half resolution, shadow maps 512 with one 2x2-filtered lookup a pixel, the
-//                    finishing pass (vignette, grain, cold grade)
+//                    at half resolution; the look: named materials, shadow maps 256 texels square
+//                    with one hard-edged lookup a pixel, the finishing pass (vignette, grain, cold
+//                    grade)
 //   level 3 (best):  32 lights, 16 on any one mesh, full resolution, ambient occlusion 16 samples
-//                    at full resolution, the look: named materials, shadow maps 1024 with four
-//                    2x2-filtered lookups a pixel, the finishing pass
-//
-// Levels 1 and 2 draw the plain pass: flat colours, and lights (the flashlight too) without
-// shadows; their shadow and finishing settings apply only where a test asks for the look.
+//                    at full resolution; the look with shadow maps 1024 and four 2x2-filtered
+//                    lookups a pixel
 //
 // UI and text are always drawn at full resolution. When a frame has more lights than the level
 // allows, the ones nearest the camera (by the edge of their range) are kept; when more of them
@@ -31,8 +29,7 @@ struct RenderQuality {
     int shadowTaps = 1;          // lookups per shadowed pixel (1 or 4)
     bool shadowFiltered = true;  // each lookup a 2x2 filter (else one texel: a hard edge)
     bool finishingPass = true;
-    // Materials, shadow maps and the finishing pass: on a software rasteriser they cost two to
-    // three times the plain pass, so only the best level draws them; below it lights cast none.
+    // Materials, shadow maps and the finishing pass; without them lights cast no shadows.
     bool look = false;
 };
 

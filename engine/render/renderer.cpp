@@ -1198,7 +1198,7 @@ struct Renderer::Impl {
     // Into the offscreen target when occlusion or scaling reads it back, else straight into the
     // window: a full-screen copy costs as much as a light on a software rasteriser.
     // The look (materials, shadow maps, the finishing pass) is built when the renderer is made and
-    // drawn at the quality levels that ask for it.
+    // drawn at the quality levels that ask for it (not the fastest).
     bool lookOn() const { return config.lookEffects && quality.look; }
 
     // The mesh pass's variant: plain, the look, or the look finishing the image itself when it

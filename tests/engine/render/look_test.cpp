@@ -58,10 +58,10 @@ TEST_F(Look, ACastingLightLeavesTheFloorUnderTheBoxInShadowAndTheRestLit) {
 
 TEST_F(Look, AStillLightsMapIsDrawnOnlyWhenSomethingInItsViewMoves) {
     CameraView cam = camera({0, 3.5f, 6}, {0, 0, 0.5f});
-    renderer->setQualityLevel(2);
+    renderer->setQualityLevel(1);
     floorUnderSpot(cam, true, {0, 2, 0});
-    EXPECT_EQ(renderer->lastFrame().shadowMapsDrawn, 0) << "below the best level lights cast none";
-    renderer->setQualityLevel(3);  // the level that draws the look
+    EXPECT_EQ(renderer->lastFrame().shadowMapsDrawn, 0) << "the fastest level draws no look";
+    renderer->setQualityLevel(2);
     floorUnderSpot(cam, true, {0, 2, 0});
     EXPECT_EQ(renderer->lastFrame().shadowMapsDrawn, 1);
     floorUnderSpot(cam, true, {0, 2, 0});
@@ -79,7 +79,7 @@ TEST_F(Look, AMaterialGivesAWallDetailAndKeepsItsTint) {
         double spread = 0.0;  // standard deviation of brightness
     };
     auto wall = [&](Material m) {
-        renderer->setQualityLevel(3);  // the look; its grain and vignette are on both walls alike
+        renderer->setQualityLevel(2);  // the look; its grain and vignette are on both walls alike
         CameraView cam = camera({0, 0, 3}, {0, 0, 0});
         cam.ambient = {0.9f, 0.9f, 0.9f, 1};  // even light: what varies is the surface
         renderer->beginFrame(cam);
@@ -114,7 +114,7 @@ TEST_F(Look, AMaterialGivesAWallDetailAndKeepsItsTint) {
     }
 }
 
-TEST_F(Look, TheFinishingPassDarkensTheCornersAndIsOffBelowTheBestQuality) {
+TEST_F(Look, TheFinishingPassDarkensTheCornersAndIsOffAtTheLowestQuality) {
     auto cornerAndCentre = [&](int level) {
         renderer->setQualityLevel(level);
         CameraView cam = camera({0, 0, 3}, {0, 0, 0});
@@ -124,12 +124,12 @@ TEST_F(Look, TheFinishingPassDarkensTheCornersAndIsOffBelowTheBestQuality) {
         Image img = renderer->readPixels();
         return std::pair{pixel(img, 3, 3).brightness(), centre(img).brightness()};
     };
-    auto [corner, middle] = cornerAndCentre(3);
-    EXPECT_LT(corner, middle * 3 / 4);
-    for (int level : {1, 2}) {
-        auto [lowCorner, lowMiddle] = cornerAndCentre(level);
-        EXPECT_NEAR(lowCorner, lowMiddle, 6) << "level " << level;
+    for (int level : {2, 3}) {
+        auto [corner, middle] = cornerAndCentre(level);
+        EXPECT_LT(corner, middle * 3 / 4) << "level " << level;
     }
+    auto [lowCorner, lowMiddle] = cornerAndCentre(1);
+    EXPECT_NEAR(lowCorner, lowMiddle, 6);
 }
 
 TEST_F(Look, ThePlainLookDrawsNoShadowMaps) {
