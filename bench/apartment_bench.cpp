@@ -93,26 +93,10 @@ void BM_BasementAllSixChasing(benchmark::State& state) {
 }
 BENCHMARK(BM_BasementAllSixChasing)->Unit(benchmark::kMicrosecond);
 
-void loadRepeatedly(benchmark::State& state, const char* scene, int storyState) {
-    auto dir = freshTempDir("apartmentload");
-    mc::GameApp game;
-    std::string error;
-    if (!mc::bench::startStoryScene(game, dir, scene, storyState, error)) return state.SkipWithError(error.c_str());
-    float navMs = 0.0f;
-    for (auto _ : state) {
-        if (!game.runtime().scenes().loadNow(scene))
-            return state.SkipWithError(game.runtime().scenes().lastError().c_str());
-        if (mc::NavSystem* nav = mc::NavSystem::active()) navMs = nav->lastBuildMilliseconds();
-    }
-    state.counters["nav_ms"] = navMs;
-    state.SetLabel("target: under 100 ms");
-    std::filesystem::remove_all(dir);
-}
-
-void BM_BlockLoad(benchmark::State& state) { loadRepeatedly(state, "3Apartment", 3); }
+void BM_BlockLoad(benchmark::State& state) { mc::bench::measureSceneLoad(state, "apartmentload", "3Apartment", 3); }
 BENCHMARK(BM_BlockLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_BasementLoad(benchmark::State& state) { loadRepeatedly(state, "4Bodrum", 4); }
+void BM_BasementLoad(benchmark::State& state) { mc::bench::measureSceneLoad(state, "basementload", "4Bodrum", 4); }
 BENCHMARK(BM_BasementLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_BlockWalkInWindowUnderXvfb(benchmark::State& state) {

@@ -66,26 +66,7 @@ void BM_District20AllMutantsChasing(benchmark::State& state) {
 BENCHMARK(BM_District20AllMutantsChasing)->Unit(benchmark::kMicrosecond);
 
 // Loading the scene from its file: objects, references, physics and the navigation mesh.
-void BM_DistrictLoad(benchmark::State& state) {
-    auto dir = freshTempDir("city1load");
-    mc::GameApp game;
-    std::string error;
-    if (!mc::bench::startStoryScene(game, dir, "2Sehir1", 2, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    float navMs = 0.0f;
-    for (auto _ : state) {
-        if (!game.runtime().scenes().loadNow("2Sehir1")) {
-            state.SkipWithError(game.runtime().scenes().lastError().c_str());
-            return;
-        }
-        if (mc::NavSystem* nav = mc::NavSystem::active()) navMs = nav->lastBuildMilliseconds();
-    }
-    state.counters["nav_ms"] = navMs;
-    state.SetLabel("target: under 100 ms");
-    std::filesystem::remove_all(dir);
-}
+void BM_DistrictLoad(benchmark::State& state) { mc::bench::measureSceneLoad(state, "city1load", "2Sehir1", 2); }
 BENCHMARK(BM_DistrictLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_DistrictWalkInWindowUnderXvfb(benchmark::State& state) {
