@@ -1,10 +1,8 @@
-// The commented samples of content/samples are documentation: each must load as it stands, so
-// that what it teaches stays true as the loader and the components change.
+// The commented samples of content/samples are documentation. That each loads as it stands is the
+// content check's (`mutantcity --check`, the CTest content.check); here, that what one teaches holds.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/game_app.h"
 #include "engine/content/scene_file.h"
@@ -16,25 +14,6 @@ namespace mc {
 namespace {
 
 const std::string kContent = std::string(MC_SOURCE_ROOT) + "/content";
-
-std::vector<std::filesystem::path> sampleFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/samples"))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    return files;
-}
-
-TEST(ContentSamples, EverySampleLoads) {
-    registerAllComponents();
-    std::vector<std::filesystem::path> files = sampleFiles();
-    ASSERT_FALSE(files.empty());
-    for (const auto& file : files) {
-        std::string error;
-        std::unique_ptr<Scene> scene =
-            loadSceneFile(file.stem().string(), file.string(), ContentPaths{kContent + "/prefabs"}, error);
-        EXPECT_TRUE(scene) << file.filename() << ": " << error;
-    }
-}
 
 TEST(ContentSamples, PrefabCopiesTakeTheirOwnOverrides) {
     registerAllComponents();
