@@ -112,7 +112,7 @@ revolver_panel = {"name": "RevolverPanel", "active": False, "components": [
                  {"name": "Caption", "components": [rect([0, 130], [960, 60]), {"type": "Text", "text": revolver_tr["Ingilizce"], "fontSize": 28, "color": "#e8e0d0", "alignment": "center", "verticalAlignment": "middle"}, translated(revolver_tr)]},
                  button("Close", [0, 230], [240, 60], "#3a1010", [L + "RevolverPanelOffVoid"], CLOSE, keys=["E", "Escape"])]}
 keycard_tr = langs("HOSPITAL KEYCARD", "HASTANE KARTI", "КАРТА БОЛЬНИЦЫ", "TARJETA DEL HOSPITAL", "KRANKENHAUSKARTE", "CARTE DE L'HÔPITAL", "医院门卡")
-keycard_icon = {"name": "HospitalKeycardImage", "active": False, "components": [rect([140, -150], [240, 56], (0, 1), (0, 1)), {"type": "Image", "color": "#8a1a1a", "shape": "rounded", "raycastTarget": False}],
+keycard_icon = {"name": "HospitalKeycardImage", "active": False, "components": [rect([140, 190], [240, 50], (0, 0), (0, 0)), {"type": "Image", "color": "#8a1a1a", "shape": "rounded", "raycastTarget": False}],
                 "children": [label(keycard_tr, 22)]}
 keypad = {"prefab": "kit/keypad_panel", "name": "PasswordPanel", "with": {"script": "Rig/Player/Body/LevelSewer", "dots": len(CODE)}, "overrides": {".": {"active": False}}}
 KP = "SewerUI/PasswordPanel"
