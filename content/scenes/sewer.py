@@ -128,16 +128,30 @@ ui = {"name": "SewerUI", "components": [{"type": "Canvas", "referenceResolution"
 # -105.5, z -54.5..-38) to the laboratory corridor door and its keypad. The junction squares are dry grates; the rest wades.
 H = 3.4
 WALL = "#3a3e36"; FLOOR = "#23261f"; CEIL = "#1a1c18"; WATER = "#1f3a30"; GRATE = "#3a3a34"
+# Long runs are laid in pieces of at most SEG metres: each piece is lit only by the lamps that reach it,
+# which keeps the software renderer's light loop short in a tunnel with a lamp every few metres.
+SEG = 6.0
+def pieces(a0, a1):
+    n = max(1, int(-(-(a1 - a0) // SEG)))
+    step = (a1 - a0) / n
+    return [(a0 + i * step, a0 + (i + 1) * step) for i in range(n)]
 def floor(name, x, z, w, d, y=0.0, color=FLOOR):
-    return {"prefab": "kit/floor", "name": name, "position": [x, y, z], "with": {"width": w, "depth": d, "color": color}}
+    if w >= d: parts = [((x0 + x1) / 2, z, x1 - x0, d) for x0, x1 in pieces(x - w / 2, x + w / 2)]
+    else: parts = [(x, (z0 + z1) / 2, w, z1 - z0) for z0, z1 in pieces(z - d / 2, z + d / 2)]
+    return {"name": name, "children": [{"prefab": "kit/floor", "name": "P%d" % i, "position": [px, y, pz], "with": {"width": pw, "depth": pd, "color": color}}
+                                       for i, (px, pz, pw, pd) in enumerate(parts)]}
 def wall_x(name, x0, x1, z, y=0.0, h=H):  # a wall along x from x0 to x1 at z
-    return {"prefab": "kit/wall", "name": name, "position": [(x0 + x1) / 2, y, z], "with": {"length": x1 - x0, "height": h, "color": WALL}}
+    return {"name": name, "children": [{"prefab": "kit/wall", "name": "P%d" % i, "position": [(a + b) / 2, y, z], "with": {"length": b - a, "height": h, "color": WALL}}
+                                       for i, (a, b) in enumerate(pieces(x0, x1))]}
 def wall_z(name, z0, z1, x, y=0.0, h=H):  # a wall along z from z0 to z1 at x
-    return {"prefab": "kit/wall", "name": name, "position": [x, y, (z0 + z1) / 2], "rotation": [0, 90, 0], "with": {"length": z1 - z0, "height": h, "color": WALL}}
+    return {"name": name, "children": [{"prefab": "kit/wall", "name": "P%d" % i, "position": [x, y, (a + b) / 2], "rotation": [0, 90, 0], "with": {"length": b - a, "height": h, "color": WALL}}
+                                       for i, (a, b) in enumerate(pieces(z0, z1))]}
 def water(name, x0, x1, z0, z1):
     cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    if w >= d: surf = [box("Surface%d" % i, [(a + b) / 2 - cx, -0.88, 0], [b - a, 0.02, d], WATER, collider=False) for i, (a, b) in enumerate(pieces(x0, x1))]
+    else: surf = [box("Surface%d" % i, [0, -0.88, (a + b) / 2 - cz], [w, 0.02, b - a], WATER, collider=False) for i, (a, b) in enumerate(pieces(z0, z1))]
     return {"name": name, "tag": "water", "position": [cx, 1, cz], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [w, 2, d]}],
-            "children": [box("Surface", [0, -0.88, 0], [w, 0.02, d], WATER, collider=False)]}
+            "children": surf}
 def grate(name, x, z):
     return {"name": name, "children": [box("Plate", [x, 0.01, z], [5, 0.02, 5], GRATE, collider=False, material="metal")] +
             [box("Bar%d" % i, [x - 2 + i, 0.03, z], [0.08, 0.02, 5], "#2a2a26", collider=False) for i in range(5)]}
@@ -146,8 +160,9 @@ def ladder(name, x, z, top=H):
     return {"name": name, "children": rungs + [box("RailL", [x - 0.38, top / 2, z], [0.06, top, 0.06], "#5a4a34", collider=False, material="rust"),
                                                 box("RailR", [x + 0.38, top / 2, z], [0.06, top, 0.06], "#5a4a34", collider=False, material="rust")]}
 def pipe(name, x0, x1, z, y, along="x"):
-    if along == "x": return box(name, [(x0 + x1) / 2, y, z], [x1 - x0, 0.28, 0.28], "#6a4a30", collider=False, material="rust")
-    return box(name, [z, y, (x0 + x1) / 2], [0.28, 0.28, x1 - x0], "#6a4a30", collider=False, material="rust")
+    if along == "x": parts = [box("P%d" % i, [(a + b) / 2, y, z], [b - a, 0.28, 0.28], "#6a4a30", collider=False, material="rust") for i, (a, b) in enumerate(pieces(x0, x1))]
+    else: parts = [box("P%d" % i, [z, y, (a + b) / 2], [0.28, 0.28, b - a], "#6a4a30", collider=False, material="rust") for i, (a, b) in enumerate(pieces(x0, x1))]
+    return {"name": name, "children": parts}
 
 def pip_marks(x, cy, zc):
     # The code scratched into T2's east wall as the clue cards show it, read by a player facing east
