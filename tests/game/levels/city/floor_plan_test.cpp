@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/game_app.h"
 #include "app/plan.h"
@@ -64,6 +65,27 @@ TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
     ASSERT_EQ(six.spawns.size(), 1u);
     for (const PlanZone& z : six.zones)
         if (z.tag == "DoorC") EXPECT_FALSE(z.active) << z.path;
+}
+
+// The sewer keeps what its story needs in each state: the five things to use, the twelve lighting
+// zones, the twenty-four mutants of the lighting script and the pair that waits from the start,
+// and its three spawns; in state 13 the player starts in T3 by the hospital door.
+TEST(FloorPlan, ReadsTheSewersZonesSpawnsAndMutantsPerState) {
+    auto scene = loadShipped("6Sewer");
+    ASSERT_TRUE(scene);
+    PlanContent all = readPlan(*scene, "6Sewer", 0);
+    ASSERT_EQ(all.spawns.size(), 3u);  // states 8, 13 and 18
+    EXPECT_EQ(all.spawns[1].state, 13);
+    EXPECT_NEAR(all.spawns[1].position.x, -102.3f, 1e-3);
+    std::map<std::string, int> tags;
+    for (const PlanZone& z : all.zones) ++tags[z.tag];
+    for (const char* use : {"Door1", "DoorC", "DoorO", "Door2", "Door9"}) EXPECT_EQ(tags[use], 1) << use;
+    int lighting = 0;
+    for (const auto& [tag, n] : tags) lighting += (tag.rfind("Light", 0) == 0 || tag == "Lilght11") ? n : 0;
+    EXPECT_EQ(lighting, 12);
+    EXPECT_GE(tags["water"], 4) << "the tunnels wade";
+    EXPECT_EQ(all.mutants.size(), 24u + 2u);
+    EXPECT_FALSE(all.navTriangles.empty());
 }
 
 // A fixture played in state 1: the player on one floor, a door zone on it and another across a
