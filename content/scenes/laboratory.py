@@ -222,7 +222,7 @@ things = [
             box("Magazine", [0.1, -0.14, 0], [0.1, 0.2, 0.05], "#2a2a2a", collider=False)]},
         light("CapsuleLight", [0, 2.0, 0.1], "#40e0ff", 1.0, 4),
         zone("PanelZone", "s20", [0, 1, 1.2], [2.4, 2, 1.6]),
-        zone("AkmZone", "Door2", [0, 1, 1.1], [2, 2, 1.4], active=False)]},
+        zone("AkmZone", "Door2", [0, 1, 1.2], [2.4, 2, 1.8], active=False)]},
 ]
 world.append({"name": "Things", "children": things})
 
@@ -266,9 +266,9 @@ world.append({"name": "Lights", "children": lights})
 # way out, the researcher's room, the state-11 set-up zone and the guard before the wing door.
 zones = [
     zone("Light9", "Light9", [-36, Y0 + 1, -38], [1.6, 2, 9.6]),
-    zone("Light10", "Light10", [-37.6, Y0 + 1, -38], [0.8, 2, 9.6]),
+    zone("Light10", "Light10", [-37.25, Y0 + 1, -38], [0.7, 2, 9.6]),
     zone("Light2", "Light2", [-31.25, Y0 + 1, -38], [1.5, 2, 9.6]),
-    zone("Light1", "Light1", [-40.1, Y0 + 1, -38], [3.8, 2, 9.6]),
+    zone("Light1", "Light1", [-40.25, Y0 + 1, -38], [3.3, 2, 9.6]),
     zone("Light3", "Light3", [-44.5, Y0 + 1, -38], [1, 2, 9.6]),
     zone("Light4", "Light4", [-52, Y0 + 1, -38], [3.2, 2, 9.6]),
     zone("Light5", "Light5", [-55, Y0 + 1, -44.2], [4, 2, 1.6]),
