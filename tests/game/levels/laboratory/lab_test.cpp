@@ -47,7 +47,9 @@ const std::vector<std::string> kLights = {"Giris", "Bio", "Virus", "CorGiris", "
 
 std::string labScene() {
     json zones = json::array();
-    for (const std::string& t : kZoneTags) zones.push_back({{"name", t}, {"tag", t}});
+    // As the laboratory builds them: the exit, the state-11 set-up and the rifle's zone start off.
+    for (const std::string& t : kZoneTags)
+        zones.push_back({{"name", t}, {"tag", t}, {"active", t != "Door6" && t != "Door7" && t != "Door2"}});
     json label = json::array({{{"type", "Text"}}, {{"type", "Image"}}});
     json objects = {
         named("Systems", true,
