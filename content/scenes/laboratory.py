@@ -358,22 +358,11 @@ hands = [
            langs("TAKE RIFLE", "TÜFEĞİ AL", "ВЗЯТЬ АВТОМАТ", "COGER EL FUSIL", "GEWEHR NEHMEN", "PRENDRE LE FUSIL", "拿起步枪"), active=False, keys=["F"]),
 ]
 
-# The capsule's code panel: ten digit keys, Enter and close; the three digits of the code call the three code-key
-# handlers in order, the seven others OtherButton. It shows no digits and no message.
-def key_handler(d):
-    return PANEL + ["FirstCodeKeyVoid", "SecondCodeKeyVoid", "ThirdCodeKeyVoid"][CODE.index(d)] if d in CODE else PANEL + "OtherButton"
-
-
-keypad_keys = []
-for i, d in enumerate("1234567890"):
-    col, row = (i % 3, i // 3) if d != "0" else (1, 3)
-    keypad_keys.append(button("Key" + d, [(col - 1) * 110, -150 + row * 90], [96, 78], "#1a2a30", [key_handler(d)], d, None, fsize=34, keys=["Digit" + d]))
-password_panel = {"name": "PasswordPanel", "active": False, "components": [rect([0, 10], [420, 560]), {"type": "Image", "color": "#081014f4", "shape": "rounded"}],
-                  "children": [{"name": "Title", "components": [rect([0, -240], [380, 40]), {"type": "Text", "text": "CAPSULE", "fontSize": 26, "color": "#40e0ff", "alignment": "center"},
-                                                                 dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **langs("CAPSULE", "KAPSÜL", "КАПСУЛА", "CÁPSULA", "KAPSEL", "CAPSULE", "舱"))]}]
-                  + keypad_keys + [
-                      button("Enter", [110, 120], [96, 78], "#103a18", [PANEL + "EnterVoid"], "OK", langs("OK", "TAMAM", "ОК", "OK", "OK", "OK", "确定"), fsize=30, keys=["Enter"]),
-                      button("Close", [-110, 120], [96, 78], "#3a1010", [PANEL + "PasswordPanelOffVoid"], "X", None, fsize=30, keys=["Escape"])]}
+# The capsule's code panel, the level kit's keypad: the three digits of the code call the three code-key handlers,
+# the seven others OtherButton. It shows no digits and no message; a dot lights for each key pressed.
+keys = {"key" + d: (["FirstCodeKeyVoid", "SecondCodeKeyVoid", "ThirdCodeKeyVoid"][CODE.index(d)] if d in CODE else "OtherButton") for d in "0123456789"}
+password_panel = {"prefab": "kit/keypad_panel", "name": "PasswordPanel", "active": False,
+                  "with": dict({"script": "Rig/Player/Body/LabPasswordPanelontrol", "enter": "EnterVoid", "close": "PasswordPanelOffVoid", "dots": 3}, **keys)}
 
 keycard_art = [art("Card", [0, -60], [360, 220], "#c06018"), art("Stripe", [0, -110], [360, 40], "#1a1a1a"), art("Chip", [-110, -30], [70, 56], "#e0c060")]
 rifle_art = [art("Body", [0, -60], [620, 40], "#1a1a1a"), art("Stock", [-330, -40], [160, 70], "#6a3a1a"), art("Magazine", [60, -10], [50, 110], "#2a2a2a")]
@@ -432,6 +421,7 @@ lightc = {"GirisLight": L + "/Lights/GirisLight", "BiohazardLight": L + "/Lights
           "DoctorDoorEnd": L + "/Doors/DoctorDoorEnd", "DoorOpening": L + "/Doors/DoorSound",
           "Zombies": [L + "/Mutants/Z%d" % i for i in range(8)], "ZombiesState11": [L + "/Mutants/S%d" % i for i in range(3)], "scs": "Rig/Systems"}
 capsule = {"PasswordPanel": UI + "/PasswordPanel", "PasswordPanelHand": UI + "/Hands/PasswordPanelHand", "Password": CODE,
+           "Dots": [UI + "/PasswordPanel/Pad/Display/D%d/Lit" % i for i in range(3)],
            "CapsulDoorAnim": L + "/Things/Capsule/Door", "AkmCollider": L + "/Things/Capsule/AkmZone", "AkmlHand": UI + "/Hands/AkmlHand",
            "AkmPanel": UI + "/AkmPanel", "AkmGO": L + "/Things/Capsule/Akm", "sesKaynak": "Rig/Systems",
            "beepSound": "keypad", "passwordTrueSound": "door_open", "passwordWrongSound": "door_locked", "CapsuleDoorSound": "door_open",

@@ -17,6 +17,7 @@ std::string checkCode(const std::string& code) {
 void LabPasswordPanelontrol::describe(Schema<LabPasswordPanelontrol>& s) {
     s.field("PasswordPanel", &LabPasswordPanelontrol::PasswordPanel)
         .field("PasswordPanelHand", &LabPasswordPanelontrol::PasswordPanelHand)
+        .field("Dots", &LabPasswordPanelontrol::Dots)
         .field("Password", &LabPasswordPanelontrol::Password)
         .checkedBy(checkCode)
         .field("WrongBool", &LabPasswordPanelontrol::WrongBool)
@@ -64,6 +65,15 @@ void LabPasswordPanelontrol::play(const std::string& clip) {
 void LabPasswordPanelontrol::clearEntry() {
     TrueBool = {};
     FirstKeyBool = SecondKeyBool = WrongBool = false;
+    pressed_ = 0;
+    for (const Ref<GameObject>& dot : Dots) setActive(dot, false);
+}
+
+// Every key beeps and lights the next dot while there is one; the digits themselves are not shown.
+void LabPasswordPanelontrol::press() {
+    play(beepSound);
+    if (pressed_ < Dots.size()) setActive(Dots[pressed_], true);
+    ++pressed_;
 }
 
 void LabPasswordPanelontrol::PasswordPanelOnVoid() {
@@ -78,7 +88,7 @@ void LabPasswordPanelontrol::PasswordPanelOffVoid() {
 }
 
 void LabPasswordPanelontrol::FirstCodeKeyVoid() {
-    play(beepSound);
+    press();
     if (SecondKeyBool || WrongBool) {
         WrongBool = true;
         return;
@@ -88,7 +98,7 @@ void LabPasswordPanelontrol::FirstCodeKeyVoid() {
 }
 
 void LabPasswordPanelontrol::SecondCodeKeyVoid() {
-    play(beepSound);
+    press();
     if (!TrueBool[0] || !FirstKeyBool || SecondKeyBool || WrongBool) {
         WrongBool = true;
         return;
@@ -98,7 +108,7 @@ void LabPasswordPanelontrol::SecondCodeKeyVoid() {
 }
 
 void LabPasswordPanelontrol::ThirdCodeKeyVoid() {
-    play(beepSound);
+    press();
     if (!TrueBool[0] || !TrueBool[1] || WrongBool) {
         WrongBool = true;
         return;
@@ -107,7 +117,7 @@ void LabPasswordPanelontrol::ThirdCodeKeyVoid() {
 }
 
 void LabPasswordPanelontrol::OtherButton() {
-    play(beepSound);
+    press();
     WrongBool = true;
 }
 

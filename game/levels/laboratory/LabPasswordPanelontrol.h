@@ -7,6 +7,7 @@
 // capsule stays open and empty in every later visit; opening it without taking the rifle is not.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -22,6 +23,7 @@ class LabPasswordPanelontrol : public Component {
     MC_COMPONENT(LabPasswordPanelontrol)
 public:
     Ref<GameObject> PasswordPanel, PasswordPanelHand;
+    std::vector<Ref<GameObject>> Dots;  // one lights for each key pressed since the last clear
     // The code: three different digits, a setting of the scene (the scene binds its keys to it).
     std::string Password = "739";
     std::array<bool, 3> TrueBool{};  // the positions of the code reached, in order
@@ -53,8 +55,10 @@ public:
     bool codeReached() const { return TrueBool[0] && TrueBool[1] && TrueBool[2]; }
 
 private:
+    void press();
     void play(const std::string& clip);
     void clearEntry();
+    size_t pressed_ = 0;
 };
 
 }  // namespace mc
