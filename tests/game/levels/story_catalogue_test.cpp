@@ -79,6 +79,9 @@ struct StoryRows : GameFixture {
         {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
         {8, [](Scene& s) { first<LevelSewer>(s)->labPassword = 1; }},               // the keypad solved
     };
+    // Rows whose handler plays something before the row's waits begin: the laboratory's meeting
+    // (0.1 s, two lines of 5 s and 4 s, each followed by 1 s of empty label).
+    const std::map<int, float> playsFirstSeconds = {{10, 11.1f}};
 
     Component* levelScript(const StoryTransition& row) {
         Component* found = nullptr;
@@ -109,7 +112,8 @@ TEST_F(StoryRows, EachBuiltRowLeavesItsStateForItsNextScene) {
         const HandlerInfo* handler = Registry::instance().of(*script).handler(row.handler);
         ASSERT_NE(handler, nullptr);
         handler->call(*script, "");
-        int waitFrames = static_cast<int>((row.firstWaitSeconds + row.secondWaitSeconds) * 60.0f) + 30;
+        float lead = playsFirstSeconds.contains(row.from) ? playsFirstSeconds.at(row.from) : 0.0f;
+        int waitFrames = static_cast<int>((lead + row.firstWaitSeconds + row.secondWaitSeconds) * 60.0f) + 30;
         frames(waitFrames);
 
         EXPECT_EQ(store->getInt("sn", 0), row.to);
