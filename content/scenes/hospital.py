@@ -123,7 +123,7 @@ world = [
   box("Flight1Rail", [40.5, M + 0.9, -4.45], [10, 0.06, 0.06], "#8a8070", collider=False),
   sign("LandingSign", [48.85, M + 2.4, -3.5], -90, "1ST FLOOR  ^", WARM),
   # -- 1st floor: the stair hall (x 22..34, z -8..3), the toilet north of it and the stairs door up
-  floor("StairHallFloor", 22, 34, -8, 3, F, TILE), floor("StairHallCeiling", 22, 34, -8, 3, F + 3.8, CEIL),
+  floor("StairHallFloor", 22, 34, -8, 3, F, TILE), floor("StairTopFloor", 33.9, 34.6, -4, -1, F, TILE), floor("StairHallCeiling", 22, 34, -8, 3, F + 3.8, CEIL),
   room("Toilet", [28, F, 6], 0, 6, 6, wall="#5a6060", floor_c="#303838"),
   wall_x("StairHallNorthWest", 22, 25, 3, F, 3.8), wall_x("StairHallNorthEast", 31, 34, 3, F, 3.8),
   wall_x("StairHallSouthWest", 22, 27.35, -8, F, 3.8), wall_x("StairHallSouthEast", 28.65, 34, -8, F, 3.8),
@@ -166,7 +166,7 @@ ground_lights = [
 ]
 ground_zones = [
   zone("Light2", "Light2", [5, G + 1, -2.5], [2.4, 2, 10]), zone("Light1", "Light1", [9, G + 1, -2.5], [2, 2, 3]),
-  zone("Light10", "Light10", [36, G + 1, -6], [3, 2, 3]),
+  zone("Light10", "Light10", [36, G + 1, -6], [3, 2, 3]), zone("MiddleLanding", "Untagged", [47.2, M + 1, -3.5], [3, 2, 3]),
   zone("Light3", "Light3", [31.5, F + 1, -2.5], [3, 2, 3]), zone("Light4", "Light4", [20.5, F + 1, -2.5], [2, 2, 3]),
   zone("Light5", "Light5", [13, F + 1, 2.5], [4.5, 2, 4]), zone("Light6", "Light6", [13, F + 1, -2.5], [2, 2, 2.8]),
   zone("Light7", "Light7", [3, F + 1, -2.5], [2, 2, 3]), zone("Light9", "Light9", [-8.5, F + 1, -2.5], [2, 2, 3]),
