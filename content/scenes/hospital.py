@@ -39,7 +39,7 @@ def room(name, pos, rot, width, depth, wall="#4a4440", floor_c="#2a2622", h=3.6,
             "with": {"width": width, "depth": depth, "height": h, "doorWidth": door_w, "doorHeight": 2.3, "wallColor": wall, "floorColor": floor_c, "ceilingColor": "#1c1c1c"}}
 def door(name, pos, rot, tag, parameter="Open", plate="#ffcc80", color="#5a6a70", width=1.2):
     return {"prefab": "kit/door", "name": name, "position": pos, "rotation": [0, rot, 0],
-            "with": {"tag": tag, "parameter": parameter, "plateColor": plate, "color": color, "width": width}}
+            "with": {"tag": tag, "parameter": parameter, "plateColor": plate, "color": color, "width": width, "swing": 100}}
 SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg"}
 def sign(name, pos, rot, text, color="#e0f0ff", size=0.32):
     # A lit plate over a door (in the wall's colour code), with the numbers of `text` in lit segments; the words
@@ -327,7 +327,7 @@ upper_mutants = [mutant("Z%02d" % i, p, r) for i, (p, r) in enumerate([
   ([-38, U, -6], 180),                            # the corridor's end (2)
   ([-18, U, -34.5], -90),                         # the doctors' corridor (3)
   ([-13, U, -33], -90), ([-14, U, -35], -90),     # beside the far door (4, 5)
-  ([-10, U, -16], 180),                           # the doctor's door (6)
+  ([-9.2, U, -21.5], 180),                        # in the doctor's door guard (6)
   ([-2, U, -21], -90), ([-3, U, -25], -90),       # sick room 2 (7, 8)
   ([-28, U, -34], 90), ([-10, U, -15], 180)])]    # state 16: the doctors' corridor (9), the corridor beyond (10)
 for i in (3, 6, 10): upper_mutants[i]["prefab"] = "mutant_soldier"
@@ -362,14 +362,20 @@ upper_ui = {"name": UUI, "components": [{"type": "Canvas", "referenceResolution"
   {"name": "Bars", "active": False, "children": [
       {"name": "Top", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "position": [0, -45], "size": [0, 90]}, {"type": "Image", "color": "#000000", "raycastTarget": False}]},
       {"name": "Bottom", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "position": [0, 45], "size": [0, 90]}, {"type": "Image", "color": "#000000", "raycastTarget": False}]}]},
+  # At his last line: the photograph of his son that he carries.
+  {"name": "SergioPhoto", "active": False, "components": [rect([380, 40], [220, 280]), {"type": "Image", "color": "#e8e0c8", "shape": "rect", "raycastTarget": False}], "children": [
+      {"name": "Picture", "components": [rect([0, 10], [190, 230]), {"type": "Image", "color": "#6a8aa8", "shape": "rect", "raycastTarget": False}]},
+      {"name": "Head", "components": [rect([0, 45], [70, 80]), {"type": "Image", "color": "#d8b090", "shape": "rounded", "raycastTarget": False}]},
+      {"name": "Hair", "components": [rect([0, 78], [78, 26]), {"type": "Image", "color": "#3a2818", "shape": "rounded", "raycastTarget": False}]},
+      {"name": "Shirt", "components": [rect([0, -60], [130, 90]), {"type": "Image", "color": "#c03030", "shape": "rounded", "raycastTarget": False}]}]},
   {"name": "Fade", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]},
                                   {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Animator", "bools": ["karar"]},
                                   {"type": "CutSceneFade", "animator": UUI + "/Fade", "parameter": "karar", "seconds": 1.0}]}]}
 controls = ["Rig/Player/HUD/JoyStick", "Rig/Player/HUD/LookField", "Rig/HUD/WeaponButtons", "Rig/HUD/WeaponsButton", "Rig/HUD/MermiTextGO",
             "Rig/HUD/SarjorTextGO", "Rig/HUD/Message", UUI + "/Bars", "Rig/Grenades/HUD", "Rig/HealthHud/Canvas/HealthIcon",
-            "Rig/HUD/PauseButton", "Rig/HealthHud/Canvas/HealtTextGO", "Rig/Player/HUD/Sensitivity", "Rig/Player/HUD/RifleCrosshair",
+            UUI + "/SergioPhoto", "Rig/HealthHud/Canvas/HealtTextGO", "Rig/Player/HUD/Sensitivity", "Rig/Player/HUD/RifleCrosshair",
             "Rig/Player/HUD/ShotgunCrosshair", "Rig/Player/HUD/FlashlightButton", "Rig/HUD/SensitivityCaption", "Rig/HUD/MermiReklamButton",
-            "Rig/HUD/ReloadBar", "Rig/HUD/ShotDelay", UUI + "/Hands", "Rig/HUD/Caption", UUI + "/BoxCaption", "Rig/Grenades/HUD/GrenadeButton",
+            "Rig/HUD/ReloadBar", "Rig/HUD/ShotDelay", UUI + "/Hands", "Rig/HUD/Caption", UUI + "/BoxCaption", "Rig/HUD/PauseButton",
             "Rig/Grenades/HUD/AmmoHand", "Rig/HealthHud/Canvas/Blood", "Rig/Player/HUD/JoyStick/Knob"]
 level2 = dict({h: UUI + "/Hands/" + h for h in ["ClosedDoorHand", "DoctorGateDoorHand", "DoctorAraCorridorDoorHand", "DoctorDoorHand", "SickRoomDoorHand", "State17Hand"]},
               DoctorGateDoorAnim="Hospital/DoctorGate/Hinge", DoctorAraCorridorDoorAnim="Hospital/AraDoor/Hinge", DoctorDoorAnim="Hospital/DoctorDoor/Hinge",
