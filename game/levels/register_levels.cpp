@@ -7,6 +7,7 @@
 #include "game/levels/city/register_city.h"
 #include "game/levels/city2/register_city2.h"
 #include "game/levels/hints/register_hints.h"
+#include "game/levels/hospital/register_hospital.h"
 #include "game/levels/house/LevelEv.h"
 #include "game/levels/laboratory/register_laboratory.h"
 #include "game/levels/sewer/register_sewer.h"
@@ -24,6 +25,7 @@ void registerLevelComponents() {
     registerCity2Components();
     registerLaboratoryComponents();
     registerSewerComponents();
+    registerHospitalComponents();
 }
 
 }  // namespace mc
