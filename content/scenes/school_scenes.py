@@ -322,12 +322,13 @@ def entrance():
         *wall_x("StairSouth", -131.6, 142, 158.5, G, UP - G + 3.2, "#34302c"), *wall_x("StairNorth", -128.4, 142, 158.5, G, UP - G + 3.2, "#34302c"),
         *wall_z("StairEast", 158.5, -131.6, -128.4, UP, 3.2, "#34302c"),
     ]
+    # The doors that open swing away from their zones, into the room beyond, clear of the player.
     doors = [
         {"prefab": "kit/door_double", "name": "FrontDoor", "position": [108, G, -147.9], "with": {"tag": "s20", "plateColor": "#40ff70", "color": "#3a2a1e"}},
-        {"prefab": "kit/door", "name": "ChemistryDoor", "position": [90, G, -118], "rotation": [0, -90, 0], "with": {"tag": "Door5", "parameter": "k", "plateColor": "#60c0ff", "width": 1.2}},
-        {"prefab": "kit/door", "name": "MathDoor", "position": [121, G, -128], "rotation": [0, 180, 0], "with": {"tag": "Door6", "parameter": "m", "plateColor": "#ffd060", "width": 1.2}},
-        {"prefab": "kit/door", "name": "DisciplineDoor", "position": [135, G, -128], "rotation": [0, 180, 0], "with": {"tag": "Door8", "parameter": "d", "plateColor": "#ff5030", "color": "#3a2c24", "width": 1.2}},
-        {"prefab": "kit/door", "name": "UpperFloorDoor", "position": [142, G, -130], "rotation": [0, -90, 0], "with": {"tag": "Door7", "parameter": "u", "plateColor": "#c0a0ff", "width": 1.2}},
+        {"prefab": "kit/door", "name": "ChemistryDoor", "position": [90, G, -118], "rotation": [0, -90, 0], "with": {"tag": "Door5", "parameter": "k", "swing": 100, "plateColor": "#60c0ff", "width": 1.2}},
+        {"prefab": "kit/door", "name": "MathDoor", "position": [121, G, -128], "rotation": [0, 180, 0], "with": {"tag": "Door6", "parameter": "m", "swing": 100, "plateColor": "#ffd060", "width": 1.2}},
+        {"prefab": "kit/door", "name": "DisciplineDoor", "position": [135, G, -128], "rotation": [0, 180, 0], "with": {"tag": "Door8", "parameter": "d", "swing": 100, "plateColor": "#ff5030", "color": "#3a2c24", "width": 1.2}},
+        {"prefab": "kit/door", "name": "UpperFloorDoor", "position": [142, G, -130], "rotation": [0, -90, 0], "with": {"tag": "Door7", "parameter": "u", "swing": 100, "plateColor": "#c0a0ff", "width": 1.2}},
         # Doors that never open in this scene stand against the wall: the gym (locked), the basement, the iron door upstairs.
         {"prefab": "kit/door_locked", "name": "GymDoor", "position": [93, G, -132.85], "with": {"tag": "Respawn"}},
         {"prefab": "kit/door", "name": "BasementDoor", "position": [131, G, -132.85], "with": {"tag": "Door9", "color": "#2a2420", "plateColor": "#ff3020", "zoneDepth": 1.2, "width": 1.2}},
@@ -396,9 +397,11 @@ def entrance():
     mutants = [
         {"name": "Discipline", "children": [mutant("D0", [132, G, -122], 150), mutant("D1", [138.5, G, -125.5], 200, "mutant_soldier")]},
         mutant("Giris", [88, G, -131], 90),
-        {"name": "Standing", "children": [mutant("S0", [138, G, -131.5], 270, active=True), mutant("S1", [140.5, G, -129.3], 270, "mutant_police", active=True)]},
-        {"name": "State24", "children": [mutant("T0", [118, G, -131], 90), mutant("T1", [139, G, -131.5], 90), mutant("T2", [140.5, G, -129], 90, "mutant_soldier")]},
-        {"name": "Lighting", "children": [mutant("L0", [87, G, -107], 180), mutant("L1", [89, G, -109], 180, "mutant_police"),
+        # The mutants that stand in the scene as built, and those that a state places, stand more than their sight
+        # (30 m) from every spawn point, so that none reaches the player before play begins.
+        {"name": "Standing", "children": [mutant("S0", [87.2, G, -105.5], 180, active=True), mutant("S1", [88.8, G, -106.8], 180, "mutant_police", active=True)]},
+        {"name": "State24", "children": [mutant("T0", [118, G, -131], 90), mutant("T1", [123, G, -131.5], 90), mutant("T2", [121.5, G, -129.2], 90, "mutant_soldier")]},
+        {"name": "Lighting", "children": [mutant("L0", [87, G, -113], 180), mutant("L1", [89, G, -115], 180, "mutant_police"),
                                           mutant("L2", [106, G, -126], 90), mutant("L3", [141, G, -131.8], 270)]},
     ]
     world = structure + doors + signs + [{"name": "Lights", "children": list(lights.values())}, {"name": "Accents", "children": accents},
