@@ -9,6 +9,7 @@
 #include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/city2/LevelSehir2.h"
+#include "game/levels/school/LevelSchoolGiris.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -76,6 +77,7 @@ struct StoryRows : GameFixture {
         {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},  // the lever fitted
         {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
         {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
+        {22, [](Scene& s) { first<LevelSchoolGiris>(s)->UstKatKeyBool = true; }},   // the upper floor key held
     };
 
     Component* levelScript(const StoryTransition& row) {
