@@ -124,7 +124,7 @@ def hand(name, onclick, tr):
 
 
 def icon(name, pos, color, tr, active=False):
-    o = {"name": name, "components": [rect(pos, [190, 56], (0, 1), (0, 1)), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}],
+    o = {"name": name, "components": [rect(pos, [190, 56], (0, 0), (0, 0)), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}],
          "children": [label(tr, 20)]}
     if not active:
         o["active"] = False
@@ -209,7 +209,7 @@ def corridor():
         {"prefab": "kit/barrel", "name": "Barrel", "position": [3, 0, 38]},
         box("Bench", [-3.3, 0.25, 38], [0.7, 0.5, 2.2], "#4a3222"),
         {"name": "StartZombies", "children": [mutant("S0", [-1.5, 0, 19], 180), mutant("S1", [1.2, 0, 22], 180), mutant("S2", [0, 0, 25], 180, "mutant_police")]},
-        # The ending's swap: 0..7 belong to the arrival, 8..13 to the way out at dawn.
+        # The arrival's scenery, which the ending takes away; the way out at dawn, which it brings.
         {"name": "Arrival", "children": [
             box("Fallen0", [-2.4, 0.15, 40], [0.5, 0.3, 1.7], "#4a5238", collider=False),
             box("Fallen1", [2.2, 0.15, 41.5], [1.7, 0.3, 0.5], "#3a3f2c", collider=False),
@@ -231,7 +231,7 @@ def corridor():
         {"name": "Sergio", "active": False, "position": [0.4, 0, 9.2], "rotation": [0, 180, 0], "children": [
             box("Legs", [0, 0.32, 0], [0.3, 0.64, 0.2], "#2a3a5a", collider=False), box("Torso", [0, 0.86, 0], [0.36, 0.46, 0.22], "#a03a2a", collider=False),
             box("Head", [0, 1.22, 0], [0.2, 0.24, 0.22], "#c09a80", collider=False)]},
-        {"name": "CutSceneCam", "active": False, "position": [0.8, 2.2, 16], "rotation": [10, 180, 0],
+        {"name": "CutSceneCam", "active": False, "position": [-1.2, 2.0, 16.5], "rotation": [8, 172, 0],
          "components": [{"type": "Camera", "fieldOfView": 55, "farClip": 60, "ambient": [0.05, 0.045, 0.05, 1], "background": [0.02, 0.015, 0.015, 1],
                          "fog": "exponential", "fogColor": [0.05, 0.035, 0.03, 1], "fogDensity": 0.03}]},
         {"name": "EndMusic1", "active": False, "components": [{"type": "AudioSource", "clip": "music_ending", "loop": True, "playOnAwake": True, "volume": 0.8}]},
@@ -254,7 +254,11 @@ def corridor():
     controls = ["Rig/Player/HUD/LookField", "Rig/Player/HUD/JoyStick", "Rig/Player/HUD/JoyStick/Knob", "Rig/HUD/WeaponsButton", "Rig/HUD/ShotDelay"]
     for w in ["Deagle", "Smg45", "Revolver", "Sawoff", "Shotgun", "Akm", "M4", "Lmg"]:
         controls += ["Rig/HUD/WeaponButtons/%sFire" % w, "Rig/HUD/WeaponButtons/%sReload" % w]
-    arrival = ["Corridor/Arrival/" + n for n in ["Fallen0", "Fallen1", "Red0", "Red1", "Blood0", "Blood1", "Blood2", "Blood3"]]
+    # The arrival's scenery and the play controls that the control images and counters leave on screen
+    # (their labels, the flashlight, the sensitivity with its caption, the grenades, the health icon); the pause button stays,
+    # the way back to the menu while the ending plays.
+    arrival = ["Corridor/Arrival", "Rig/Player/HUD/FlashlightButton", "Rig/Player/HUD/Sensitivity", "Rig/Grenades/HUD/GrenadeButton",
+               "Rig/HUD/WeaponsButton", "Rig/HUD/WeaponButtons", "Rig/HUD/SensitivityCaption", "Rig/HealthHud/Canvas/HealthIcon"]
     way_out = ["Corridor/WayOut/" + n for n in ["Dawn", "DawnBack", "DawnSky", "GateOpenLeft", "GateOpenRight", "GateGlow"]]
     level = dict({"StartZombies": ["Corridor/StartZombies/S0", "Corridor/StartZombies/S1", "Corridor/StartZombies/S2"],
                   "State27ZombiesFalse": arrival + way_out, "CutSceneCam": "Corridor/CutSceneCam", "PlayerCam": "Rig/Player/Body/Pivot/Camera",
@@ -343,7 +347,7 @@ def entrance():
              box("DisciplineSign", [135, G + 2.7, -128.25], [1.4, 0.22, 0.05], "#ff5030", False, True),
              box("Blackboard", [122, G + 1.6, -118.15], [4.0, 1.2, 0.06], "#1e3a26", False, False),
              box("PhysicsBoard", [110, G + 1.6, -118.15], [4.0, 1.2, 0.06], "#1e2a3a", False, False)]
-    lights = {"GirisLight": light("Hall", [108, G + 3.0, -140], "#ffd0a0", 1.5, 12),
+    lights = {"GirisLight": light("Hall", [108, G + 3.0, -140], "#ffd0a0", 1.8, 14),
               "GirisCorridor1": light("Corridor1", [122, G + 3.0, -130.5], "#ffc890", 1.2, 9),
               "GirisCorridor2": light("Corridor2", [93, G + 3.0, -130.5], "#ffc890", 1.1, 9),
               "ClassCorridorLight": light("ClassCorridor", [88, G + 3.0, -116], "#a0c0ff", 1.2, 12, active=False),
@@ -451,9 +455,9 @@ def entrance():
         item_panel("ShotgunPanel", shotgun_picture, langs("SHOTGUN: close this to take it in hand", "POMPALI TÜFEK: eline almak için kapat",
                    "ДРОБОВИК: закрой, чтобы взять в руки", "ESCOPETA: cierra para empuñarla", "SCHROTFLINTE: schließen, um sie in die Hand zu nehmen",
                    "FUSIL À POMPE : ferme pour le prendre en main", "霰弹枪：关闭后拿在手中"), [E + "ShotgunpanelFalseVoid"], active=False),
-        icon("DisiplinAnahtarKeyImage", [110, -150], "#8a3018", langs("DISCIPLINE KEY", "DİSİPLİN ANAHTARI", "КЛЮЧ ДИСЦИПЛИНЫ", "LLAVE DISCIPLINA", "DISZIPLINSCHLÜSSEL", "CLÉ DISCIPLINE", "训导室钥匙"), active=True),
-        icon("UstKatAnahtarKeyImage", [110, -212], "#5a40a0", langs("UPPER FLOOR KEY", "ÜST KAT ANAHTARI", "КЛЮЧ ВЕРХ. ЭТАЖА", "LLAVE PISO ALTO", "OBERGESCHOSSSCHLÜSSEL", "CLÉ DE L'ÉTAGE", "楼上钥匙"), active=True),
-        icon("BasementKeyImage", [110, -274], "#7a6a20", langs("BASEMENT KEY", "BODRUM ANAHTARI", "КЛЮЧ ОТ ПОДВАЛА", "LLAVE DEL SÓTANO", "KELLERSCHLÜSSEL", "CLÉ DU SOUS-SOL", "地下室钥匙")),
+        icon("DisiplinAnahtarKeyImage", [115, 200], "#8a3018", langs("DISCIPLINE KEY", "DİSİPLİN ANAHTARI", "КЛЮЧ ДИСЦИПЛИНЫ", "LLAVE DISCIPLINA", "DISZIPLINSCHLÜSSEL", "CLÉ DISCIPLINE", "训导室钥匙"), active=True),
+        icon("UstKatAnahtarKeyImage", [115, 262], "#5a40a0", langs("UPPER FLOOR KEY", "ÜST KAT ANAHTARI", "КЛЮЧ ВЕРХ. ЭТАЖА", "LLAVE PISO ALTO", "OBERGESCHOSSSCHLÜSSEL", "CLÉ DE L'ÉTAGE", "楼上钥匙"), active=True),
+        icon("BasementKeyImage", [115, 324], "#7a6a20", langs("BASEMENT KEY", "BODRUM ANAHTARI", "КЛЮЧ ОТ ПОДВАЛА", "LLAVE DEL SÓTANO", "KELLERSCHLÜSSEL", "CLÉ DU SOUS-SOL", "地下室钥匙")),
         box_caption()]}
     level = dict({
         "KimyaDoorAnim": S + "/ChemistryDoor/Hinge", "MathDoorAnim": S + "/MathDoor/Hinge", "UstDoorAnim": S + "/UpperFloorDoor/Hinge",
@@ -477,7 +481,7 @@ def entrance():
         "zombies": [S + "/Mutants/Lighting/L%d" % i for i in range(4)]})
     rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
         "Player": {"position": [108, G + 0.15, -144.5], "rotation": [0, 0, 0]},
-        "Player/Body/Pivot/Camera": camera(45, [0.035, 0.035, 0.042], 0.055),
+        "Player/Body/Pivot/Camera": camera(45, [0.045, 0.044, 0.052], 0.042),
         "Player/Body": {"LevelSchoolGiris": level, "LightSchooliGiris": lighting, "AmmoWhat": ammo_what("EntranceUI/BoxCaption")},
         "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
         "Systems": {"PauseGAME": {"SoruPanel": "EntranceUI/Hint/Panel"}},
