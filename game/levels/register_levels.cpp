@@ -10,6 +10,7 @@
 #include "game/levels/hospital/register_hospital.h"
 #include "game/levels/house/LevelEv.h"
 #include "game/levels/laboratory/register_laboratory.h"
+#include "game/levels/school/register_school_entrance.h"
 #include "game/levels/sewer/register_sewer.h"
 
 namespace mc {
@@ -26,6 +27,7 @@ void registerLevelComponents() {
     registerLaboratoryComponents();
     registerSewerComponents();
     registerHospitalComponents();
+    registerSchoolEntranceComponents();
 }
 
 }  // namespace mc

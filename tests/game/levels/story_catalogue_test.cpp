@@ -10,6 +10,8 @@
 #include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/city2/LevelSehir2.h"
 #include "game/levels/sewer/LevelSewer.h"
+
+#include "game/levels/school/LevelSchoolGiris.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -78,6 +80,7 @@ struct StoryRows : GameFixture {
         {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
         {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
         {8, [](Scene& s) { first<LevelSewer>(s)->labPassword = 1; }},               // the keypad solved
+        {22, [](Scene& s) { first<LevelSchoolGiris>(s)->UstKatKeyBool = true; }},   // the upper floor key held
     };
     // Rows whose handler plays something before the row's waits begin: the laboratory's meeting
     // (0.1 s, two lines of 5 s and 4 s, each followed by 1 s of empty label).

@@ -88,6 +88,41 @@ TEST(FloorPlan, ReadsTheSewersZonesSpawnsAndMutantsPerState) {
     EXPECT_FALSE(all.navTriangles.empty());
 }
 
+// The school entrance is played from three spawns (22 where the scene starts the player, 24 and 27
+// at the story table's points) and the corridor from its own start; in each state no mutant that
+// stands in the scene then is within sight (30 m) of the player's spawn, so none comes at the
+// player before play begins.
+TEST(FloorPlan, TheSchoolsSpawnsAreReachableEverywhereAndOutOfTheWaitingMutantsSight) {
+    const char* entrance = "12SchoolGiris 1";
+    auto scene = loadShipped(entrance);
+    ASSERT_TRUE(scene);
+    PlanContent all = readPlan(*scene, entrance, 0);
+    ASSERT_EQ(all.spawns.size(), 3u);
+    const std::pair<int, Vec3> spawns[] = {
+        {22, {108.0f, 23.35f, -144.5f}}, {24, {155.455f, 30.0f, -130.0f}}, {27, {131.0f, 23.353f, -131.0f}}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(all.spawns[i].state, spawns[i].first);
+        EXPECT_LT((all.spawns[i].position - spawns[i].second).length(), 0.01f) << spawns[i].first;
+    }
+    for (const char* name : {entrance, "11SchollCorridor"}) {
+        for (int state : statesPlayedIn(name)) {
+            auto inState = loadShipped(name);
+            ASSERT_TRUE(inState);
+            PlanContent plan = readPlan(*inState, name, state);
+            ASSERT_EQ(plan.spawns.size(), 1u);
+            int waiting = 0;
+            for (const auto& [at, active] : plan.mutants) {
+                if (!active) continue;
+                ++waiting;
+                EXPECT_GT((at - plan.spawns[0].position).length(), 30.0f) << name << " state " << state;
+            }
+            if (std::string(name) == entrance) EXPECT_EQ(waiting, 2) << state;
+        }
+        auto built = loadShipped(name);
+        EXPECT_TRUE(checkReachability(*built, name).empty()) << name;
+    }
+}
+
 // A fixture played in state 1: the player on one floor, a door zone on it and another across a
 // gap too wide to cross; only the second is reported.
 TEST(FloorPlan, ReportsAZoneAcrossAGapAndNotOneOnTheSameFloor) {
