@@ -9,6 +9,7 @@
 #include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/city2/LevelSehir2.h"
+#include "game/levels/hospital/LevelHospital1.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -76,6 +77,11 @@ struct StoryRows : GameFixture {
         {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},  // the lever fitted
         {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
         {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
+        {14, [](Scene& s) { first<LevelHospital1>(s)->KeyBool = true; }},           // the upper floor's key held
+    };
+    // A row whose handler is a long sequence (a cutscene) runs this long before the row's waits.
+    const std::map<int, float> sequenceSeconds = {
+        {15, 118.0f},  // the hospital's reunion
     };
 
     Component* levelScript(const StoryTransition& row) {
@@ -107,7 +113,8 @@ TEST_F(StoryRows, EachBuiltRowLeavesItsStateForItsNextScene) {
         const HandlerInfo* handler = Registry::instance().of(*script).handler(row.handler);
         ASSERT_NE(handler, nullptr);
         handler->call(*script, "");
-        int waitFrames = static_cast<int>((row.firstWaitSeconds + row.secondWaitSeconds) * 60.0f) + 30;
+        float sequence = sequenceSeconds.count(row.from) ? sequenceSeconds.at(row.from) : 0.0f;
+        int waitFrames = static_cast<int>((sequence + row.firstWaitSeconds + row.secondWaitSeconds) * 60.0f) + 30;
         frames(waitFrames);
 
         EXPECT_EQ(store->getInt("sn", 0), row.to);
