@@ -9,9 +9,9 @@
 #include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/city2/LevelSehir2.h"
-#include "game/levels/sewer/LevelSewer.h"
-
+#include "game/levels/hospital/LevelHospital1.h"
 #include "game/levels/school/LevelSchoolGiris.h"
+#include "game/levels/sewer/LevelSewer.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -80,11 +80,13 @@ struct StoryRows : GameFixture {
         {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
         {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
         {8, [](Scene& s) { first<LevelSewer>(s)->labPassword = 1; }},               // the keypad solved
+        {14, [](Scene& s) { first<LevelHospital1>(s)->KeyBool = true; }},           // the upper floor's key held
         {22, [](Scene& s) { first<LevelSchoolGiris>(s)->UstKatKeyBool = true; }},   // the upper floor key held
     };
     // Rows whose handler plays something before the row's waits begin: the laboratory's meeting
-    // (0.1 s, two lines of 5 s and 4 s, each followed by 1 s of empty label).
-    const std::map<int, float> playsFirstSeconds = {{10, 11.1f}};
+    // (0.1 s, two lines of 5 s and 4 s, each followed by 1 s of empty label) and the hospital's
+    // reunion cutscene.
+    const std::map<int, float> playsFirstSeconds = {{10, 11.1f}, {15, 118.0f}};
 
     Component* levelScript(const StoryTransition& row) {
         Component* found = nullptr;

@@ -123,6 +123,39 @@ TEST(FloorPlan, TheSchoolsSpawnsAreReachableEverywhereAndOutOfTheWaitingMutantsS
     }
 }
 
+// The hospital's two scenes: a spawn for each of their states, and in state 17 the key's zone is
+// gone with the key while the stairs door and the exit stay.
+TEST(FloorPlan, ReadsTheHospitalsFloorsPerState) {
+    struct Case {
+        const char* scene;
+        int state;
+        Vec3 spawn;
+    };
+    for (const Case& c :
+         {Case{"9Hastahane 1", 14, {0.0f, -5.993f, -2.5f}}, Case{"9Hastahane 1", 17, {25.0f, 7.875f, -2.5f}},
+          Case{"10HastahaneUstKAT 1", 15, {-38.148f, 1.098f, -34.066f}},
+          Case{"10HastahaneUstKAT 1", 16, {-20.0f, 1.098f, -27.407f}}}) {
+        SCOPED_TRACE(c.state);
+        auto scene = loadShipped(c.scene);
+        ASSERT_TRUE(scene);
+        PlanContent plan = readPlan(*scene, c.scene, c.state);
+        ASSERT_EQ(plan.spawns.size(), 1u);
+        EXPECT_NEAR(plan.spawns[0].position.x, c.spawn.x, 1e-3);
+        EXPECT_NEAR(plan.spawns[0].position.z, c.spawn.z, 1e-3);
+        EXPECT_TRUE(plan.navError.empty()) << plan.navError;
+        std::map<std::string, bool> activeByTag;
+        for (const PlanZone& z : plan.zones) activeByTag[z.tag] = activeByTag[z.tag] || z.active;
+        if (c.state == 14 || c.state == 17) {
+            EXPECT_EQ(activeByTag["DoorC"], c.state == 14) << "the key's zone";
+            EXPECT_TRUE(activeByTag["Door1"]);
+            EXPECT_TRUE(activeByTag["Door9"]);
+        } else {
+            for (const char* tag : {"Gun", "Door1", "DoorC", "DoorO", "IronDoor", "Door8", "Lilght11", "Light12"})
+                EXPECT_TRUE(activeByTag[tag]) << tag;
+        }
+    }
+}
+
 // A fixture played in state 1: the player on one floor, a door zone on it and another across a
 // gap too wide to cross; only the second is reported.
 TEST(FloorPlan, ReportsAZoneAcrossAGapAndNotOneOnTheSameFloor) {
