@@ -9,6 +9,7 @@
 #include "game/levels/hints/register_hints.h"
 #include "game/levels/house/LevelEv.h"
 #include "game/levels/laboratory/register_laboratory.h"
+#include "game/levels/school/register_school_upper.h"
 #include "game/levels/sewer/register_sewer.h"
 
 namespace mc {
@@ -24,6 +25,7 @@ void registerLevelComponents() {
     registerCity2Components();
     registerLaboratoryComponents();
     registerSewerComponents();
+    registerSchoolUpperComponents();
 }
 
 }  // namespace mc

@@ -9,6 +9,7 @@
 #include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/city2/LevelSehir2.h"
+#include "game/levels/school/LevelSchoolUstkat.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -73,9 +74,10 @@ T* first(Scene& scene) {
 
 struct StoryRows : GameFixture {
     const std::map<int, std::function<void(Scene&)>> prepare = {
-        {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},  // the lever fitted
-        {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
-        {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
+        {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},    // the lever fitted
+        {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},            // keycard A3 taken
+        {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},                 // the crowbar held
+        {23, [](Scene& s) { first<LevelSchoolUstkat>(s)->basementkeybool = true; }},  // the basement key held
     };
 
     Component* levelScript(const StoryTransition& row) {
