@@ -110,6 +110,9 @@ TEST_F(StoryRows, EachBuiltRowLeavesItsStateForItsNextScene) {
         ASSERT_NE(handler, nullptr);
         handler->call(*script, "");
         int waitFrames = static_cast<int>((row.firstWaitSeconds + row.secondWaitSeconds) * 60.0f) + 30;
+        // A row whose handler is the whole sequence (a cutscene) first plays it out, up to a minute.
+        if (row.trigger == StoryTrigger::SequenceEnds)
+            for (int f = 0; f < 3600 && store->getInt("sn", 0) == row.from; ++f) frames(1);
         frames(waitFrames);
 
         EXPECT_EQ(store->getInt("sn", 0), row.to);
