@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/input_event.h"
+#include "engine/input/mouse_capture.h"
 
 namespace mc {
 
@@ -147,6 +148,17 @@ void ObjectSwitch::describe(Schema<ObjectSwitch>& s) {
         .handler("Toggle", &ObjectSwitch::Toggle);
 }
 
+void CursorWhileShown::describe(Schema<CursorWhileShown>&) {}
+
+void CursorWhileShown::onEnable() { mouseCapture().suspend(); }
+
+// The pause menu's resume gives mouse look back while the panel is still open: free it again.
+void CursorWhileShown::update() {
+    if (mouseCapture().captured()) mouseCapture().suspend();
+}
+
+void CursorWhileShown::onDisable() { mouseCapture().resume(); }
+
 void TabButton::describe(Schema<TabButton>& s) { s.field("page", &TabButton::page); }
 
 void TabButton::update() {
@@ -185,6 +197,7 @@ void registerUiComponents() {
     r.add<ObjectSwitch>();
     r.add<LoadingBar>();
     r.add<TabButton>();
+    r.add<CursorWhileShown>();
 }
 
 }  // namespace mc

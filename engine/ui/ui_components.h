@@ -131,6 +131,16 @@ public:
     }
 };
 
+// A panel that takes the pointer (a keypad, a code panel): while it is shown the mouse is free,
+// whatever captured it meanwhile, and mouse look comes back as it was when the panel goes.
+class CursorWhileShown : public Component {
+    MC_COMPONENT(CursorWhileShown)
+public:
+    void onEnable() override;
+    void update() override;
+    void onDisable() override;
+};
+
 // A tab of a panel with tabs: while its page is open the tab's button shows as the chosen one
 // (the button should be a choice button) and cannot be pressed again.
 class TabButton : public Component {

@@ -95,7 +95,11 @@ bool UiSystem::clickedLastFrame(const Button& button) const {
 std::string UiSystem::labelWithKeyHint(const Button& button, const std::string& text) {
     if (text.empty()) return text;
     for (const std::string& name : button.keys)
-        if (Key k = keyFromName(name); k != Key::Unknown) return keyLabel(k) + "  " + text;
+        if (Key k = keyFromName(name); k != Key::Unknown) {
+            // A key labelled with its own name (a keypad's "1", "ENTER") shows it once.
+            std::string hint = keyLabel(k);
+            return hint == text ? text : hint + "  " + text;
+        }
     return text;
 }
 

@@ -103,8 +103,18 @@ Routine playDialogue(Ref<Text> text, Ref<UiImage> background, Ref<DilNumber> dns
     for (const DialogueLine& line : lines) {
         LevelLabel{text, background}.showLine(dns.get(), *line.speaker, *line.text, line.color, shown);
         co_await wait(line.waitSeconds);
+        if (line.pauseSeconds > 0.0f) {
+            LevelLabel{text, background}.empty(hidden);
+            co_await wait(line.pauseSeconds);
+        }
     }
     LevelLabel{text, background}.empty(hidden);
+}
+
+float dialogueSeconds(const std::vector<DialogueLine>& lines) {
+    float seconds = 0.0f;
+    for (const DialogueLine& l : lines) seconds += l.waitSeconds + l.pauseSeconds;
+    return seconds;
 }
 
 }  // namespace mc

@@ -82,13 +82,18 @@ private:
 };
 
 // One line of a scripted conversation: shown as "SPEAKER; text" in the speaker's colour, then
-// held for its wait.
+// held for its wait. A line with a pause is cleared when its wait is over and the label stays
+// empty for the pause before the next line.
 struct DialogueLine {
     const Message* speaker;
     const Message* text;
     Color color;
     float waitSeconds;
+    float pauseSeconds = 0.0f;
 };
+
+// How long a dialogue runs, its lines' waits and pauses together.
+float dialogueSeconds(const std::vector<DialogueLine>& lines);
 
 // Shows the lines one after another on the message label, each on the shown background, then
 // empties the label. Cinematic mode around it is the caller's (most dialogues enter it first).

@@ -2,10 +2,14 @@
 
 #include "engine/core/reflection.h"
 #include "game/levels/laboratory/ChessPieceView.h"
+#include "game/levels/laboratory/LabPasswordPanelontrol.h"
+#include "game/levels/laboratory/LevelLab.h"
 #include "game/levels/laboratory/LevelLabCorridor.h"
 #include "game/levels/laboratory/LevelLabCorridor1.h"
 #include "game/levels/laboratory/LevelLabCorridorChess.h"
+#include "game/levels/laboratory/LightLabControl.h"
 #include "game/levels/laboratory/LightLabCorridorConrtol.h"
+#include "game/levels/laboratory/PositionLab.h"
 #include "game/levels/laboratory/PositionLabCorridor.h"
 
 namespace mc {
@@ -18,6 +22,11 @@ void registerLaboratoryComponents() {
     r.add<LevelLabCorridorChess>();
     r.add<LightLabCorridorConrtol>();
     r.add<PositionLabCorridor>();
+    // The laboratory behind the bridge.
+    r.add<LevelLab>();
+    r.add<LightLabControl>();
+    r.add<LabPasswordPanelontrol>();
+    r.add<PositionLab>();
 }
 
 }  // namespace mc

@@ -62,6 +62,11 @@ TEST_F(WindowEvents, DeviceEventsBecomeOneStreamWithoutDuplicates) {
     push(e);
     e.key.keysym.scancode = SDL_SCANCODE_F11;
     push(e);
+    // The number pad's digits are the digit row's keys (a keypad on screen takes either).
+    for (SDL_Scancode pad : {SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9}) {
+        e.key.keysym.scancode = pad;
+        push(e);
+    }
     e = {};
     e.type = SDL_KEYUP;
     e.key.keysym.scancode = SDL_SCANCODE_LSHIFT;
@@ -85,6 +90,9 @@ TEST_F(WindowEvents, DeviceEventsBecomeOneStreamWithoutDuplicates) {
         InputEvent::keyDown(Key::W),
         InputEvent::keyDown(Key::Digit0),
         InputEvent::keyDown(Key::F11),
+        InputEvent::keyDown(Key::Digit0),
+        InputEvent::keyDown(Key::Digit1),
+        InputEvent::keyDown(Key::Digit9),
         InputEvent::keyUp(Key::LeftShift),
         InputEvent::fingerUp(0, {fw, fh}),
         InputEvent::quit(),

@@ -282,7 +282,9 @@ TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
     };
     for (const Case& c :
          {Case{{"E", "PadSouth"}, "OPEN", "E  OPEN"}, Case{{"PadSouth", "Tab"}, "GUNS", "TAB  GUNS"},
-          Case{{"Digit3"}, "REVOLVER", "3  REVOLVER"}, Case{{"PadStart"}, "PAUSE", "PAUSE"}, Case{{"E"}, "", ""}}) {
+          Case{{"Digit3"}, "REVOLVER", "3  REVOLVER"}, Case{{"PadStart"}, "PAUSE", "PAUSE"}, Case{{"E"}, "", ""},
+          // A keypad's keys are labelled with their own key: shown once.
+          Case{{"Digit7"}, "7", "7"}, Case{{"Enter"}, "ENTER", "ENTER"}, Case{{"Enter"}, "GİR", "ENTER  GİR"}}) {
         b.keys = c.keys;
         EXPECT_EQ(UiSystem::labelWithKeyHint(b, c.text), c.shown);
     }
