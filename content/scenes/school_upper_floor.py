@@ -153,22 +153,13 @@ icons = [icon("TeacherRoomKeyImage", 0, "#8a7020", "LIBRARY KEY", langs("LIBRARY
          icon("HeadmasterKeycardImage", 1, "#1a6a80", "KEYCARD", langs("KEYCARD", "KART", "КАРТА", "TARJETA", "KARTE", "CARTE", "门卡")),
          icon("BasementKeyImage", 2, "#8a4a20", "BASEMENT KEY", langs("BASEMENT KEY", "BODRUM ANH.", "КЛЮЧ ПОДВАЛА", "LLAVE SÓTANO", "KELLERSCHLÜSSEL", "CLÉ SOUS-SOL", "地下室钥匙"))]
 
-# The headmaster's keypad: eight dots, the ten digit keys (the code's digits on their own
-# handlers, the others on yanlistusVoid), Enter and the close key; the keyboard's digits, Enter and
-# Esc press them.
+# The headmaster's keypad, the kit's panel with eight dots: the code's digits on their own
+# handlers, the others on yanlistusVoid; the keyboard's digits, Enter and Esc press them.
 names = ["Sifir", "Bir", "Iki", "Uc", "Dort", "Bes", "Alti", "Yedi", "Sekiz", "Dokuz"]
-dots = [{"name": "Dot%d" % i, "active": False, "components": [rect([-210 + 60 * i, -190], [34, 34]), {"type": "Image", "color": "#ff3030", "shape": "rounded", "raycastTarget": False}]} for i in range(8)]
-sockets = [picture("Socket%d" % i, [-210 + 60 * i, -190], [38, 38], "#30181a") for i in range(8)]
-keys = []
-for d in range(10):
-    col, row = ((d - 1) % 3, (d - 1) // 3) if d else (1, 3)
-    handler = names[d] if str(d) in CODE else "yanlistusVoid"
-    keys.append(button("Key%d" % d, [-110 + 110 * col, -100 + 82 * row], [96, 70], "#2a2c30", [L + handler], str(d), None, fsize=34, keys=["Digit%d" % d]))
-keys.append(button("Enter", [220, 60], [150, 150], "#1a4a20", [L + "EnterButton"], "ENTER", langs("ENTER", "GİR", "ВВОД", "INTRO", "EINGABE", "ENTRÉE", "确认"), fsize=24, keys=["Enter"]))
-keys.append(button("Close", [220, 200], [150, 60], "#4a1414", [L + "PasswordPanelOff"], "CLOSE", CLOSE, fsize=22, keys=["Escape"]))
-keypad = {"name": "PasswordPanel", "active": False, "components": [rect([0, 0], [640, 560]), {"type": "Image", "color": "#101214f4", "shape": "rounded"}], "children": [
-    {"name": "Title", "components": [rect([0, -245], [600, 40]), {"type": "Text", "text": "HEADMASTER ROOM", "fontSize": 26, "color": "#ff9070", "alignment": "center"},
-                                     translated(langs("HEADMASTER ROOM", "MÜDÜR ODASI", "КАБИНЕТ ДИРЕКТОРА", "DESPACHO DEL DIRECTOR", "DIREKTORZIMMER", "BUREAU DU DIRECTEUR", "校长室"))]}] + sockets + dots + keys}
+keypad_keys = {"key%d" % d: (names[d] if str(d) in CODE else "yanlistusVoid") for d in range(10)}
+keypad = {"prefab": "kit/keypad_panel", "name": "PasswordPanel", "overrides": {".": {"active": False}},
+          "with": dict({"script": "Rig/Player/Body/LevelSchoolUstkat", "enter": "EnterButton", "close": "PasswordPanelOff", "dots": len(CODE)}, **keypad_keys)}
+KP = UI + "/PasswordPanel"
 
 ui = {"name": UI, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
     {"name": "Hands", "children": hands}, hint(UI, "SoruOkulUstkat"),
@@ -180,7 +171,7 @@ level = {"TeacherKey": "Upper/Items/LibraryKey", "HeadmasterKey": "Upper/Items/K
          "TeacherRoomKeyImage": UI + "/TeacherRoomKeyImage", "HeadmasterKeycardImage": UI + "/HeadmasterKeycardImage", "BasementKeyImage": UI + "/BasementKeyImage",
          "TeacheDoorAnim": "Upper/TeachersDoor/Hinge", "HeadmasterDoorAnim": "Upper/HeadmasterDoor/Hinge",
          "PasswordPanel": UI + "/PasswordPanel", "PasswordPanelCollider": "Upper/Items/KeypadZone",
-         "PasswordNokta": [UI + "/PasswordPanel/Dot%d" % i for i in range(8)],
+         "PasswordNokta": [KP + "/Pad/Display/D%d/Lit" % i for i in range(8)],
          "keys": ["Upper/Items/TeachersAmmo", "Upper/Items/HeadmasterAmmo"],
          "Zombies": ["Upper/Mutants/Teachers0", "Upper/Mutants/Teachers1", "Upper/Mutants/Headmaster0"],
          "Sublitle": "Rig/HUD/Message", "SublitleImage": "Rig/HUD/Message", "ActionText": "Rig/HUD/Caption", "ActionImage": "Rig/HUD/Caption",
