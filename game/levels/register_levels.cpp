@@ -11,6 +11,7 @@
 #include "game/levels/house/LevelEv.h"
 #include "game/levels/laboratory/register_laboratory.h"
 #include "game/levels/school/register_school_entrance.h"
+#include "game/levels/school/register_school_upper.h"
 #include "game/levels/sewer/register_sewer.h"
 
 namespace mc {
@@ -28,6 +29,7 @@ void registerLevelComponents() {
     registerSewerComponents();
     registerHospitalComponents();
     registerSchoolEntranceComponents();
+    registerSchoolUpperComponents();
 }
 
 }  // namespace mc

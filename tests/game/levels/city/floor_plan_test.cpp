@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,6 +66,32 @@ TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
     ASSERT_EQ(six.spawns.size(), 1u);
     for (const PlanZone& z : six.zones)
         if (z.tag == "DoorC") EXPECT_FALSE(z.active) << z.path;
+}
+
+// The school's upper floor starts where the scene puts the player (state 23); the basement has the
+// scene's own start in state 25 and the story table's point in 26, where the reunion's zone is gone.
+TEST(FloorPlan, ReadsTheSchoolUpperFloorAndBasementByState) {
+    auto upper = loadShipped("13SchoolUstKat");
+    ASSERT_TRUE(upper);
+    PlanContent up = readPlan(*upper, "13SchoolUstKat", 23);
+    ASSERT_EQ(up.spawns.size(), 1u);
+    EXPECT_NEAR(up.spawns[0].position.y, 34.0f, 1e-3);
+    for (const char* tag : {"Door1", "Door2", "Door3", "Door4", "Door5", "Door6", "Door7", "Door8"})
+        EXPECT_EQ(std::count_if(up.zones.begin(), up.zones.end(), [&](const PlanZone& z) { return z.tag == tag; }), 1)
+            << tag;
+
+    auto basement = loadShipped("14SchoolBodrum");
+    ASSERT_TRUE(basement);
+    PlanContent both = readPlan(*basement, "14SchoolBodrum", 0);
+    ASSERT_EQ(both.spawns.size(), 2u);
+    EXPECT_EQ(both.spawns[0].state, 25);
+    EXPECT_EQ(both.spawns[1].state, 26);
+    EXPECT_NEAR(both.spawns[1].position.z, -106.5f, 1e-3);
+    EXPECT_GT(distance(both.spawns[0].position, both.spawns[1].position), 20.0f) << "state 25 starts at the stairs";
+    auto again = loadShipped("14SchoolBodrum");
+    PlanContent six = readPlan(*again, "14SchoolBodrum", 26);
+    for (const PlanZone& z : six.zones)
+        if (z.tag == "Door6") EXPECT_FALSE(z.active) << z.path;
 }
 
 // The sewer keeps what its story needs in each state: the five things to use, the twelve lighting
