@@ -2,45 +2,13 @@
 # Writes the school's corridor and entrance floor: school_corridor.json ("11SchollCorridor", story
 # states 21 and 28) and school_entrance.json ("12SchoolGiris 1", states 22, 24 and 27), greyboxes
 # from the level kit with their zones, lights, mutants, interact buttons, panels and the ending.
-# Usage (from the repository root):
+# Built with the school's kit beside it (school_kit.py). Usage (from the repository root):
 #   python3 content/scenes/school_scenes.py content/scenes
-import json
 import os
 import sys
 
-
-def box(name, pos, scale, color, collider=True, emissive=False, active=True):
-    mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
-    if emissive:
-        mesh["emissive"] = True
-    comps = [mesh]
-    if collider:
-        comps.append({"type": "BoxCollider", "size": [1, 1, 1]})
-    o = {"name": name, "position": pos, "scale": scale, "components": comps}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def zone(name, tag, pos, size, active=True):
-    o = {"name": name, "tag": tag, "position": pos, "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}]}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def light(name, pos, color, intensity=1.4, rng=9, active=True):
-    o = {"name": name, "position": pos, "components": [{"type": "LightSource", "kind": "point", "color": color, "intensity": intensity, "range": rng}]}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def mutant(name, pos, rot=0, prefab="mutant", active=False):
-    o = {"prefab": prefab, "name": name, "position": pos, "rotation": [0, rot, 0]}
-    if not active:
-        o["overrides"] = {".": {"active": False}}
-    return o
+# The school's shared pieces (boxes, zones, lights, mutants, rect transforms, the seven languages, writing).
+from school_kit import CLOSE, HINT, box, langs, light, mutant, rect, stretch, write, zone
 
 
 def floor(name, x0, x1, z0, z1, y, color):
@@ -80,18 +48,6 @@ def wall_z(name, x, z0, z1, y, h, color, gaps=()):
         out.append({"prefab": "kit/wall", "name": "%s%d" % (name, i), "position": [x, y, (z + z1) / 2], "rotation": [0, 90, 0],
                     "with": {"length": z1 - z, "height": h, "color": color}})
     return out
-
-
-def rect(pos, size, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "position": pos, "size": size}
-
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]}
-
-
-def langs(en, tr, ru, es, de, fr, zh):
-    return {"Ingilizce": en, "Turkcee": tr, "Ruski": ru, "Ispanyolca": es, "Almanca": de, "Fransizca": fr, "Cince": zh}
 
 
 def text(name, pos, size, tr, fsize=26, color="#e8e0d0", amin=(0.5, 0.5), amax=(0.5, 0.5)):
@@ -149,8 +105,6 @@ def item_panel(name, picture, caption_tr, onclick, active=True):
     return o
 
 
-CLOSE = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERMER", "关闭")
-HINT = langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示")
 OPEN_DOOR = langs("OPEN THE DOOR", "KAPIYI AÇ", "ОТКРЫТЬ ДВЕРЬ", "ABRIR LA PUERTA", "TÜR ÖFFNEN", "OUVRIR LA PORTE", "开门")
 TAKE_KEY = langs("TAKE THE KEY", "ANAHTARI AL", "ВЗЯТЬ КЛЮЧ", "COGER LA LLAVE", "SCHLÜSSEL NEHMEN", "PRENDRE LA CLÉ", "拿钥匙")
 
@@ -175,14 +129,9 @@ def camera(far, ambient, fog):
                        "fogColor": [0.012, 0.012, 0.018, 1], "fogDensity": fog}}
 
 
-def write(path, head, scene):
-    with open(path, "w") as f:
-        f.write(head + json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
-
-
 # ---- "11SchollCorridor" --------------------------------------------------------------------------
-# The walled passage from door A1 (south end, z -2) to the school's front door (north end, z 44),
-# six metres wide; the player starts just inside door A1 facing the school.
+# The walled passage from door A1 (south end, z -2) to the school's front door (north end, z 46),
+# eight metres wide; the player starts just inside door A1 facing the school.
 def corridor():
     BRICK, PAVE = "#3a2e2a", "#24221f"
     L = "Rig/Player/Body/LevelSchoolCorridor."
