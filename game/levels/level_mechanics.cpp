@@ -15,6 +15,17 @@ void LevelLabel::showFixed(const std::string& fixed, Color shown) const {
     if (text) text->text = fixed;
 }
 
+void LevelLabel::showLine(const DilNumber* dns, const Message& speaker, const Message& words, Color speakerColor,
+                          Color shown) const {
+    if (background) background->color = shown;
+    std::optional<std::string> who = localise(dns, speaker.english());
+    std::optional<std::string> said = localise(dns, words.english());
+    if (text && who && said) {
+        text->text = *who + "; " + *said;
+        text->color = speakerColor;
+    }
+}
+
 void LevelLabel::empty(Color hidden) const {
     if (text) text->text.clear();
     if (background) background->color = hidden;
@@ -98,13 +109,7 @@ void CinematicRig::leave() {
 Routine playDialogue(Ref<Text> text, Ref<UiImage> background, Ref<DilNumber> dns, std::vector<DialogueLine> lines,
                      Color shown, Color hidden) {
     for (const DialogueLine& line : lines) {
-        if (background) background->color = shown;
-        std::optional<std::string> speaker = localise(dns.get(), line.speaker->english());
-        std::optional<std::string> words = localise(dns.get(), line.text->english());
-        if (text && speaker && words) {
-            text->text = *speaker + "; " + *words;
-            text->color = line.color;
-        }
+        LevelLabel{text, background}.showLine(dns.get(), *line.speaker, *line.text, line.color, shown);
         co_await wait(line.waitSeconds);
         if (line.pauseSeconds > 0.0f) {
             LevelLabel{text, background}.empty(hidden);

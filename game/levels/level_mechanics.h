@@ -27,6 +27,9 @@ struct LevelLabel {
     void showMessage(const DilNumber* dns, const Message& message, Color shown) const;
     // Writes a text that is the same in every language (a room's name) on the shown background.
     void showFixed(const std::string& fixed, Color shown) const;
+    // One line of a conversation, "SPEAKER; text" in the chosen language, in the speaker's colour.
+    void showLine(const DilNumber* dns, const Message& speaker, const Message& words, Color speakerColor,
+                  Color shown) const;
     void empty(Color hidden) const;
 };
 

@@ -7,8 +7,11 @@
 #include "game/levels/city/register_city.h"
 #include "game/levels/city2/register_city2.h"
 #include "game/levels/hints/register_hints.h"
+#include "game/levels/hospital/register_hospital.h"
 #include "game/levels/house/LevelEv.h"
 #include "game/levels/laboratory/register_laboratory.h"
+#include "game/levels/school/register_school_entrance.h"
+#include "game/levels/school/register_school_upper.h"
 #include "game/levels/sewer/register_sewer.h"
 
 namespace mc {
@@ -24,6 +27,9 @@ void registerLevelComponents() {
     registerCity2Components();
     registerLaboratoryComponents();
     registerSewerComponents();
+    registerHospitalComponents();
+    registerSchoolEntranceComponents();
+    registerSchoolUpperComponents();
 }
 
 }  // namespace mc

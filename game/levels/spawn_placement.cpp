@@ -14,24 +14,29 @@ const SpawnRow* SpawnPlacement::currentRow() const {
     return nullptr;
 }
 
-SpawnRow SpawnPlacement::storyRow(int state, std::function<void()> adjust) const {
-    const StorySpawnPoint* point = storySpawnPoint(state, typeName());
+SpawnRow storySpawnRow(int state, const char* component, std::function<void()> adjust) {
+    const StorySpawnPoint* point = storySpawnPoint(state, component);
     if (!point) {
-        log::error(std::string(typeName()) + ": the story table has no spawn point in state " + std::to_string(state));
+        log::error(std::string(component) + ": the story table has no spawn point in state " + std::to_string(state));
         return {0, {}, std::nullopt, nullptr};  // state 0 is no story state: the row never applies
     }
     return {state, point->position, point->facingDegrees, std::move(adjust)};
 }
 
-void SpawnPlacement::fixedUpdate() {
-    const SpawnRow* row = currentRow();
-    if (!row) return;
-    if (GameObject* player = PlayerTransform.get()) {
-        player->transform.setPosition(row->position);
-        if (row->facingDegrees)
-            player->transform.setRotation(Quat::fromEulerDegrees({0.0f, *row->facingDegrees, 0.0f}));
+void applySpawnRow(const SpawnRow& row, GameObject* player) {
+    if (player) {
+        player->transform.setPosition(row.position);
+        if (row.facingDegrees) player->transform.setRotation(Quat::fromEulerDegrees({0.0f, *row.facingDegrees, 0.0f}));
     }
-    if (row->adjust) row->adjust();
+    if (row.adjust) row.adjust();
+}
+
+SpawnRow SpawnPlacement::storyRow(int state, std::function<void()> adjust) const {
+    return storySpawnRow(state, typeName(), std::move(adjust));
+}
+
+void SpawnPlacement::fixedUpdate() {
+    if (const SpawnRow* row = currentRow()) applySpawnRow(*row, PlayerTransform.get());
 }
 
 }  // namespace mc

@@ -50,6 +50,12 @@ private:
     std::vector<SpawnRow> rows_;
 };
 
+// The row of `state` at the point the story table gives `component`, with `adjust`; a state the
+// table has no point for gives a row that never applies (and says so in the log).
+SpawnRow storySpawnRow(int state, const char* component, std::function<void()> adjust = nullptr);
+// Puts the player at the row's position (and facing) and applies its adjustments.
+void applySpawnRow(const SpawnRow& row, GameObject* player);
+
 // Describes the shared fields on a concrete spawn component's schema.
 template <class T>
 void describeSpawnFields(Schema<T>& s) {

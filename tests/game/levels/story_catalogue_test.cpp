@@ -9,6 +9,10 @@
 #include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/apartment/LevelBodrum.h"
 #include "game/levels/city2/LevelSehir2.h"
+#include "game/levels/hospital/LevelHospital1.h"
+#include "game/levels/school/LevelSchoolGiris.h"
+#include "game/levels/school/LevelSchoolUstkat.h"
+#include "game/levels/sewer/LevelSewer.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -73,13 +77,18 @@ T* first(Scene& scene) {
 
 struct StoryRows : GameFixture {
     const std::map<int, std::function<void(Scene&)>> prepare = {
-        {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},  // the lever fitted
-        {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},          // keycard A3 taken
-        {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},               // the crowbar held
+        {3, [](Scene& s) { first<LevelApertmentControl>(s)->State4Bool = true; }},    // the lever fitted
+        {4, [](Scene& s) { first<LevelBodrum>(s)->LevelEndBool = true; }},            // keycard A3 taken
+        {7, [](Scene& s) { first<LevelSehir2>(s)->Crowbarint = 1; }},                 // the crowbar held
+        {8, [](Scene& s) { first<LevelSewer>(s)->labPassword = 1; }},                 // the keypad solved
+        {14, [](Scene& s) { first<LevelHospital1>(s)->KeyBool = true; }},             // the upper floor's key held
+        {22, [](Scene& s) { first<LevelSchoolGiris>(s)->UstKatKeyBool = true; }},     // the upper floor key held
+        {23, [](Scene& s) { first<LevelSchoolUstkat>(s)->basementkeybool = true; }},  // the basement key held
     };
     // Rows whose handler plays something before the row's waits begin: the laboratory's meeting
-    // (0.1 s, two lines of 5 s and 4 s, each followed by 1 s of empty label).
-    const std::map<int, float> playsFirstSeconds = {{10, 11.1f}};
+    // (0.1 s, two lines of 5 s and 4 s, each followed by 1 s of empty label), the hospital's
+    // reunion cutscene and the school basement's (27.5 s).
+    const std::map<int, float> playsFirstSeconds = {{10, 11.1f}, {15, 118.0f}, {25, 27.5f}};
 
     Component* levelScript(const StoryTransition& row) {
         Component* found = nullptr;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/game_app.h"
 #include "app/plan.h"
@@ -82,6 +84,121 @@ TEST(FloorPlan, ReadsTheLaboratorysTwoSpawnsOnItsTwoFloors) {
         PlanContent plan = readPlan(*inState, "8Lab", state);
         for (const PlanZone& z : plan.zones)
             if (z.tag == "Door7") EXPECT_EQ(z.active, state == 11) << z.path;
+    }
+}
+
+// The school's upper floor starts where the scene puts the player (state 23); the basement has the
+// scene's own start in state 25 and the story table's point in 26, where the reunion's zone is gone.
+TEST(FloorPlan, ReadsTheSchoolUpperFloorAndBasementByState) {
+    auto upper = loadShipped("13SchoolUstKat");
+    ASSERT_TRUE(upper);
+    PlanContent up = readPlan(*upper, "13SchoolUstKat", 23);
+    ASSERT_EQ(up.spawns.size(), 1u);
+    EXPECT_NEAR(up.spawns[0].position.y, 34.0f, 1e-3);
+    for (const char* tag : {"Door1", "Door2", "Door3", "Door4", "Door5", "Door6", "Door7", "Door8"})
+        EXPECT_EQ(std::count_if(up.zones.begin(), up.zones.end(), [&](const PlanZone& z) { return z.tag == tag; }), 1)
+            << tag;
+
+    auto basement = loadShipped("14SchoolBodrum");
+    ASSERT_TRUE(basement);
+    PlanContent both = readPlan(*basement, "14SchoolBodrum", 0);
+    ASSERT_EQ(both.spawns.size(), 2u);
+    EXPECT_EQ(both.spawns[0].state, 25);
+    EXPECT_EQ(both.spawns[1].state, 26);
+    EXPECT_NEAR(both.spawns[1].position.z, -106.5f, 1e-3);
+    EXPECT_GT(distance(both.spawns[0].position, both.spawns[1].position), 20.0f) << "state 25 starts at the stairs";
+    auto again = loadShipped("14SchoolBodrum");
+    PlanContent six = readPlan(*again, "14SchoolBodrum", 26);
+    for (const PlanZone& z : six.zones)
+        if (z.tag == "Door6") EXPECT_FALSE(z.active) << z.path;
+}
+
+// The sewer keeps what its story needs in each state: the five things to use, the twelve lighting
+// zones, the twenty-four mutants of the lighting script and the pair that waits from the start,
+// and its three spawns; in state 13 the player starts in T3 by the hospital door.
+TEST(FloorPlan, ReadsTheSewersZonesSpawnsAndMutantsPerState) {
+    auto scene = loadShipped("6Sewer");
+    ASSERT_TRUE(scene);
+    PlanContent all = readPlan(*scene, "6Sewer", 0);
+    ASSERT_EQ(all.spawns.size(), 3u);  // states 8, 13 and 18
+    EXPECT_EQ(all.spawns[1].state, 13);
+    EXPECT_NEAR(all.spawns[1].position.x, -102.3f, 1e-3);
+    std::map<std::string, int> tags;
+    for (const PlanZone& z : all.zones) ++tags[z.tag];
+    for (const char* use : {"Door1", "DoorC", "DoorO", "Door2", "Door9"}) EXPECT_EQ(tags[use], 1) << use;
+    int lighting = 0;
+    for (const auto& [tag, n] : tags) lighting += (tag.rfind("Light", 0) == 0 || tag == "Lilght11") ? n : 0;
+    EXPECT_EQ(lighting, 12);
+    EXPECT_GE(tags["water"], 4) << "the tunnels wade";
+    EXPECT_EQ(all.mutants.size(), 24u + 2u);
+    EXPECT_FALSE(all.navTriangles.empty());
+}
+
+// The school entrance is played from three spawns (22 where the scene starts the player, 24 and 27
+// at the story table's points) and the corridor from its own start; in each state no mutant that
+// stands in the scene then is within sight (30 m) of the player's spawn, so none comes at the
+// player before play begins.
+TEST(FloorPlan, TheSchoolsSpawnsAreReachableEverywhereAndOutOfTheWaitingMutantsSight) {
+    const char* entrance = "12SchoolGiris 1";
+    auto scene = loadShipped(entrance);
+    ASSERT_TRUE(scene);
+    PlanContent all = readPlan(*scene, entrance, 0);
+    ASSERT_EQ(all.spawns.size(), 3u);
+    const std::pair<int, Vec3> spawns[] = {
+        {22, {108.0f, 23.35f, -144.5f}}, {24, {155.455f, 30.0f, -130.0f}}, {27, {131.0f, 23.353f, -131.0f}}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(all.spawns[i].state, spawns[i].first);
+        EXPECT_LT((all.spawns[i].position - spawns[i].second).length(), 0.01f) << spawns[i].first;
+    }
+    for (const char* name : {entrance, "11SchollCorridor"}) {
+        for (int state : statesPlayedIn(name)) {
+            auto inState = loadShipped(name);
+            ASSERT_TRUE(inState);
+            PlanContent plan = readPlan(*inState, name, state);
+            ASSERT_EQ(plan.spawns.size(), 1u);
+            int waiting = 0;
+            for (const auto& [at, active] : plan.mutants) {
+                if (!active) continue;
+                ++waiting;
+                EXPECT_GT((at - plan.spawns[0].position).length(), 30.0f) << name << " state " << state;
+            }
+            if (std::string(name) == entrance) EXPECT_EQ(waiting, 2) << state;
+        }
+        auto built = loadShipped(name);
+        EXPECT_TRUE(checkReachability(*built, name).empty()) << name;
+    }
+}
+
+// The hospital's two scenes: a spawn for each of their states, and in state 17 the key's zone is
+// gone with the key while the stairs door and the exit stay.
+TEST(FloorPlan, ReadsTheHospitalsFloorsPerState) {
+    struct Case {
+        const char* scene;
+        int state;
+        Vec3 spawn;
+    };
+    for (const Case& c :
+         {Case{"9Hastahane 1", 14, {0.0f, -5.993f, -2.5f}}, Case{"9Hastahane 1", 17, {25.0f, 7.875f, -2.5f}},
+          Case{"10HastahaneUstKAT 1", 15, {-38.148f, 1.098f, -34.066f}},
+          Case{"10HastahaneUstKAT 1", 16, {-20.0f, 1.098f, -27.407f}}}) {
+        SCOPED_TRACE(c.state);
+        auto scene = loadShipped(c.scene);
+        ASSERT_TRUE(scene);
+        PlanContent plan = readPlan(*scene, c.scene, c.state);
+        ASSERT_EQ(plan.spawns.size(), 1u);
+        EXPECT_NEAR(plan.spawns[0].position.x, c.spawn.x, 1e-3);
+        EXPECT_NEAR(plan.spawns[0].position.z, c.spawn.z, 1e-3);
+        EXPECT_TRUE(plan.navError.empty()) << plan.navError;
+        std::map<std::string, bool> activeByTag;
+        for (const PlanZone& z : plan.zones) activeByTag[z.tag] = activeByTag[z.tag] || z.active;
+        if (c.state == 14 || c.state == 17) {
+            EXPECT_EQ(activeByTag["DoorC"], c.state == 14) << "the key's zone";
+            EXPECT_TRUE(activeByTag["Door1"]);
+            EXPECT_TRUE(activeByTag["Door9"]);
+        } else {
+            for (const char* tag : {"Gun", "Door1", "DoorC", "DoorO", "IronDoor", "Door8", "Lilght11", "Light12"})
+                EXPECT_TRUE(activeByTag[tag]) << tag;
+        }
     }
 }
 

@@ -1,0 +1,16 @@
+#include "game/levels/hospital/PositionHospitaUstKat.h"
+
+#include "game/levels/level_mechanics.h"
+
+namespace mc {
+
+void PositionHospitaUstKat::describe(Schema<PositionHospitaUstKat>& s) {
+    describeSpawnFields(s);
+    s.field("bullets", &PositionHospitaUstKat::bullets);
+}
+
+std::vector<SpawnRow> PositionHospitaUstKat::rows() {
+    return {storyRow(15), storyRow(16, [this] { setActive(bullets, false); })};
+}
+
+}  // namespace mc

@@ -1,0 +1,45 @@
+#pragma once
+// The basement's lighting zones: the entrance hall, the gym, the lower corridor, the two changing
+// rooms and the boiler room light up as the player walks in, with their furniture groups
+// (`doors`). In state 25 three mutants wake on the way in and the son is put in his hiding place
+// as the player nears it; in state 26, walking out with him, he speaks at two of the zones.
+#include <vector>
+
+#include "game/levels/level_script.h"
+#include "game/levels/lighting_zones.h"
+
+namespace mc {
+
+class LightSchoolBasement : public LevelScript {
+    MC_COMPONENT(LightSchoolBasement)
+public:
+    Ref<GameObject> GirisLight, SporSalonLight, AltCorridorLight, ErkekSoyunmaLight, KizSoyunmaLight, KazanLight;
+    std::vector<Ref<GameObject>> doors;    // five furniture groups
+    std::vector<Ref<GameObject>> zombies;  // three, released in state 25
+    bool z1bool = true, z2bool = true;
+    bool z3bool = true;  // guards doors element 1
+    Ref<GameObject> Sergio1;
+    bool subbool1 = true, subbool2 = true;  // each of the son's lines of state 26 plays once
+    Color SergioSublitleColor{0.7f, 0.85f, 1.0f, 1.0f};
+    Color JohnSublitleColor{1.0f, 0.92f, 0.75f, 1.0f};
+    // Sublitle/SublitleImage with SublitleIamgeTrue/False, DNS and scs are the level script's
+    // shared fields.
+
+    void start() override;
+    void onTriggerStay(const Contact& zone) override;
+
+    Routine SublitleFalseIE();
+    Routine SublitleState25IE();
+
+protected:
+    Routine clearing() override { return SublitleFalseIE(); }
+
+private:
+    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    void say(const Message& speaker, const Message& words, Color color) {
+        messageLabel().showLine(languageFlags.get(), speaker, words, color, shownColor);
+    }
+    LightingZones zones_;
+};
+
+}  // namespace mc
