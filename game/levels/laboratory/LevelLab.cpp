@@ -110,7 +110,10 @@ Routine LevelLab::PosisitonLabOffIE() {
 void LevelLab::onTriggerStay(const Contact& zone) {
     const std::string& tag = zone.tag();
     dispatchZone(tag);
-    if (tag == "Door9") {
+    // The zone goes with its first step; the meeting is started once even if a second contact with
+    // it is reported in that same step.
+    if (tag == "Door9" && !meetingStarted_) {
+        meetingStarted_ = true;
         setActive(State11Collider, false);
         startRoutine(scsIE());
     }

@@ -82,6 +82,7 @@ private:
     CinematicRig cinematicRig();
     void paintControls(size_t element, size_t colour);
     bool inConversation_ = false;  // the rooms' names stay off the caption label meanwhile
+    bool meetingStarted_ = false;
 };
 
 }  // namespace mc

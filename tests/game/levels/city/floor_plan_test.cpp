@@ -68,6 +68,25 @@ TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
         if (z.tag == "DoorC") EXPECT_FALSE(z.active) << z.path;
 }
 
+// The laboratory: the entrance hall's spawn of state 10 and the researcher's room's of state 11,
+// whose set-up zone only that state switches on; both floors are one walkable mesh.
+TEST(FloorPlan, ReadsTheLaboratorysTwoSpawnsOnItsTwoFloors) {
+    auto scene = loadShipped("8Lab");
+    ASSERT_TRUE(scene);
+    PlanContent all = readPlan(*scene, "8Lab", 0);
+    ASSERT_EQ(all.spawns.size(), 2u);
+    EXPECT_EQ(all.spawns[0].state, 10);
+    EXPECT_NEAR(all.spawns[0].position.y, -2.36f, 1e-3);
+    EXPECT_EQ(all.spawns[1].state, 11);
+    EXPECT_NEAR(all.spawns[1].position.y, 1.19f, 1e-3);
+    for (int state : {10, 11}) {
+        auto inState = loadShipped("8Lab");
+        PlanContent plan = readPlan(*inState, "8Lab", state);
+        for (const PlanZone& z : plan.zones)
+            if (z.tag == "Door7") EXPECT_EQ(z.active, state == 11) << z.path;
+    }
+}
+
 // The school's upper floor starts where the scene puts the player (state 23); the basement has the
 // scene's own start in state 25 and the story table's point in 26, where the reunion's zone is gone.
 TEST(FloorPlan, ReadsTheSchoolUpperFloorAndBasementByState) {
