@@ -310,7 +310,7 @@ upper_lights = [
   lamp("DoctorSickRoom2", [-3, U + 3.3, -23], COLD, 1.2, 9, active=False), lamp("DoctorDoctorRoom", [-18, U + 3.3, -25], WARM, 1.5, 10, active=False),
   # The start-up lights: the doctor's lamp burns in state 15; in state 16 the way back is lit instead.
   lamp("DoctorCorridorLight", [-14, U + 3.1, -34], WARM, 1.3, 10, active=False), lamp("DoctorSickRoom2Light", [-5, U + 3.3, -20], COLD, 1.1, 8, active=False),
-  lamp("DoctorRoomLight", [-20, U + 3.0, -26], "#ffb070", 1.4, 9), lamp("GirisLight", [-40, U + 3.3, -38], WARM, 1.0, 8),
+  lamp("DoctorRoomLight", [-19, U + 3.0, -25.5], "#ffb070", 2.0, 10), lamp("GirisLight", [-40, U + 3.3, -38], WARM, 1.0, 8),
   lamp("StairsGlow", [-43, U + 2.7, -34], GREEN, 1.0, 5), lamp("DoctorDoorGlow", [-11, U + 2.7, -25], "#ff6050", 1.0, 5),
 ]
 upper_zones = [
@@ -359,9 +359,6 @@ upper_hands = [
 ]
 upper_ui = {"name": UUI, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
   {"name": "Hands", "children": upper_hands}, box_caption(),
-  {"name": "Bars", "active": False, "children": [
-      {"name": "Top", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "position": [0, -45], "size": [0, 90]}, {"type": "Image", "color": "#000000", "raycastTarget": False}]},
-      {"name": "Bottom", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "position": [0, 45], "size": [0, 90]}, {"type": "Image", "color": "#000000", "raycastTarget": False}]}]},
   # At his last line: the photograph of his son that he carries.
   {"name": "SergioPhoto", "active": False, "components": [rect([380, 40], [220, 280]), {"type": "Image", "color": "#e8e0c8", "shape": "rect", "raycastTarget": False}], "children": [
       {"name": "Picture", "components": [rect([0, 10], [190, 230]), {"type": "Image", "color": "#6a8aa8", "shape": "rect", "raycastTarget": False}]},
@@ -371,8 +368,12 @@ upper_ui = {"name": UUI, "components": [{"type": "Canvas", "referenceResolution"
   {"name": "Fade", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]},
                                   {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Animator", "bools": ["karar"]},
                                   {"type": "CutSceneFade", "animator": UUI + "/Fade", "parameter": "karar", "seconds": 1.0}]}]}
+# The cutscene's black bars, under the HUD so the subtitles stay readable over them.
+cut_bars = {"name": "CutSceneBars", "active": False, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 1}], "children": [
+      {"name": "Top", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "position": [0, -45], "size": [0, 90]}, {"type": "Image", "color": "#000000", "raycastTarget": False}]},
+      {"name": "Bottom", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "position": [0, 45], "size": [0, 90]}, {"type": "Image", "color": "#000000", "raycastTarget": False}]}]}
 controls = ["Rig/Player/HUD/JoyStick", "Rig/Player/HUD/LookField", "Rig/HUD/WeaponButtons", "Rig/HUD/WeaponsButton", "Rig/HUD/MermiTextGO",
-            "Rig/HUD/SarjorTextGO", "Rig/HUD/Message", UUI + "/Bars", "Rig/Grenades/HUD", "Rig/HealthHud/Canvas/HealthIcon",
+            "Rig/HUD/SarjorTextGO", "Rig/HUD/Message", "CutSceneBars", "Rig/Grenades/HUD", "Rig/HealthHud/Canvas/HealthIcon",
             UUI + "/SergioPhoto", "Rig/HealthHud/Canvas/HealtTextGO", "Rig/Player/HUD/Sensitivity", "Rig/Player/HUD/RifleCrosshair",
             "Rig/Player/HUD/ShotgunCrosshair", "Rig/Player/HUD/FlashlightButton", "Rig/HUD/SensitivityCaption", "Rig/HUD/MermiReklamButton",
             "Rig/HUD/ReloadBar", "Rig/HUD/ShotDelay", UUI + "/Hands", "Rig/HUD/Caption", UUI + "/BoxCaption", "Rig/HUD/PauseButton",
@@ -402,7 +403,7 @@ upper_scene = {"objects": [
       ["Rig/Player/Body/LevelHospital2.positionfalseVoid", "Rig/Player/Body/LevelHospital2.State17DoorsOpening"], UUI,
       {"Systems": {"PauseGAME": {"HudCanvases": ["Rig/Player/HUD", "Rig/HUD", "Rig/Grenades/HUD", "Rig/HealthHud/Canvas", UUI]}}, "Ads": {"AdController": {}}}),
   {"name": "UpperScripts", "components": [pos2]},
-  {"name": "Hospital", "children": upper}, upper_ui]}
+  {"name": "Hospital", "children": upper}, upper_ui, cut_bars]}
 write("hospital_upper_floor.json", """// The hospital's upper floor, "10HastahaneUstKAT 1" (story states 15 and 16). Up the stairs the player stands in the
 // entrance hall (x -44..-32, z -40..-28): the stairs down in its west wall, locked rooms 21 and 22 south, the
 // patients' corridor north (x -40..-36, four rooms), the doctors' gate east. Behind the gate the doctors' corridor

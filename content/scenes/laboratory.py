@@ -155,7 +155,8 @@ doors = [
         box("LeafLeft", [-0.62, 1.2, 0], [1.2, 2.4, 0.1], "#2a3a2e"), box("LeafRight", [0.62, 1.2, 0], [1.2, 2.4, 0.1], "#2a3a2e"),
         box("Sign", [0, 2.75, 0.1], [1.4, 0.22, 0.03], "#40ff70", collider=False, emissive=True),
         box("ArrowBar", [0, 1.25, 0.08], [0.6, 0.06, 0.02], "#40ff70", collider=False, emissive=True)]},
-    {"name": "DoorSound", "active": False, "position": [-50, Y0 + 1.5, -40], "components": [{"type": "AudioSource", "clip": "door_open", "loop": True, "playOnAwake": True}]},
+    # Switched on as a door opens (it plays once), off as the doors close.
+    {"name": "DoorSound", "active": False, "position": [-50, Y0 + 1.5, -40], "components": [{"type": "AudioSource", "clip": "door_open", "playOnAwake": True}]},
 ]
 world.append({"name": "Doors", "children": doors})
 
@@ -229,11 +230,13 @@ world.append({"name": "Things", "children": things})
 # The researchers: the one of state 10 shown when the wing is unlocked, the one of state 11 set up by zone Door7,
 # and the two actors of the state-11 conversation with its camera.
 people = [
-    person("Doctor10", [-67, Y1, -62.2], 0, "#e8e8e8"),
-    person("Doctor11", [-66, Y1, -61.9], -20, "#e8e8e8"),
-    person("State11John", [-66.2, Y1, -57.2], 160, "#3a4a30"),
-    person("State11Research", [-67.4, Y1, -59.4], -20, "#e8e8e8"),
-    {"name": "CutSceneCam", "active": False, "position": [-64.2, Y1 + 1.75, -56.0], "rotation": [8, -140, 0],
+    person("Doctor10", [-67, Y1, -62.2], 0, "#b8bcc0"),
+    # The researcher of state 11 behind his desk; the conversation's actor stands where he does, so the two read as one.
+    person("Doctor11", [-66.3, Y1, -62.1], 0, "#b8bcc0"),
+    person("State11John", [-66.5, Y1, -59.7], 180, "#3a4a30", skin="#b89878"),
+    person("State11Research", [-66.3, Y1, -62.1], 0, "#b8bcc0"),
+    # From the east wall, both speakers in profile across the desk.
+    {"name": "CutSceneCam", "active": False, "position": [-62.9, Y1 + 1.7, -60.6], "rotation": [6, -95, 0],
      "components": [{"type": "Camera", "fieldOfView": 50, "farClip": 40, "ambient": [0.06, 0.05, 0.05, 1], "background": [0.01, 0.01, 0.012, 1],
                      "fog": "exponential", "fogColor": [0.02, 0.015, 0.015, 1], "fogDensity": 0.05},
                     {"type": "AmbientOcclusion"}]},
@@ -290,8 +293,8 @@ world.append({"name": "Zones", "children": zones})
 # Mutants: state 10's eight (0-2 wake in the entrance hall, 3-4 in the containment zone, 5-7 in the clean area
 # and before the wing door), state 11's three on the way out.
 mutants = [
-    mutant("Z0", [-38.6, Y0, -34.2], 135), mutant("Z1", [-38.6, Y0, -41.8], 45), mutant("Z2", [-30.2, Y0, -34.0], -135),
-    mutant("Z3", [-50.5, Y0, -36], 90), mutant("Z4", [-50.5, Y0, -40.5], 90),
+    mutant("Z0", [-29.6, Y0, -34.2], -135), mutant("Z1", [-29.6, Y0, -41.8], -45), mutant("Z2", [-38.8, Y0, -34.0], 135),
+    mutant("Z3", [-48.5, Y0, -38.6], 90), mutant("Z4", [-51, Y0, -37.4], 90),
     mutant("Z5", [-62, Y0, -35.2], 90), mutant("Z6", [-61.5, Y0, -40.6], 90, "mutant_soldier"),
     mutant("Z7", [-71.5, Y1, -44.6], 135, "mutant_soldier", sight=5),
     mutant("S0", [-72.5, Y1, -45.5], 135), mutant("S1", [-62.5, Y0, -35.5], 90, "mutant_soldier"), mutant("S2", [-30.5, Y0, -42], -45),
@@ -392,10 +395,11 @@ labui = {"name": UI, "components": [{"type": "Canvas", "referenceResolution": [1
     password_panel]}
 
 # ---- scripts ---------------------------------------------------------------------------------
-ui_images = (["Rig/Player/HUD/LookField", "Rig/HUD/Message", "Rig/HUD/Caption", "Rig/HUD/ShotDelay", "Rig/HUD/MermiReklamButton",
-              "Rig/Player/HUD/JoyStick", "Rig/Player/HUD/JoyStick/Knob", "Rig/HUD/PauseButton"]
-             + ["Rig/HUD/WeaponButtons/%s%s" % (w, k) for k in ("Fire", "Reload") for w in ("Deagle", "Smg45", "Revolver", "Sawoff", "Shotgun", "Akm", "M4", "Lmg")]
-             + [UI + "/Hint/HintButton", "Rig/HUD/WeaponsButton"])
+# The controls the conversation paints: element 0 and 5 to 25 (1 to 4 are left alone); 8 to 24 share one colour, so
+# they are the fire buttons (named again to fill the run), each control getting its own colour back afterwards.
+fire = ["Rig/HUD/WeaponButtons/%sFire" % w for w in ("Deagle", "Smg45", "Revolver", "Sawoff", "Shotgun", "Akm", "M4", "Lmg")]
+ui_images = (["Rig/Player/HUD/LookField", UI + "/Hint/HintButton", "Rig/HUD/Message", "Rig/HUD/Caption", "Rig/HUD/ShotDelay",
+              "Rig/Player/HUD/JoyStick", "Rig/Player/HUD/JoyStick/Knob", "Rig/HUD/PauseButton"] + (fire * 3)[:17] + ["Rig/HUD/WeaponsButton"])
 assert len(ui_images) == 26
 level = {"KeycardHand": UI + "/Hands/KeycardHand", "KeyPanelHand": UI + "/Hands/KeyPanelHand", "State12Hand": UI + "/Hands/State12Hand",
          "KeyPanelCollider": L + "/Things/KeyPanelZone", "State11Collider": L + "/Zones/ResearcherRoom", "State12Collider": L + "/Zones/Exit",
@@ -407,7 +411,10 @@ level = {"KeycardHand": UI + "/Hands/KeycardHand", "KeyPanelHand": UI + "/Hands/
          "CutSceneCam": L + "/People/CutSceneCam", "PlayerCam": "Rig/Player/Body/Pivot/Camera", "Guns": "Rig/Player/Body/Pivot/Camera/WeaponHolder",
          "CinemaImage": UI + "/CinemaImage", "State11John": L + "/People/State11John", "State11Research": L + "/People/State11Research",
          "UiImage": ui_images, "UiColorFalse": [0, 0, 0, 0],
-         "UiColorTrue": [[0, 0, 0, 0], [0.9, 0.9, 0.95, 0.45], [0.9, 0.9, 0.95, 0.6], [0.2, 0.2, 0.25, 0.6], "#2a1010c0", "#2a2a30a0"],
+         "UiColorTrue": [[1, 1, 1, 0], [0.8, 0.8, 0.85, 0.18], [0.9, 0.9, 0.95, 0.45], "#2a1010c0", "#6a1010a0", "#2a1010c0"],
+         "CinematicHidden": ["Rig/HUD/WeaponButtons", "Rig/HUD/WeaponsButton", "Rig/HUD/PauseButton", "Rig/HUD/MermiReklamButton", "Rig/Grenades/HUD",
+                             "Rig/Player/HUD/Sensitivity", "Rig/Player/HUD/RifleCrosshair", "Rig/Player/HUD/ShotgunCrosshair", "Rig/HUD/SensitivityCaption",
+                             "Rig/HealthHud/Canvas/HealthIcon", "Rig/Player/HUD/FlashlightButton", UI + "/Hint/HintButton", UI + "/Hands", UI + "/ReactorKeycardImage"],
          "MermiTextGO": "Rig/HUD/MermiTextGO", "SarjorTextGO": "Rig/HUD/SarjorTextGO", "HealtTextGO": "Rig/HealthHud/Canvas/HealtTextGO",
          "gps": "Rig/Systems", "SsaoSetting": L + "/People/CutSceneCam",
          "Level11Light": [L + "/Lights/Wing%d" % i for i in range(5)], "HospitalKeyImage": UI + "/HospitalKeycardImage",

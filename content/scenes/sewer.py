@@ -73,8 +73,8 @@ hand = {
 hands = []
 for name, (handler, pos, tr) in hand.items():
     calls = [L + handler]
-    # Refused at the door, the player is shown the code's clue on the hint panel.
-    if name == "LabCoridorDoorHand": calls.append("SewerUI/Hint/SoruSewer.Soru2")
+    # At the door or its keypad the lab's door is found: from then on the hint panel shows the code's clue.
+    if name in ("LabCoridorDoorHand", "PasswordHand"): calls.append("SewerUI/Hint/SoruSewer.Soru2")
     hands.append(button(name, pos, [460, 70], "#3a1010", calls, tr, active=False, keys=["E"]))
 
 # The clue: a card of pips for each digit of the code, as the officer scratched it.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/utf8.h"
@@ -73,12 +74,21 @@ bool TextCatalogue::loadStream(const std::string& code, const std::string& file,
             return true;
         return false;
     };
+    // Two translations of one text in a file are two people's work meeting: neither silently wins,
+    // the first stays and the second is reported where it stands.
+    std::map<std::string, int> firstLineOf;
     auto flush = [&] {
         if (state == InStr && !id.empty()) {
-            if (acceptable(id, "msgid") && acceptable(str, "msgstr"))
-                table[id] = str;
-            else
+            auto [earlier, isNew] = firstLineOf.try_emplace(id, entryLine);
+            if (!isNew) {
+                errors.push_back(file + ": line " + std::to_string(entryLine) + ": msgid \"" + id +
+                                 "\" is translated already on line " + std::to_string(earlier->second));
                 ok = false;
+            } else if (acceptable(id, "msgid") && acceptable(str, "msgstr")) {
+                table[id] = str;
+            } else {
+                ok = false;
+            }
         }
         id.clear();
         str.clear();

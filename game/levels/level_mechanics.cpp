@@ -87,6 +87,12 @@ void CinematicRig::enter() {
         if (image) image->color = hidden;
     }
     for (auto& counter : counters) setActive(counter, false);
+    hiddenByCutscene_.clear();
+    for (const Ref<GameObject>& o : hiddenObjects)
+        if (o && o->activeSelf()) {
+            hiddenByCutscene_.push_back(o);
+            o->setActive(false);
+        }
 }
 
 void CinematicRig::leave() {
@@ -96,6 +102,8 @@ void CinematicRig::leave() {
     setSwitchedOn(playerCamera.get(), true);
     setActive(weapons, true);
     for (auto& counter : counters) setActive(counter, true);
+    for (const Ref<GameObject>& o : hiddenByCutscene_) setActive(o, true);
+    hiddenByCutscene_.clear();
 }
 
 Routine playDialogue(Ref<Text> text, Ref<UiImage> background, Ref<DilNumber> dns, std::vector<DialogueLine> lines,

@@ -72,6 +72,9 @@ struct CinematicRig {
     Ref<GameObject> weapons;
     std::vector<Ref<UiImage>> controls;
     std::vector<Ref<GameObject>> counters;  // ammunition, magazine and health counters
+    // Controls whose labels would float over the cutscene once their images are painted hidden:
+    // off for the cutscene, and back afterwards only if they were on before.
+    std::vector<Ref<GameObject>> hiddenObjects;
     Color hidden{0.0f, 0.0f, 0.0f, 0.0f};
 
     void enter();
@@ -79,6 +82,7 @@ struct CinematicRig {
 
 private:
     std::vector<Color> ownColors_;
+    std::vector<Ref<GameObject>> hiddenByCutscene_;
 };
 
 // One line of a scripted conversation: shown as "SPEAKER; text" in the speaker's colour, then

@@ -68,6 +68,7 @@ void LevelLab::describe(Schema<LevelLab>& s) {
         .field("MermiTextGO", &LevelLab::MermiTextGO)
         .field("SarjorTextGO", &LevelLab::SarjorTextGO)
         .field("HealtTextGO", &LevelLab::HealtTextGO)
+        .field("CinematicHidden", &LevelLab::CinematicHidden)
         .field("gps", &LevelLab::gps)
         .field("SsaoSetting", &LevelLab::SsaoSetting)
         .field("Level11Light", &LevelLab::Level11Light)
@@ -94,7 +95,7 @@ void LevelLab::start() {
     zones.add({"Door1", &KeyPanelHand});
     zones.add({"Door6", &State12Hand});
     // The room the player is in, named on the caption label as its sign reads.
-    for (auto [tag, room] : kRooms) zones.add({tag, nullptr, nullptr, room});
+    for (auto [tag, room] : kRooms) zones.add({tag, nullptr, [this] { return !inConversation_; }, room, true});
     startRoutine(PosisitonLabOffIE());
 }
 
@@ -184,6 +185,7 @@ CinematicRig LevelLab::cinematicRig() {
     rig.playerCamera = PlayerCam;
     // The weapons leave at the first line's end, not with the camera.
     rig.counters = {MermiTextGO, SarjorTextGO, HealtTextGO};
+    rig.hiddenObjects = CinematicHidden;
     rig.hidden = UiColorFalse;
     if (!UiImage.empty()) rig.controls.push_back(UiImage[0]);
     for (size_t i = kFirstControl; i <= kLastControl && i < UiImage.size(); ++i) rig.controls.push_back(UiImage[i]);
@@ -199,6 +201,8 @@ Routine LevelLab::State11CutSceneIE() {
     co_await wait(0.01f);
     CinematicRig rig = cinematicRig();
     rig.enter();
+    inConversation_ = true;
+    emptyCaption();
     // The ambient occlusion of the cutscene camera follows the stored mode: off unless it is on.
     if (gps && (gps->SsaoInt == 0 || gps->SsaoInt == 2)) setSwitchedOn(SsaoSetting.get(), false);
     setActive(State11John, true);
@@ -222,12 +226,14 @@ Routine LevelLab::State11CutSceneIE() {
     co_await wait(seconds - firstLine);
 
     rig.leave();
+    inConversation_ = false;
     setActive(Guns, true);
     setActive(State11John, false);
     setActive(CinemaImage, false);
     // The controls' colours as the scene gives them.
     paintControls(0, 0);
-    for (size_t i = kFirstControl; i <= kLastControl; ++i) paintControls(i, i <= 7 ? i - 4 : (i < kLastControl ? 4 : 5));
+    for (size_t i = kFirstControl; i <= kLastControl; ++i)
+        paintControls(i, i <= 7 ? i - 4 : (i < kLastControl ? 4 : 5));
     setActive(HospitalKeyImage, true);
 }
 

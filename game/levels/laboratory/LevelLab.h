@@ -42,6 +42,8 @@ public:
     Color UiColorFalse{0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<Color> UiColorTrue;  // six colours
     Ref<GameObject> MermiTextGO, SarjorTextGO, HealtTextGO;
+    // Controls whose labels would float over the conversation: off for it, back if they were on.
+    std::vector<Ref<GameObject>> CinematicHidden;
     Ref<GraphicPrefps> gps;
     Ref<AmbientOcclusion> SsaoSetting;
     std::vector<Ref<GameObject>> Level11Light;  // five
@@ -79,6 +81,7 @@ private:
     void state11SetUp();
     CinematicRig cinematicRig();
     void paintControls(size_t element, size_t colour);
+    bool inConversation_ = false;  // the rooms' names stay off the caption label meanwhile
 };
 
 }  // namespace mc

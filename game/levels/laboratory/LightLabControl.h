@@ -18,14 +18,14 @@ class LightLabControl : public Component {
     MC_COMPONENT(LightLabControl)
 public:
     Ref<GameObject> GirisLight, BiohazardLight, CorridorVirusLight, CorridorGirisLight, ComputerLight, BossRoomLight;
-    Ref<Animator> BiozardDoor;      // "bioopen"
-    Ref<Animator> CleanAreaDoor;    // "cleopen"
-    Ref<Animator> DoctorDoorFirst;  // "docfirsopen": the door of the researcher's wing
-    Ref<Animator> DoctorDoorEnd;    // "docendopen": the wing's inner door
-    Ref<GameObject> DoorOpening;    // the doors' sound
-    bool FirstDoctorDoorBool = false;  // the wing door has been unlocked in this visit
-    std::vector<Ref<GameObject>> Zombies;          // state 10: elements 0 to 7
-    std::vector<Ref<GameObject>> ZombiesState11;   // state 11: elements 0 to 2
+    Ref<Animator> BiozardDoor;                    // "bioopen"
+    Ref<Animator> CleanAreaDoor;                  // "cleopen"
+    Ref<Animator> DoctorDoorFirst;                // "docfirsopen": the door of the researcher's wing
+    Ref<Animator> DoctorDoorEnd;                  // "docendopen": the wing's inner door
+    Ref<GameObject> DoorOpening;                  // the doors' sound
+    bool FirstDoctorDoorBool = false;             // the wing door has been unlocked in this visit
+    std::vector<Ref<GameObject>> Zombies;         // state 10: elements 0 to 7
+    std::vector<Ref<GameObject>> ZombiesState11;  // state 11: elements 0 to 2
     Ref<StatesControl> scs;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true;
     bool State11DocDoorNoOpenBool = false;

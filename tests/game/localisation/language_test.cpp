@@ -120,5 +120,21 @@ TEST(TextCatalogueFiles, MalformedUtf8AndOverlongTextsAreRefusedByLine) {
     std::filesystem::remove(path);
 }
 
+TEST(TextCatalogueFiles, ASecondTranslationOfOneTextIsReportedAndTheFirstKept) {
+    auto path = std::filesystem::temp_directory_path() / "mc_catalogue_twice.po";
+    std::ofstream(path) << "msgid \"Key required\"\nmsgstr \"Schlüssel erforderlich\"\n\n"  // line 1
+                           "msgid \"Upstairs\"\nmsgstr \"Nach oben\"\n\n"
+                           "msgid \"Key required\"\nmsgstr \"Schlüssel benötigt\"\n";  // line 7
+    TextCatalogue c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(c.loadFile("de", path.string(), errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("line 7: msgid \"Key required\" is translated already on line 1"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(c.find("de", "Key required"), "Schlüssel erforderlich");
+    EXPECT_EQ(c.find("de", "Upstairs"), "Nach oben");
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace mc::test

@@ -39,9 +39,9 @@ json paths(const std::string& parent, const std::vector<std::string>& children) 
     return out;
 }
 
-const std::vector<std::string> kZoneTags = {"DoorC",  "Door1",  "Door9",  "Door7",  "Door6",  "s20",    "Door2",
-                                            "Light1", "Light2", "Light3", "Light4", "Light5", "Light6", "Light7",
-                                            "Light8", "Light9", "Light10", "Room2"};
+const std::vector<std::string> kZoneTags = {"DoorC",  "Door1",  "Door9",  "Door7",  "Door6",   "s20",
+                                            "Door2",  "Light1", "Light2", "Light3", "Light4",  "Light5",
+                                            "Light6", "Light7", "Light8", "Light9", "Light10", "Room2"};
 const std::vector<std::string> kLights = {"Giris", "Bio", "Virus", "CorGiris", "Computer", "Boss",
                                           "W0",    "W1",  "W2",    "W3",       "W4"};
 
@@ -75,6 +75,8 @@ std::string labScene() {
         group("People", {"Doctor10", "Doctor11", "EndSound", "John", "Research", "Cinema", "Counter"}, false),
         named("Keycard"),
         named("Guns"),
+        named("Hud"),
+        named("HudOff", false),
         named("CutCam", false, {{{"type", "AmbientOcclusion"}}}),
         named("Cam", true, {{{"type", "Camera"}}}),
         named("Control", true, {{{"type", "Image"}, {"color", {0.5, 0.5, 0.5, 0.5}}}}),
@@ -116,6 +118,7 @@ std::string labScene() {
                 {"UiImage", json::array({"Control", "Label", "Label", "Label", "Label", "Control"})},
                 {"UiColorTrue", json::array({{1, 0, 0, 1}, {0, 1, 0, 1}})},
                 {"MermiTextGO", "People/Counter"},
+                {"CinematicHidden", json::array({"Hud", "HudOff"})},
                 {"gps", "Systems"},
                 {"SsaoSetting", "CutCam"},
                 {"Level11Light", paths("Lights", {"W0", "W1", "W2", "W3", "W4"})},
@@ -210,8 +213,8 @@ TEST_F(Lab, TheCodeOpensTheCapsuleOnlyWhenItsDigitsAreKeyedInOrder) {
         bool opens;
     };
     const Case cases[] = {
-        {"FST", true},   {"FSTO", true},  {"FFST", true},  {"FSTS", true},  {"SFST", false}, {"FSST", false},
-        {"FOST", false}, {"FTST", false}, {"TFST", false},  {"FS", false},   {"O", false},    {"FSTF", true},
+        {"FST", true},   {"FSTO", true},  {"FFST", true},  {"FSTS", true}, {"SFST", false}, {"FSST", false},
+        {"FOST", false}, {"FTST", false}, {"TFST", false}, {"FS", false},  {"O", false},    {"FSTF", true},
     };
     start(10);
     for (const Case& c : cases) {
@@ -384,7 +387,9 @@ TEST_F(Lab, LightingZonesMoveTheDoorsAndReleaseEachStatesMutantsOnce) {
         const char* mutants;
     };
     const Case cases[] = {
-        {10, {"Light9", "Light1", "Light3", "Light4", "Light5", "Light7", "Light10", "Light9", "Light1"}, " Z0 Z1 Z2 Z3 Z4 Z5 Z6 Z7"},
+        {10,
+         {"Light9", "Light1", "Light3", "Light4", "Light5", "Light7", "Light10", "Light9", "Light1"},
+         " Z0 Z1 Z2 Z3 Z4 Z5 Z6 Z7"},
         {11, {"Light9", "Light1", "Light4", "Light7", "Light5", "Light10", "Light7"}, " S0 S1 S2"},
     };
     for (const Case& c : cases) {
@@ -475,6 +480,7 @@ TEST_F(Lab, TheConversationLeavesAmbientOcclusionAsTheStoredModeWantsAndHandsOve
         EXPECT_EQ(component<AmbientOcclusion>("CutCam").enabled(), mode == 1);
         EXPECT_TRUE(active("People/Cinema"));
         EXPECT_FALSE(active("People/Counter"));
+        EXPECT_FALSE(active("Hud"));
         EXPECT_EQ(component<UiImage>("Control").color.a, 0.0f);
         seconds(0.5f + 7.5f + 0.05f);
         EXPECT_FALSE(active("Guns")) << "the weapons leave at the first line's end";
@@ -486,6 +492,8 @@ TEST_F(Lab, TheConversationLeavesAmbientOcclusionAsTheStoredModeWantsAndHandsOve
         EXPECT_TRUE(active("People/Research"));
         EXPECT_FALSE(active("People/Cinema"));
         EXPECT_TRUE(active("People/Counter"));
+        EXPECT_TRUE(active("Hud"));
+        EXPECT_FALSE(active("HudOff")) << "only what was on before comes back";
         EXPECT_TRUE(active("Panels/HospitalIcon"));
         // Element 0 takes the first of the scene's colours, element 5 the second.
         EXPECT_EQ(component<UiImage>("Control").color.g, 1.0f);

@@ -147,6 +147,27 @@ TEST_F(Sewer, TheCorridorDoorWaitsForTheCodeAndThenLeadsToStateNine) {
     EXPECT_EQ(scene().name(), "7LabCoridor");
 }
 
+// The solved keypad is not stored: leaving the scene another way (the menu, a death) and coming
+// back in state 8 finds the door locked again.
+TEST_F(Sewer, ASolvedKeypadIsLockedAgainOnTheNextVisit) {
+    start(8);
+    level().PasswordPanelOpenVoid();
+    keys("373");
+    level().EnterVoid();
+    ASSERT_EQ(level().labPassword, 1);
+    frames(30);
+    load("Sewer", mutants());
+    frames(1);
+    component<StatesControl>("Systems").StateNumber = 8;
+    EXPECT_EQ(level().labPassword, 0);
+    EXPECT_TRUE(active("Lamps/L0"));
+    EXPECT_FALSE(active("Lamps/L1"));
+    level().onTriggerStay(zone("Keypad"));
+    EXPECT_TRUE(active("Hands/Password"));
+    level().LabCorridorVoid();
+    EXPECT_EQ(message(), "I think I need to enter password");
+}
+
 TEST_F(Sewer, TheHospitalDoorAndTheWayUpAnswerByState) {
     start(8);
     level().HospitalDoor();
