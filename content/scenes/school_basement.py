@@ -113,15 +113,15 @@ mutants = [mutant("Gym0", at(86, 0, -97.5), 45), mutant("Gym1", at(91, 0, -99), 
            dict(mutant("Up1", at(106, 0, -98.8), 180), overrides={".": {"active": False, "Zombie": {"gorusmesafesi": 12}}})]
 # The cutscenes: the reunion's camera with its darkening shutter and the kneeling father, who gets
 # up as the screen goes dark; the second camera's short shot of father and son in state 26.
-reunion_cam = {"name": "CutSceneCam", "active": False, "position": at(121.4, 1.55, -106.6), "rotation": [10, 33, 0],
+reunion_cam = {"name": "CutSceneCam", "active": False, "position": at(121.6, 1.55, -107.0), "rotation": [10, 38, 0],
                "components": [{"type": "Camera", "fieldOfView": 55, "farClip": 40, "ambient": [0.08, 0.07, 0.07, 1], "background": [0.01, 0.01, 0.01, 1], "fog": "exponential", "fogColor": [0.02, 0.015, 0.015, 1], "fogDensity": 0.05},
                               {"type": "AmbientOcclusion"}],
                "children": [{"name": "Kararma", "active": False, "position": [0, 0.5, 0.3], "components": [{"type": "Animator", "bools": ["karar"]},
                               {"type": "PoseTrack", "animator": ".", "parameter": "karar", "kind": "bool", "position": [0, -0.5, 0], "seconds": 2.0}],
                              "children": [box("Shutter", [0, 0, 0], [1.2, 0.8, 0.01], "#000000", collider=False)]},
                             light("Fill", [0.5, 0.3, 1.2], "#ffd0a0", 0.9, 6)]}
-john = figure("CutSceneJohn", at(123.4, -0.55, -102.7), 20, "#5a4a3a", "#d0a080", animator=("WakeUp", [0, 0.55, 0]))
-john["components"].append({"type": "FollowActive", "target": "Basement/Cutscene/CutSceneJohn", "source": "Basement/Cutscene/CutSceneCam"})
+john = figure("CutSceneJohn", at(125.7, -0.55, -102.2), -70, "#5a4a3a", "#d0a080", animator=("WakeUp", [0, 0.55, 0]))
+john["children"].append(light("Warmth", [0.6, 1.9, 0.4], "#ffc890", 1.1, 5))
 john["active"] = False
 second_cam = {"name": "CutSceneCam2", "active": False, "position": at(119.8, 1.7, -110.6), "rotation": [12, 35, 0],
               "components": [{"type": "Camera", "fieldOfView": 55, "farClip": 40, "ambient": [0.08, 0.06, 0.06, 1], "background": [0.01, 0.01, 0.01, 1], "fog": "exponential", "fogColor": [0.02, 0.015, 0.015, 1], "fogDensity": 0.05},
@@ -131,6 +131,8 @@ cutscene = group("Cutscene", [reunion_cam, john, second_cam,
                               figure("John2", at(122.5, 0, -106.5), 150, "#5a4a3a", "#d0a080", active=False),
                               figure("Sergio2", at(123.4, 0, -106.9), 150, "#3a6aa0", "#e0b090", height=1.3, active=False)])
 
+# The kneeling father shows while the reunion's camera draws.
+cutscene["components"] = [{"type": "FollowActive", "target": "Basement/Cutscene/CutSceneJohn", "source": "Basement/Cutscene/CutSceneCam"}]
 world = [floor("Floor", 112, Y, -101, 58, 36, FLOOR), floor("Ceiling", 112, Y + H + 0.4, -101, 58, 36, CEIL)] + walls + doors_world + signs + [
     group("Things", [hall_things, scare, gym_things, boys_things, boiler_things]), group("Items", items), group("Lights", lights),
     group("WorkLights", work + emergency), group("LightZones", light_zones), group("Mutants", mutants), cutscene]

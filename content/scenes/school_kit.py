@@ -126,7 +126,7 @@ def item_panel(name, caption, tr, pieces, close):
 
 def icon(name, slot, color, text, tr):
     """The small picture of an item held, in the top-left column of icons."""
-    return {"name": name, "components": [rect([110, -150 - 62 * slot], [150, 56], (0, 1), (0, 1)), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}],
+    return {"name": name, "components": [rect([110, -520 + 62 * slot], [150, 56], (0, 1), (0, 1)), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}],
             "children": [label(text, 22, tr=tr)]}
 
 def hint(ui, component, extra=None):
