@@ -361,10 +361,10 @@ upper_ui = {"name": UUI, "components": [{"type": "Canvas", "referenceResolution"
   {"name": "Hands", "children": upper_hands}, box_caption(),
   # At his last line: the photograph of his son that he carries.
   {"name": "SergioPhoto", "active": False, "components": [rect([380, 40], [220, 280]), {"type": "Image", "color": "#e8e0c8", "shape": "rect", "raycastTarget": False}], "children": [
-      {"name": "Picture", "components": [rect([0, 10], [190, 230]), {"type": "Image", "color": "#6a8aa8", "shape": "rect", "raycastTarget": False}]},
-      {"name": "Head", "components": [rect([0, 45], [70, 80]), {"type": "Image", "color": "#d8b090", "shape": "rounded", "raycastTarget": False}]},
-      {"name": "Hair", "components": [rect([0, 78], [78, 26]), {"type": "Image", "color": "#3a2818", "shape": "rounded", "raycastTarget": False}]},
-      {"name": "Shirt", "components": [rect([0, -60], [130, 90]), {"type": "Image", "color": "#c03030", "shape": "rounded", "raycastTarget": False}]}]},
+      {"name": "Picture", "components": [rect([0, -10], [190, 230]), {"type": "Image", "color": "#6a8aa8", "shape": "rect", "raycastTarget": False}]},
+      {"name": "Head", "components": [rect([0, -45], [70, 80]), {"type": "Image", "color": "#d8b090", "shape": "rounded", "raycastTarget": False}]},
+      {"name": "Hair", "components": [rect([0, -78], [78, 26]), {"type": "Image", "color": "#3a2818", "shape": "rounded", "raycastTarget": False}]},
+      {"name": "Shirt", "components": [rect([0, 60], [130, 90]), {"type": "Image", "color": "#c03030", "shape": "rounded", "raycastTarget": False}]}]},
   {"name": "Fade", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]},
                                   {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Animator", "bools": ["karar"]},
                                   {"type": "CutSceneFade", "animator": UUI + "/Fade", "parameter": "karar", "seconds": 1.0}]}]}
