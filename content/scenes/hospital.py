@@ -194,7 +194,7 @@ key_panel = {"name": "UstKeyPanel", "active": False, "components": [{"type": "Re
             "КЛЮЧ: дверь на лестницу к 3-му этажу", "LLAVE: la puerta de la escalera a la 2.ª planta", "SCHLÜSSEL: die Treppentür zum 2. Stock",
             "CLÉ : la porte de l'escalier vers le 2e étage", "钥匙：通往三楼的楼梯门"))]},
     button("Close", [L1 + "PanelOffVoid"], "CLOSE", CLOSE, size=(240, 60), pos=(0, 230), active=True, keys=("Escape", "E"))]}
-key_icon = {"name": "UstKatKeyImage", "active": False, "components": [rect([110, -150], [150, 56], (0, 1), (0, 1)), {"type": "Image", "color": "#8a6a10", "shape": "rounded", "raycastTarget": False}],
+key_icon = {"name": "UstKatKeyImage", "active": False, "components": [rect([95, 200], [150, 56], (0, 0), (0, 0)), {"type": "Image", "color": "#8a6a10", "shape": "rounded", "raycastTarget": False}],
             "children": [label("KEY 2F", 22, "#fff0c0", langs("KEY 2F", "ANAHTAR 2K", "КЛЮЧ 3Э", "LLAVE 2P", "SCHLÜSSEL 2S", "CLÉ 2E", "钥匙 3F"))]}
 hint = {"name": "Hint", "components": [{"type": "SoruHospital1", "SoruPanel": GUI + "/Hint/Panel", "SoruText": GUI + "/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems"}],
         "children": [{"name": "HintButton", "components": [rect([-270, 50], [130, 70], (1, 0), (1, 0)), {"type": "Image", "color": "#2a2a10c0", "shape": "rounded"},
