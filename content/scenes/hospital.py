@@ -194,7 +194,7 @@ key_panel = {"name": "UstKeyPanel", "active": False, "components": [{"type": "Re
             "КЛЮЧ: дверь на лестницу к 3-му этажу", "LLAVE: la puerta de la escalera a la 2.ª planta", "SCHLÜSSEL: die Treppentür zum 2. Stock",
             "CLÉ : la porte de l'escalier vers le 2e étage", "钥匙：通往三楼的楼梯门"))]},
     button("Close", [L1 + "PanelOffVoid"], "CLOSE", CLOSE, size=(240, 60), pos=(0, 230), active=True, keys=("Escape", "E"))]}
-key_icon = {"name": "UstKatKeyImage", "active": False, "components": [rect([110, -150], [150, 56], (0, 1), (0, 1)), {"type": "Image", "color": "#8a6a10", "shape": "rounded", "raycastTarget": False}],
+key_icon = {"name": "UstKatKeyImage", "active": False, "components": [rect([95, 200], [150, 56], (0, 0), (0, 0)), {"type": "Image", "color": "#8a6a10", "shape": "rounded", "raycastTarget": False}],
             "children": [label("KEY 2F", 22, "#fff0c0", langs("KEY 2F", "ANAHTAR 2K", "КЛЮЧ 3Э", "LLAVE 2P", "SCHLÜSSEL 2S", "CLÉ 2E", "钥匙 3F"))]}
 hint = {"name": "Hint", "components": [{"type": "SoruHospital1", "SoruPanel": GUI + "/Hint/Panel", "SoruText": GUI + "/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems"}],
         "children": [{"name": "HintButton", "components": [rect([-270, 50], [130, 70], (1, 0), (1, 0)), {"type": "Image", "color": "#2a2a10c0", "shape": "rounded"},
@@ -361,10 +361,10 @@ upper_ui = {"name": UUI, "components": [{"type": "Canvas", "referenceResolution"
   {"name": "Hands", "children": upper_hands}, box_caption(),
   # At his last line: the photograph of his son that he carries.
   {"name": "SergioPhoto", "active": False, "components": [rect([380, 40], [220, 280]), {"type": "Image", "color": "#e8e0c8", "shape": "rect", "raycastTarget": False}], "children": [
-      {"name": "Picture", "components": [rect([0, 10], [190, 230]), {"type": "Image", "color": "#6a8aa8", "shape": "rect", "raycastTarget": False}]},
-      {"name": "Head", "components": [rect([0, 45], [70, 80]), {"type": "Image", "color": "#d8b090", "shape": "rounded", "raycastTarget": False}]},
-      {"name": "Hair", "components": [rect([0, 78], [78, 26]), {"type": "Image", "color": "#3a2818", "shape": "rounded", "raycastTarget": False}]},
-      {"name": "Shirt", "components": [rect([0, -60], [130, 90]), {"type": "Image", "color": "#c03030", "shape": "rounded", "raycastTarget": False}]}]},
+      {"name": "Picture", "components": [rect([0, -10], [190, 230]), {"type": "Image", "color": "#6a8aa8", "shape": "rect", "raycastTarget": False}]},
+      {"name": "Head", "components": [rect([0, -45], [70, 80]), {"type": "Image", "color": "#d8b090", "shape": "rounded", "raycastTarget": False}]},
+      {"name": "Hair", "components": [rect([0, -78], [78, 26]), {"type": "Image", "color": "#3a2818", "shape": "rounded", "raycastTarget": False}]},
+      {"name": "Shirt", "components": [rect([0, 60], [130, 90]), {"type": "Image", "color": "#c03030", "shape": "rounded", "raycastTarget": False}]}]},
   {"name": "Fade", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]},
                                   {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Animator", "bools": ["karar"]},
                                   {"type": "CutSceneFade", "animator": UUI + "/Fade", "parameter": "karar", "seconds": 1.0}]}]}
