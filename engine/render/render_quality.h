@@ -6,8 +6,8 @@
 //                    colours, and lights (the flashlight too) without shadows
 //   level 2:         16 lights, 8 on any one mesh, full resolution, ambient occlusion 8 samples
 //                    at half resolution; the look: named materials, shadow maps 256 texels square
-//                    with one hard-edged lookup a pixel, the finishing pass (vignette, grain, cold
-//                    grade)
+//                    with one lookup a pixel that blends the comparisons of a 2x2 block (a soft
+//                    edge), the finishing pass (vignette, grain, cold grade)
 //   level 3 (best):  32 lights, 16 on any one mesh, full resolution, ambient occlusion 16 samples
 //                    at full resolution; the look with shadow maps 1024 and four 2x2-filtered
 //                    lookups a pixel
