@@ -147,19 +147,22 @@ flat in vec2 vShadowLayer;
 flat in vec4 vMaterialLook;
 flat in vec3 vMaterialAccent;
 uniform sampler2DArray uMaterials;
+// The one array of maps through two samplers: for a mesh's first shadowed light (the flashlight
+// wherever it reaches, being the nearest) and for its second, which may be left hard-edged.
 uniform sampler2DArrayShadow uShadowMaps;
+uniform sampler2DArrayShadow uOtherShadowMaps;
 uniform vec3 uShadowTaps;  // taps (1 or 4), the offset between taps in the map's [0, 1] units
 // Hardware-compared lookups: filtered, each blends the comparisons of a 2x2 block, so one tap
-// softens the edge over a texel and four over about two (the best quality level); unfiltered
-// (the fastest level) one tap gives a hard edge. Each tap costs a software rasteriser dearly.
-float shadowAt(vec4 p, float layer) {
+// softens the edge over a texel and four over about two (the best quality level); unfiltered,
+// one tap gives a hard edge. Each tap costs a software rasteriser dearly, a filtered one most.
+float shadowAt(sampler2DArrayShadow maps, vec4 p, float layer) {
     vec3 q = p.xyz / max(p.w, 1e-4);
     float d = uShadowTaps.y;
     int taps = int(uShadowTaps.x);
     float lit = 0.0;
     for (int t = 0; t < taps; ++t) {
         vec2 o = taps == 1 ? vec2(0.0) : vec2((t & 1) == 0 ? -d : d, (t & 2) == 0 ? -d : d);
-        lit += texture(uShadowMaps, vec4(q.xy + o, layer, q.z));
+        lit += texture(maps, vec4(q.xy + o, layer, q.z));
     }
     return p.w > 0.0 ? lit / float(taps) : 1.0;
 }
@@ -202,10 +205,11 @@ void addLight(uint i, vec3 n, vec3 v, float shine, uint shadowed, inout vec3 dif
     uint lookups = shadowed != 0u && falloff > 0.0 && ndl > 0.0 ? 1u : 0u;
     for (uint s = 0u; s < lookups; ++s) {
 #if SHADOWS >= 2
-        bool first = shadowed == 1u;
-        falloff *= shadowAt(first ? vShadowCoord0 : vShadowCoord1, first ? vShadowLayer.x : vShadowLayer.y);
+        // `shadowed` is a constant where addLight is called: one side of the choice is compiled.
+        falloff *= shadowed == 1u ? shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x)
+                                  : shadowAt(uOtherShadowMaps, vShadowCoord1, vShadowLayer.y);
 #else
-        falloff *= shadowAt(vShadowCoord0, vShadowLayer.x);
+        falloff *= shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x);
 #endif
     }
 #endif
@@ -683,7 +687,8 @@ struct Renderer::Impl {
     // One depth layer per shadowed light, compared in hardware.
     GLuint shadowTexture = 0, shadowFbo = 0;
     int shadowSize = 0;
-    bool shadowFiltered = false;
+    // Compared lookups of the maps: filtered (2x2) and hard-edged.
+    GLuint filteredShadowSampler = 0, hardShadowSampler = 0;
     ShadowSchedule shadowSchedule{kMaxShadowedLights, kShadowRefreshFrames};
     std::array<ShadowPlan, kMaxShadowedLights> shadowPlans{};
     std::array<Mat4, kMaxShadowedLights> shadowMatrices{};
@@ -742,6 +747,8 @@ struct Renderer::Impl {
         glDeleteTextures(1, &materialTexture);
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFbo);
+        glDeleteSamplers(1, &filteredShadowSampler);
+        glDeleteSamplers(1, &hardShadowSampler);
         for (auto& group : meshPrograms)
             for (Program& p : group)
                 if (p.id) glDeleteProgram(p.id);
@@ -912,7 +919,11 @@ struct Renderer::Impl {
         if (!linkProgram("ui", {kUiVertex}, {kUiFragment}, uiProgram, error) ||
             !linkProgram("shadow", {kShadowVertex}, {kShadowFragment}, shadowProgram, error))
             return false;
-        if (config.lookEffects) uploadMaterials();
+        if (config.lookEffects) {
+            uploadMaterials();
+            filteredShadowSampler = makeShadowSampler(GL_LINEAR);
+            hardShadowSampler = makeShadowSampler(GL_NEAREST);
+        }
         for (int k = 0; k < static_cast<int>(PrimitiveKind::Count); ++k)
             for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Coarse})
                 uploadMesh(static_cast<PrimitiveKind>(k), detail);
@@ -979,10 +990,7 @@ struct Renderer::Impl {
     // are then left out, and the log says so once).
     bool ensureShadowTargets() {
         const int size = std::max(64, quality.shadowMapSize);
-        if (shadowFbo && size == shadowSize) {
-            setShadowFilter();
-            return true;
-        }
+        if (shadowFbo && size == shadowSize) return true;
         if (shadowFbo == 0 && shadowSize < 0) return false;  // failed before
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFbo);
@@ -990,12 +998,10 @@ struct Renderer::Impl {
         glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowedLights, 0,
                      GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-        const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map is lit
-        glTexParameterfv(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BORDER_COLOR, border);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        // The samplers (makeShadowSampler) say how it is read; its own state only keeps it complete
+        // without mipmaps.
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
         glGenFramebuffers(1, &shadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -1015,21 +1021,23 @@ struct Renderer::Impl {
             return false;
         }
         shadowSize = size;
-        shadowFiltered = !quality.shadowFiltered;  // set afresh below
-        setShadowFilter();
         return true;
     }
 
     // A filtered lookup compares the four texels around the point and blends them; it costs a
-    // software rasteriser about twice a plain one.
-    void setShadowFilter() {
-        if (shadowFiltered == quality.shadowFiltered) return;
-        shadowFiltered = quality.shadowFiltered;
-        const GLint filter = shadowFiltered ? GL_LINEAR : GL_NEAREST;
-        glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, filter);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    // software rasteriser two to three times a hard-edged one.
+    static GLuint makeShadowSampler(GLint filter) {
+        GLuint sampler = 0;
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map is lit
+        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        return sampler;
     }
 
     // The maps of this frame's shadowed lights that are out of date, from the pieces within
@@ -1294,6 +1302,9 @@ struct Renderer::Impl {
         glUniform3fv(p.uniform("uMaterialAccent"), 16, accent.data());
         bindTexture(p, "uMaterials", 2, GL_TEXTURE_2D_ARRAY, materialTexture);
         bindTexture(p, "uShadowMaps", 3, GL_TEXTURE_2D_ARRAY, shadowTexture);
+        bindTexture(p, "uOtherShadowMaps", 4, GL_TEXTURE_2D_ARRAY, shadowTexture);
+        glBindSampler(3, quality.shadowFiltered ? filteredShadowSampler : hardShadowSampler);
+        glBindSampler(4, quality.otherShadowsFiltered ? filteredShadowSampler : hardShadowSampler);
         std::array<float, 4 * kMaxShadowedLights> params{};
         std::array<float, 3 * kMaxShadowedLights> positions{};
         for (int i = 0; i < shadowedCount; ++i) {
