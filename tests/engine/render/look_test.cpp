@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/render/renderer.h"
 #include "render_fixture.h"
@@ -61,6 +62,10 @@ TEST_F(Look, ACastingLightLeavesTheFloorUnderTheBoxInShadowAndTheRestLit) {
 // The default level's shadow edge, seen from close by: the map's texels are many pixels wide
 // there, so a hard-edged lookup would jump from dark to lit between two pixels.
 TEST_F(Look, TheDefaultLevelsShadowEdgeFadesOverSeveralPixels) {
+    // Mesa's softpipe (the sanitizer builds' rasteriser) leaves a filtered compared lookup's edge
+    // hard; llvmpipe, which the game runs on, blends it.
+    if (window->glRenderer().find("softpipe") != std::string::npos)
+        GTEST_SKIP() << "softpipe does not blend compared lookups";
     renderer->setQualityLevel(2);
     CameraView cam = camera({1.0f, 0.5f, 0.4f}, {1.0f, 0, 0});
     cam.ambient = {0.02f, 0.02f, 0.02f, 1};
