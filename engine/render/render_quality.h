@@ -6,8 +6,9 @@
 //                    colours, and lights (the flashlight too) without shadows
 //   level 2:         16 lights, 8 on any one mesh, full resolution, ambient occlusion 8 samples
 //                    at half resolution; the look: named materials, shadow maps 256 texels square
-//                    with one hard-edged lookup a pixel, the finishing pass (vignette, grain, cold
-//                    grade)
+//                    with one lookup a pixel, which for the flashlight blends the comparisons of
+//                    a 2x2 block (a soft edge) and for a second shadowed light on the same
+//                    surface is hard-edged; the finishing pass (vignette, grain, cold grade)
 //   level 3 (best):  32 lights, 16 on any one mesh, full resolution, ambient occlusion 16 samples
 //                    at full resolution; the look with shadow maps 1024 and four 2x2-filtered
 //                    lookups a pixel
@@ -26,8 +27,11 @@ struct RenderQuality {
     bool aoHalfResolution = true;
     // A flashlight's map is drawn every frame it moves: its size is most of what shadows cost.
     int shadowMapSize = 512;
-    int shadowTaps = 1;          // lookups per shadowed pixel (1 or 4)
-    bool shadowFiltered = true;  // each lookup a 2x2 filter (else one texel: a hard edge)
+    int shadowTaps = 1;  // lookups per shadowed pixel (1 or 4)
+    // Each lookup a 2x2 filter (else one texel: a hard edge), for a mesh's first shadowed light
+    // (the flashlight wherever it reaches, being the nearest) and for its second.
+    bool shadowFiltered = true;
+    bool otherShadowsFiltered = true;
     bool finishingPass = true;
     // Materials, shadow maps and the finishing pass; without them lights cast no shadows.
     bool look = false;

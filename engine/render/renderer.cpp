@@ -137,25 +137,32 @@ constexpr const char* kMeshFragmentLook = R"(
 #if LOOK
 flat in uint vShadowLights;
 flat in uint vExtra;
+#if SHADOWS >= 1
 in vec4 vShadowCoord0;
+#endif
+#if SHADOWS >= 2
 in vec4 vShadowCoord1;
+#endif
 flat in vec2 vShadowLayer;
 flat in vec4 vMaterialLook;
 flat in vec3 vMaterialAccent;
 uniform sampler2DArray uMaterials;
+// The one array of maps through two samplers: for a mesh's first shadowed light (the flashlight
+// wherever it reaches, being the nearest) and for its second, which may be left hard-edged.
 uniform sampler2DArrayShadow uShadowMaps;
+uniform sampler2DArrayShadow uOtherShadowMaps;
 uniform vec3 uShadowTaps;  // taps (1 or 4), the offset between taps in the map's [0, 1] units
 // Hardware-compared lookups: filtered, each blends the comparisons of a 2x2 block, so one tap
-// softens the edge over a texel and four over about two (the best quality level); unfiltered
-// (the fastest level) one tap gives a hard edge. Each tap costs a software rasteriser dearly.
-float shadowAt(vec4 p, float layer) {
+// softens the edge over a texel and four over about two (the best quality level); unfiltered,
+// one tap gives a hard edge. Each tap costs a software rasteriser dearly, a filtered one most.
+float shadowAt(sampler2DArrayShadow maps, vec4 p, float layer) {
     vec3 q = p.xyz / max(p.w, 1e-4);
     float d = uShadowTaps.y;
     int taps = int(uShadowTaps.x);
     float lit = 0.0;
     for (int t = 0; t < taps; ++t) {
         vec2 o = taps == 1 ? vec2(0.0) : vec2((t & 1) == 0 ? -d : d, (t & 2) == 0 ? -d : d);
-        lit += texture(uShadowMaps, vec4(q.xy + o, layer, q.z));
+        lit += texture(maps, vec4(q.xy + o, layer, q.z));
     }
     return p.w > 0.0 ? lit / float(taps) : 1.0;
 }
@@ -191,13 +198,19 @@ void addLight(uint i, vec3 n, vec3 v, float shine, uint shadowed, inout vec3 dif
     // Point lights carry a cone that admits every direction.
     float falloff = (1.0 - x2) * (1.0 - x2) *
                     smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
-#if LOOK
-    // The lookups as a loop of zero or one turn: a block of pixels wholly outside the cone (or
-    // facing away) skips them, where an if would run them for all.
+#if LOOK && SHADOWS >= 1
+    // The lookups as a loop of zero or one turn: a GPU skips them for a block of pixels wholly
+    // outside the cone or facing away. (A software rasteriser runs the turn under a mask anyway:
+    // what spares it lookups is the mesh's pass, drawn with exactly its number of shadowed lights.)
     uint lookups = shadowed != 0u && falloff > 0.0 && ndl > 0.0 ? 1u : 0u;
     for (uint s = 0u; s < lookups; ++s) {
-        bool first = shadowed == 1u;
-        falloff *= shadowAt(first ? vShadowCoord0 : vShadowCoord1, first ? vShadowLayer.x : vShadowLayer.y);
+#if SHADOWS >= 2
+        // `shadowed` is a constant where addLight is called: one side of the choice is compiled.
+        falloff *= shadowed == 1u ? shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x)
+                                  : shadowAt(uOtherShadowMaps, vShadowCoord1, vShadowLayer.y);
+#else
+        falloff *= shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x);
+#endif
     }
 #endif
     vec3 radiance = uLightColor[i].rgb * (ndl > 0.0 ? falloff : 0.0);
@@ -233,10 +246,13 @@ void main() {
     vec3 highlight = vec3(0.0);
     for (uint k = 0u; k < vLightCount; ++k)
         addLight((vLights[k >> 2u] >> ((k & 3u) * 8u)) & 255u, n, v, shine, 0u, diffuse, highlight);
-#if LOOK
-    uint shadowCount = vExtra >> 8u;
-    for (uint k = 0u; k < shadowCount; ++k)
-        addLight((vShadowLights >> (k * 8u)) & 255u, n, v, shine, k + 1u, diffuse, highlight);
+    // The shadowed lights without a loop: each pass is drawn with exactly its meshes' number of
+    // them, and a loop would run its first turn for every pixel, needed or not.
+#if LOOK && SHADOWS >= 1
+    addLight(vShadowLights & 255u, n, v, shine, 1u, diffuse, highlight);
+#endif
+#if LOOK && SHADOWS >= 2
+    addLight((vShadowLights >> 8u) & 255u, n, v, shine, 2u, diffuse, highlight);
 #endif
     // A faint light on the edges facing away from the view, so a dark shape reads against the dark.
     float edge = 1.0 - max(dot(n, v), 0.0);
@@ -253,10 +269,16 @@ void main() {
 }
 )";
 
-// The three kinds of mesh pass: plain, with the look, with the look and the finishing touch.
-constexpr int kMeshVariants = 3;
+// The kinds of mesh pass: plain, and with the look, with or without the finishing touch, for
+// meshes with none, one or two shadowed lights (see lookVariant).
+constexpr int kMaxShadowsPerMeshPass = 2;
+constexpr int kMeshVariants = 1 + 2 * (kMaxShadowsPerMeshPass + 1);
 constexpr const char* kMeshVariantDefines[kMeshVariants] = {
-    "#define LOOK 0\n#define FINISH 0\n", "#define LOOK 1\n#define FINISH 0\n", "#define LOOK 1\n#define FINISH 1\n"};
+    "#define LOOK 0\n#define FINISH 0\n#define SHADOWS 0\n", "#define LOOK 1\n#define FINISH 0\n#define SHADOWS 0\n",
+    "#define LOOK 1\n#define FINISH 0\n#define SHADOWS 1\n", "#define LOOK 1\n#define FINISH 0\n#define SHADOWS 2\n",
+    "#define LOOK 1\n#define FINISH 1\n#define SHADOWS 0\n", "#define LOOK 1\n#define FINISH 1\n#define SHADOWS 1\n",
+    "#define LOOK 1\n#define FINISH 1\n#define SHADOWS 2\n"};
+constexpr int lookVariant(bool finish, int shadows) { return 1 + (finish ? kMaxShadowsPerMeshPass + 1 : 0) + shadows; }
 
 // Depth only, from a light: the shadow map.
 constexpr const char* kShadowVertex = R"(#version 330 core
@@ -474,7 +496,7 @@ static_assert(sizeof(InstanceData) == 36 * 4);
 // slots of the frame's light list.
 constexpr int kMaxShadowedLights = 4;
 // Shadowed lights one mesh takes; more reaching it light it without their shadows.
-constexpr std::uint32_t kMaxShadowsPerMesh = 2;
+constexpr std::uint32_t kMaxShadowsPerMesh = kMaxShadowsPerMeshPass;
 // A shadow map whose light and casters stood still is drawn again after this many frames anyway.
 constexpr int kShadowRefreshFrames = 60;
 // Texels along a side of each material texture.
@@ -549,12 +571,28 @@ std::uint64_t mixSignature(std::uint64_t h, const float* values, int count) {
     return h;
 }
 
-// A light as the per-mesh choice needs it.
+// A light as the per-mesh choice needs it: where it reaches, and a spot's cone.
 struct LightReach {
     Vec3 position;
     float rangeSquared;
     float intensity;
+    bool spot = false;
+    Vec3 axis;                              // a spot's direction, normalised
+    float coneCos = -1.0f, coneSin = 0.0f;  // of half the spot's full angle
 };
+
+// True when a sphere lies wholly outside a spot's cone (beside it or behind the light): the spot
+// lights nothing of what it holds, so the mesh need not loop over it, nor look up its shadows.
+bool sphereOutsideCone(const LightReach& l, Vec3 centre, float radius) {
+    if (!l.spot) return false;
+    const Vec3 v = centre - l.position;
+    const float lengthSquared = v.lengthSquared();
+    if (lengthSquared <= radius * radius) return false;
+    const float along = dot(v, l.axis);
+    const float across = std::sqrt(std::max(lengthSquared - along * along, 0.0f));
+    // The distance from the centre to the cone's surface, positive outside it.
+    return l.coneCos * across - l.coneSin * along > radius;
+}
 
 // The world box round a shape under a model matrix: centre and half size.
 void worldBounds(PrimitiveKind kind, const Mat4& model, Vec3& centre, Vec3& half) {
@@ -649,7 +687,8 @@ struct Renderer::Impl {
     // One depth layer per shadowed light, compared in hardware.
     GLuint shadowTexture = 0, shadowFbo = 0;
     int shadowSize = 0;
-    bool shadowFiltered = false;
+    // Compared lookups of the maps: filtered (2x2) and hard-edged.
+    GLuint filteredShadowSampler = 0, hardShadowSampler = 0;
     ShadowSchedule shadowSchedule{kMaxShadowedLights, kShadowRefreshFrames};
     std::array<ShadowPlan, kMaxShadowedLights> shadowPlans{};
     std::array<Mat4, kMaxShadowedLights> shadowMatrices{};
@@ -708,6 +747,8 @@ struct Renderer::Impl {
         glDeleteTextures(1, &materialTexture);
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFbo);
+        glDeleteSamplers(1, &filteredShadowSampler);
+        glDeleteSamplers(1, &hardShadowSampler);
         for (auto& group : meshPrograms)
             for (Program& p : group)
                 if (p.id) glDeleteProgram(p.id);
@@ -801,38 +842,50 @@ struct Renderer::Impl {
         m.indexCount = static_cast<GLsizei>(data.indices.size());
 
         glGenBuffers(1, &m.instanceBuffer);
+        pointInstanceAttributes(m, 0);
+        glBindVertexArray(0);
+    }
+
+    // The per-instance attributes of the mesh's bound vertex array, from instance `first` of its
+    // buffer on: one upload serves several draws of a frame.
+    static void pointInstanceAttributes(GpuMesh& m, size_t first) {
         glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+        const size_t base = first * sizeof(InstanceData);
         for (int col = 0; col < 4; ++col) {
             glEnableVertexAttribArray(2 + col);
-            glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(InstanceData, model) + col * 4 * sizeof(float)));
+            glVertexAttribPointer(
+                2 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + offsetof(InstanceData, model) + col * 4 * sizeof(float)));
             glVertexAttribDivisor(2 + col, 1);
         }
         for (int col = 0; col < 3; ++col) {
             glEnableVertexAttribArray(6 + col);
-            glVertexAttribPointer(6 + col, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(InstanceData, normal) + col * 3 * sizeof(float)));
+            glVertexAttribPointer(
+                6 + col, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + offsetof(InstanceData, normal) + col * 3 * sizeof(float)));
             glVertexAttribDivisor(6 + col, 1);
         }
         glEnableVertexAttribArray(9);
-        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, color)));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
         glVertexAttribDivisor(9, 1);
         glEnableVertexAttribArray(10);
-        glVertexAttribIPointer(10, 4, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(offsetof(InstanceData, lights)));
+        glVertexAttribIPointer(10, 4, GL_UNSIGNED_INT, stride,
+                               reinterpret_cast<void*>(base + offsetof(InstanceData, lights)));
         glVertexAttribDivisor(10, 1);
         glEnableVertexAttribArray(11);
         glVertexAttribIPointer(11, 1, GL_UNSIGNED_INT, stride,
-                               reinterpret_cast<void*>(offsetof(InstanceData, lightCount)));
+                               reinterpret_cast<void*>(base + offsetof(InstanceData, lightCount)));
         glVertexAttribDivisor(11, 1);
         glEnableVertexAttribArray(12);
         glVertexAttribIPointer(12, 1, GL_UNSIGNED_INT, stride,
-                               reinterpret_cast<void*>(offsetof(InstanceData, shadowLights)));
+                               reinterpret_cast<void*>(base + offsetof(InstanceData, shadowLights)));
         glVertexAttribDivisor(12, 1);
         glEnableVertexAttribArray(13);
-        glVertexAttribIPointer(13, 1, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(offsetof(InstanceData, extra)));
+        glVertexAttribIPointer(13, 1, GL_UNSIGNED_INT, stride,
+                               reinterpret_cast<void*>(base + offsetof(InstanceData, extra)));
         glVertexAttribDivisor(13, 1);
-        glBindVertexArray(0);
     }
 
     bool setUp(std::string& error) {
@@ -866,7 +919,11 @@ struct Renderer::Impl {
         if (!linkProgram("ui", {kUiVertex}, {kUiFragment}, uiProgram, error) ||
             !linkProgram("shadow", {kShadowVertex}, {kShadowFragment}, shadowProgram, error))
             return false;
-        if (config.lookEffects) uploadMaterials();
+        if (config.lookEffects) {
+            uploadMaterials();
+            filteredShadowSampler = makeShadowSampler(GL_LINEAR);
+            hardShadowSampler = makeShadowSampler(GL_NEAREST);
+        }
         for (int k = 0; k < static_cast<int>(PrimitiveKind::Count); ++k)
             for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Coarse})
                 uploadMesh(static_cast<PrimitiveKind>(k), detail);
@@ -933,10 +990,7 @@ struct Renderer::Impl {
     // are then left out, and the log says so once).
     bool ensureShadowTargets() {
         const int size = std::max(64, quality.shadowMapSize);
-        if (shadowFbo && size == shadowSize) {
-            setShadowFilter();
-            return true;
-        }
+        if (shadowFbo && size == shadowSize) return true;
         if (shadowFbo == 0 && shadowSize < 0) return false;  // failed before
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFbo);
@@ -944,12 +998,10 @@ struct Renderer::Impl {
         glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowedLights, 0,
                      GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-        const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map is lit
-        glTexParameterfv(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BORDER_COLOR, border);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        // The samplers (makeShadowSampler) say how it is read; its own state only keeps it complete
+        // without mipmaps.
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
         glGenFramebuffers(1, &shadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -969,21 +1021,23 @@ struct Renderer::Impl {
             return false;
         }
         shadowSize = size;
-        shadowFiltered = !quality.shadowFiltered;  // set afresh below
-        setShadowFilter();
         return true;
     }
 
     // A filtered lookup compares the four texels around the point and blends them; it costs a
-    // software rasteriser about twice a plain one.
-    void setShadowFilter() {
-        if (shadowFiltered == quality.shadowFiltered) return;
-        shadowFiltered = quality.shadowFiltered;
-        const GLint filter = shadowFiltered ? GL_LINEAR : GL_NEAREST;
-        glBindTexture(GL_TEXTURE_2D_ARRAY, shadowTexture);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, filter);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    // software rasteriser two to three times a hard-edged one.
+    static GLuint makeShadowSampler(GLint filter) {
+        GLuint sampler = 0;
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map is lit
+        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        return sampler;
     }
 
     // The maps of this frame's shadowed lights that are out of date, from the pieces within
@@ -1054,6 +1108,11 @@ struct Renderer::Impl {
 
     // Uploads instanceScratch into the mesh's instance buffer and draws that many.
     void drawInstances(GpuMesh& m) {
+        uploadInstances(m);
+        drawInstanceRange(m, 0, instanceScratch.size());
+    }
+
+    void uploadInstances(GpuMesh& m) {
         glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
         auto bytes = static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(InstanceData));
         if (instanceScratch.size() > m.instanceCapacity) {
@@ -1062,9 +1121,14 @@ struct Renderer::Impl {
                          GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceScratch.data());
+    }
+
+    // Instances [first, first + count) of what uploadInstances put in the mesh's buffer.
+    void drawInstanceRange(GpuMesh& m, size_t first, size_t count) {
+        if (count == 0) return;
         glBindVertexArray(m.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(instanceScratch.size()));
+        pointInstanceAttributes(m, first);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
         ++counters.drawCalls;
     }
 
@@ -1123,6 +1187,7 @@ struct Renderer::Impl {
     // unlit and take none.
     void pickLights(const Submitted& mesh, InstanceData& out) {
         const Vec3 centre = mesh.centre, half = mesh.halfExtent;
+        const float radius = half.length();
         struct Pick {
             float strength;
             std::uint32_t index;
@@ -1137,7 +1202,7 @@ struct Renderer::Impl {
             Vec3 outside{std::max(std::abs(d.x) - half.x, 0.0f), std::max(std::abs(d.y) - half.y, 0.0f),
                          std::max(std::abs(d.z) - half.z, 0.0f)};
             float x2 = outside.lengthSquared() / l.rangeSquared;
-            if (x2 >= 1.0f) continue;
+            if (x2 >= 1.0f || sphereOutsideCone(l, centre, radius)) continue;
             if (static_cast<int>(i) < shadowedCount) {
                 // The nearest two (the flashlight first): the vertex stage carries two map positions.
                 if (shadowCount < kMaxShadowsPerMesh) {
@@ -1201,11 +1266,11 @@ struct Renderer::Impl {
     // drawn at the quality levels that ask for it (not the fastest).
     bool lookOn() const { return config.lookEffects && quality.look; }
 
-    // The mesh pass's variant: plain, the look, or the look finishing the image itself when it
-    // draws straight into the window.
-    int meshVariant(bool intoWindow) const {
+    // The mesh pass's variant for meshes with `shadows` shadowed lights: plain, or the look,
+    // finishing the image itself when it draws straight into the window.
+    int meshVariant(bool intoWindow, int shadows) const {
         if (!lookOn()) return 0;
-        return intoWindow && quality.finishingPass ? 2 : 1;
+        return lookVariant(intoWindow && quality.finishingPass, shadows);
     }
 
     // The texture on its unit for the program's sampler; unit 0 is left active for uploads.
@@ -1237,6 +1302,9 @@ struct Renderer::Impl {
         glUniform3fv(p.uniform("uMaterialAccent"), 16, accent.data());
         bindTexture(p, "uMaterials", 2, GL_TEXTURE_2D_ARRAY, materialTexture);
         bindTexture(p, "uShadowMaps", 3, GL_TEXTURE_2D_ARRAY, shadowTexture);
+        bindTexture(p, "uOtherShadowMaps", 4, GL_TEXTURE_2D_ARRAY, shadowTexture);
+        glBindSampler(3, quality.shadowFiltered ? filteredShadowSampler : hardShadowSampler);
+        glBindSampler(4, quality.otherShadowsFiltered ? filteredShadowSampler : hardShadowSampler);
         std::array<float, 4 * kMaxShadowedLights> params{};
         std::array<float, 3 * kMaxShadowedLights> positions{};
         for (int i = 0; i < shadowedCount; ++i) {
@@ -1275,19 +1343,6 @@ struct Renderer::Impl {
         glClearColor(cc.r, cc.g, cc.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-        const int variant = meshVariant(framebuffer == 0);
-        const Program& meshProgram = meshPrograms[static_cast<size_t>(variant)][static_cast<size_t>(fogMode())];
-        glUseProgram(meshProgram.id);
-        if (variant > 0) setLookUniforms(meshProgram);
-        if (variant == 2) setFinishUniforms(meshProgram);
-        Mat4 viewProj = camera.projection * camera.view;
-        glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
-        glUniform3f(meshProgram.uniform("uCameraPos"), camera.position.x, camera.position.y, camera.position.z);
-        glUniform3f(meshProgram.uniform("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
-        glUniform3f(meshProgram.uniform("uFogColor"), camera.fog.color.r, camera.fog.color.g, camera.fog.color.b);
-        glUniform1f(meshProgram.uniform("uInverseBrightness"), 1.0f / std::max(camera.brightness, 0.1f));
-        setFogUniforms(meshProgram);
-
         std::array<float, 4 * kMaxLightsAnyLevel> posRange{}, colorKind{}, spot{};
         lightReach.clear();
         for (size_t i = 0; i < lights.size(); ++i) {
@@ -1305,13 +1360,32 @@ struct Renderer::Impl {
             std::memcpy(&posRange[i * 4], pr, sizeof pr);
             std::memcpy(&colorKind[i * 4], ck, sizeof ck);
             std::memcpy(&spot[i * 4], sp, sizeof sp);
-            lightReach.push_back({l.position, range * range, intensity});
+            lightReach.push_back(
+                {l.position, range * range, intensity, isSpot, dir, std::cos(halfAngle), std::sin(halfAngle)});
         }
-        auto count = static_cast<GLsizei>(lights.size());
-        if (count > 0) {
-            glUniform4fv(meshProgram.uniform("uLightPosRange"), count, posRange.data());
-            glUniform4fv(meshProgram.uniform("uLightColor"), count, colorKind.data());
-            glUniform4fv(meshProgram.uniform("uLightSpot"), count, spot.data());
+
+        // One program per number of shadowed lights a mesh takes (the plain pass has but one).
+        const int passes = lookOn() ? kMaxShadowsPerMeshPass + 1 : 1;
+        std::array<const Program*, kMaxShadowsPerMeshPass + 1> programs{};
+        const Mat4 viewProj = camera.projection * camera.view;
+        for (int shadows = 0; shadows < passes; ++shadows) {
+            const int variant = meshVariant(framebuffer == 0, shadows);
+            const Program& meshProgram = meshPrograms[static_cast<size_t>(variant)][static_cast<size_t>(fogMode())];
+            programs[static_cast<size_t>(shadows)] = &meshProgram;
+            glUseProgram(meshProgram.id);
+            if (variant > 0) setLookUniforms(meshProgram);
+            if (variant >= lookVariant(true, 0)) setFinishUniforms(meshProgram);
+            glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+            glUniform3f(meshProgram.uniform("uCameraPos"), camera.position.x, camera.position.y, camera.position.z);
+            glUniform3f(meshProgram.uniform("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
+            glUniform3f(meshProgram.uniform("uFogColor"), camera.fog.color.r, camera.fog.color.g, camera.fog.color.b);
+            glUniform1f(meshProgram.uniform("uInverseBrightness"), 1.0f / std::max(camera.brightness, 0.1f));
+            setFogUniforms(meshProgram);
+            if (const auto count = static_cast<GLsizei>(lights.size()); count > 0) {
+                glUniform4fv(meshProgram.uniform("uLightPosRange"), count, posRange.data());
+                glUniform4fv(meshProgram.uniform("uLightColor"), count, colorKind.data());
+                glUniform4fv(meshProgram.uniform("uLightSpot"), count, spot.data());
+            }
         }
 
         for (size_t k = 0; k < submitted.size(); ++k) {
@@ -1331,8 +1405,29 @@ struct Renderer::Impl {
                 d.color[3] = list[i].emissive ? 1.0f : std::clamp(list[i].rim, 0.0f, kMaxRim);
                 pickLights(list[i], d);
             }
-            drawInstances(meshes[k]);
             counters.meshes += static_cast<int>(list.size());
+            if (passes == 1) {
+                glUseProgram(programs[0]->id);
+                drawInstances(meshes[k]);
+                continue;
+            }
+            // Grouped by their number of shadowed lights, each group near first; those the
+            // flashlight reaches, nearest the camera, go first.
+            std::stable_sort(instanceScratch.begin(), instanceScratch.end(),
+                             [](const InstanceData& a, const InstanceData& b) {
+                                 auto rank = [](const InstanceData& d) { return ((d.extra >> 8) + 2u) % 3u; };
+                                 return rank(a) < rank(b);
+                             });
+            uploadInstances(meshes[k]);
+            size_t first = 0;
+            while (first < instanceScratch.size()) {
+                const std::uint32_t shadows = instanceScratch[first].extra >> 8;
+                size_t end = first;
+                while (end < instanceScratch.size() && instanceScratch[end].extra >> 8 == shadows) ++end;
+                glUseProgram(programs[std::min<size_t>(shadows, kMaxShadowsPerMeshPass)]->id);
+                drawInstanceRange(meshes[k], first, end - first);
+                first = end;
+            }
         }
         glBindVertexArray(0);
         glDisable(GL_CULL_FACE);

@@ -1,7 +1,10 @@
 // The look: shadow maps, materials and the finishing pass, drawn and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/render/renderer.h"
 #include "render_fixture.h"
@@ -54,6 +57,61 @@ TEST_F(Look, ACastingLightLeavesTheFloorUnderTheBoxInShadowAndTheRestLit) {
     // The shadow goes with the box.
     Image moved = floorUnderSpot(cam, true, {1.2f, 2, 0});
     EXPECT_GT(brightnessAt(cam, moved, underBox) * 2, brightnessAt(cam, lit, underBox));
+}
+
+// The default level's shadow edge, seen from close by: the map's texels are many pixels wide
+// there, so a hard-edged lookup would jump from dark to lit between two pixels.
+TEST_F(Look, TheDefaultLevelsShadowEdgeFadesOverSeveralPixels) {
+    // Mesa's softpipe (the sanitizer builds' rasteriser) leaves a filtered compared lookup's edge
+    // hard; llvmpipe, which the game runs on, blends it.
+    if (window->glRenderer().find("softpipe") != std::string::npos)
+        GTEST_SKIP() << "softpipe does not blend compared lookups";
+    renderer->setQualityLevel(2);
+    CameraView cam = camera({1.0f, 0.5f, 0.4f}, {1.0f, 0, 0});
+    cam.ambient = {0.02f, 0.02f, 0.02f, 1};
+    Image img = floorUnderSpot(cam, true, {0, 2, 0});
+    ASSERT_EQ(renderer->lastFrame().shadowedLights, 1);
+    const int row = img.height / 2;
+    int darkest = 1000, brightest = 0, largestStep = 0;
+    for (int x = 0; x < img.width; ++x) {
+        const int b = pixel(img, x, row).brightness();
+        darkest = std::min(darkest, b);
+        brightest = std::max(brightest, b);
+        if (x > 0) largestStep = std::max(largestStep, std::abs(b - pixel(img, x - 1, row).brightness()));
+    }
+    ASSERT_GT(brightest - darkest, 150) << "the row should cross the edge of the box's shadow";
+    EXPECT_LT(largestStep * 4, brightest - darkest);
+}
+
+// A frame draws its meshes in passes by the number of shadowed lights reaching them: one under
+// two casting spots, the second of which alone throws a box's shadow, and one that only an
+// unshadowed lamp reaches.
+TEST_F(Look, MeshesWithNoneOrTwoShadowedLightsAreLitAndShadowedInTheSameFrame) {
+    renderer->setQualityLevel(2);
+    CameraView cam = camera({0, 6, 7}, {0, 0, 0});
+    cam.ambient = {0.02f, 0.02f, 0.02f, 1};
+    auto draw = [&](bool box, bool lamp) {
+        renderer->beginFrame(cam);
+        renderer->submitMesh(PrimitiveKind::Plane, at({0, 0, 0}, {8, 1, 8}), {0.7f, 0.7f, 0.7f, 1});
+        if (box) renderer->submitMesh(PrimitiveKind::Box, at({2, 2, 0}, {0.8f, 0.8f, 0.8f}), {0.7f, 0.7f, 0.7f, 1});
+        renderer->submitMesh(PrimitiveKind::Box, at({-6, 0.5f, 0}), {0.7f, 0.7f, 0.7f, 1});
+        for (float x : {-2.0f, 2.0f}) {
+            Light spot = Light::spot({x, 4, 0}, {0, -1, 0}, {1, 1, 1, 1}, 1.5f, 6.0f, 70.0f);
+            spot.castsShadows = true;
+            spot.shadowId = x < 0 ? 1 : 2;
+            renderer->submitLight(spot);
+        }
+        if (lamp) renderer->submitLight(Light::point({-6, 2, 1.5f}, {1, 1, 1, 1}, 1.5f, 3.0f));
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    Image unlit = draw(true, false), open = draw(false, true), shadowed = draw(true, true);
+    EXPECT_EQ(renderer->lastFrame().shadowedLights, 2);
+    const Vec3 underBox{2, 0, 0.2f}, underOtherSpot{-2, 0, 0.2f}, lampLitBox{-6, 0.5f, 0.5f};
+    EXPECT_LT(brightnessAt(cam, shadowed, underBox) * 3, brightnessAt(cam, open, underBox));
+    EXPECT_NEAR(brightnessAt(cam, shadowed, underOtherSpot), brightnessAt(cam, open, underOtherSpot), 24);
+    EXPECT_GT(brightnessAt(cam, shadowed, lampLitBox), brightnessAt(cam, unlit, lampLitBox) + 40)
+        << "the box only the lamp reaches";
 }
 
 TEST_F(Look, AStillLightsMapIsDrawnOnlyWhenSomethingInItsViewMoves) {

@@ -225,6 +225,30 @@ TEST_F(Lighting, EachMeshTakesTheLightsThatReachItsTurnedAndStretchedBounds) {
     EXPECT_GT(lit, wallBrightness(false) + 60);
 }
 
+TEST_F(Lighting, ASpotIsLeftOffTheMeshesWhollyOutsideItsCone) {
+    // A spot at the origin shining along +z with a 40-degree cone, and one box in its range at a
+    // time: whether the box takes the spot, and how bright the box's face toward the camera is.
+    renderer->setAmbientOcclusion(false);
+    struct Case {
+        const char* where;
+        Vec3 box;
+        int meshLights;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 4}, 1},
+        {"behind", {0, 0, -4}, 0},
+        {"beside", {4, 0, 1}, 0},
+        {"across the cone's edge", {1.9f, 0, 4}, 1},
+    };
+    for (const Case& c : cases) {
+        renderer->beginFrame(camera({0, 6, 0.01f}, {0, 0, 0}));
+        renderer->submitMesh(PrimitiveKind::Box, at(c.box), {0.6f, 0.6f, 0.6f, 1});
+        renderer->submitLight(Light::spot({0, 0, 0}, {0, 0, 1}, {1, 1, 1, 1}, 2.0f, 8.0f, 40.0f));
+        renderer->endFrame();
+        EXPECT_EQ(renderer->lastFrame().meshLights, c.meshLights) << c.where;
+    }
+}
+
 TEST_F(Lighting, AMeshWithMoreLightsThanItMayTakeKeepsTheStrongest) {
     // Level 1 lets four lights onto one mesh: four faint ones listed first must not push out the
     // bright red one over the middle of the floor.
