@@ -1,38 +1,15 @@
 # Shared by the generators of the school's upper floor and basement (school_upper_floor.py,
 # school_basement.py): the greybox pieces of the level kit, zones, lights, mutants and the HUD
 # widgets (interact buttons, item panels, icons, the hint panel) as scene-file objects.
-import json
+# The pieces every scene shares (boxes, zones, lights, mutants, HUD widgets, languages, writing) come
+# from scene_kit; this file adds the school's own and its defaults.
+from scene_kit import *
+from scene_kit import ammo as _any_ammo
 
-def langs(en, tr, ru, es, de, fr, zh):
-    return {"Ingilizce": en, "Turkcee": tr, "Ruski": ru, "Ispanyolca": es, "Almanca": de, "Fransizca": fr, "Cince": zh}
-
-CLOSE = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERMER", "关闭")
-HINT = langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示")
+# The school's ammo boxes wait hidden until a level script puts them out.
+ammo = with_defaults(_any_ammo, active=False)
 
 # ---- the world ------------------------------------------------------------------------------
-def box(name, pos, scale, color, collider=True, emissive=False, active=True):
-    mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
-    if emissive: mesh["emissive"] = True
-    comps = [mesh]
-    if collider: comps.append({"type": "BoxCollider", "size": [1, 1, 1]})
-    o = {"name": name, "position": pos, "scale": scale, "components": comps}
-    if not active: o["active"] = False
-    return o
-
-def solid(name, pos, size):
-    """An invisible blocker."""
-    return {"name": name, "position": pos, "components": [{"type": "BoxCollider", "size": size}]}
-
-def zone(name, tag, pos, size, active=True):
-    o = {"name": name, "tag": tag, "position": pos, "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}]}
-    if not active: o["active"] = False
-    return o
-
-def light(name, pos, color, intensity=1.4, rng=9, active=True):
-    o = {"name": name, "position": pos, "components": [{"type": "LightSource", "kind": "point", "color": color, "intensity": intensity, "range": rng}]}
-    if not active: o["active"] = False
-    return o
-
 def lamp(name, pos, color, intensity=1.4, rng=9, active=True):
     """A ceiling lamp: its glowing fitting and its light, switched together."""
     o = {"name": name, "position": pos, "children": [
@@ -41,17 +18,6 @@ def lamp(name, pos, color, intensity=1.4, rng=9, active=True):
     if not active: o["active"] = False
     return o
 
-def mutant(name, pos, rot=0, prefab="mutant", active=False):
-    o = {"prefab": prefab, "name": name, "position": pos, "rotation": [0, rot, 0]}
-    if not active: o["overrides"] = {".": {"active": False}}
-    return o
-
-def floor(name, x, y, z, w, d, color):
-    return {"prefab": "kit/floor", "name": name, "position": [x, y, z], "with": {"width": w, "depth": d, "color": color}}
-
-def wall(name, x, y, z, length, rot=0, h=3.2, color="#4a4640"):
-    return {"prefab": "kit/wall", "name": name, "position": [x, y, z], "rotation": [0, rot, 0], "with": {"length": length, "height": h, "color": color}}
-
 def door(name, prefab, pos, rot, tag, parameter, plate=None, width=1.1, color=None, swing=None):
     """A door of the kit, wide enough for the navigation mesh (1.6 m) where it opens."""
     w = {"tag": tag, "parameter": parameter, "width": width}
@@ -59,11 +25,6 @@ def door(name, prefab, pos, rot, tag, parameter, plate=None, width=1.1, color=No
     if color: w["color"] = color
     if swing is not None: w["swing"] = swing
     return {"prefab": prefab, "name": name, "position": pos, "rotation": [0, rot, 0], "with": w}
-
-def ammo(name, tag, pos, active=False):
-    o = {"prefab": "ammo_box", "name": name, "tag": tag, "position": pos}
-    if not active: o["overrides"] = {".": {"active": False}}
-    return o
 
 def group(name, children, active=True):
     o = {"name": name, "children": children}
@@ -87,35 +48,9 @@ def figure(name, pos, rot, body, head, height=1.8, active=True, animator=None):
     return o
 
 # ---- the HUD --------------------------------------------------------------------------------
-def rect(pos, size, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "position": pos, "size": size}
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]}
-
-def translated(tr):
-    return dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr)
-
-def label(text, size=26, color="#e8e0d0", tr=None):
-    c = [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [6, 2], "offsetMax": [6, 2]},
-         {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle"}]
-    if tr: c.append(translated(tr))
-    return {"name": "Label", "components": c}
-
-def button(name, pos, size, color, onclick, text=None, tr=None, active=True, fsize=26, keys=None, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    b = {"type": "Button", "onClick": onclick}
-    if keys: b["keys"] = keys
-    o = {"name": name, "components": [rect(pos, size, amin, amax), {"type": "Image", "color": color, "shape": "rounded"}, b]}
-    if text is not None: o["children"] = [label(text, fsize, tr=tr)]
-    if not active: o["active"] = False
-    return o
-
 def hand(name, handler, text, tr):
     """An interact button: shown by the zone dispatch, pressed with E."""
     return button(name, [0, 60], [340, 70], "#3a1010", handler, text, tr, active=False, keys=["E"])
-
-def picture(name, pos, size, color, shape="rounded"):
-    return {"name": name, "components": [rect(pos, size), {"type": "Image", "color": color, "shape": shape, "raycastTarget": False}]}
 
 def item_panel(name, caption, tr, pieces, close):
     """The full-screen picture of an item just taken, with its caption and close button; built
@@ -138,5 +73,3 @@ def hint(ui, component, extra=None):
             {"name": "Text", "components": [rect([0, -30], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
             button("Close", [0, 90], [220, 56], "#3a1010", [ui + "/Hint/" + component + ".SoruPanelOffButtonVoid"], "CLOSE", CLOSE)]}]}
 
-def write(path, head, scene):
-    open(path, "w").write(head + json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
