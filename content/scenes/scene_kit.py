@@ -35,9 +35,10 @@ CLOSE = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERME
 HINT = langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示")
 
 # The rig's links every level script carries: the loading panel and the shared systems.
+SYSTEMS = "Rig/Systems"
 LOADING = {"LoadingTextGO": "Rig/Menus/LoadingPanel/LoadingText", "LoadingPanel": "Rig/Menus/LoadingPanel",
            "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton"}
-SYSTEMS = {"scs": "Rig/Systems", "aps": "Rig/Systems", "pphs": "Rig/Systems", "fpsws": "Rig/Systems"}
+SYSTEM_LINKS = {"scs": SYSTEMS, "aps": SYSTEMS, "pphs": SYSTEMS, "fpsws": SYSTEMS}
 
 
 # ---- the world -------------------------------------------------------------------------------------

@@ -180,8 +180,7 @@ level = {"AltkatKey": "Basement/Items/AltkatKey", "AltKatKeyPanel": UI + "/AltKa
          "SublitleJohnColor": "#ffe8c0", "SublitleSergioColor": "#a8d0ff",
          "Sublitle": "Rig/HUD/Message", "SublitleImage": "Rig/HUD/Message", "SublitleImageColorTrue": [0, 0, 0, 0.65], "SublitleImageColorFalse": [0, 0, 0, 0],
          "DNS": "Rig/Systems", "SesKaynak": "Rig/Systems", "psbs": "BasementScripts",
-         "LoadingTextGO": "Rig/Menus/LoadingPanel/LoadingText", "LoadingPanel": "Rig/Menus/LoadingPanel", "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton",
-         "scs": "Rig/Systems", "aps": "Rig/Systems", "pphs": "Rig/Systems", "fpsws": "Rig/Systems"}
+         **LOADING, **SYSTEM_LINKS}
 for h in hands: level[h["name"]] = UI + "/Hands/" + h["name"]
 lighting = {"GirisLight": "Basement/Lights/GirisLight", "SporSalonLight": "Basement/Lights/SporSalonLight", "AltCorridorLight": "Basement/Lights/AltCorridorLight",
             "ErkekSoyunmaLight": "Basement/Lights/ErkekSoyunmaLight", "KizSoyunmaLight": "Basement/Lights/KizSoyunmaLight", "KazanLight": "Basement/Lights/KazanLight",

@@ -7,13 +7,12 @@
 import os
 import sys
 
-# The school's shared pieces (boxes, zones, lights, mutants, rect transforms, the seven languages, writing).
-from school_kit import CLOSE, HINT, box, langs, light, mutant, rect, stretch, write, zone
+# The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
+import scene_kit
+from school_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, box, langs, light, mutant, picture, rect, stretch, translated, write, zone
 
-
-def floor(name, x0, x1, z0, z1, y, color):
-    return {"prefab": "kit/floor", "name": name, "position": [(x0 + x1) / 2, y, (z0 + z1) / 2],
-            "with": {"width": x1 - x0, "depth": z1 - z0, "color": color}}
+# This floor's plan is drawn in corner co-ordinates.
+floor = scene_kit.floor_span
 
 
 def wall_x(name, z, x0, x1, y, h, color, gaps=()):
@@ -54,24 +53,16 @@ def text(name, pos, size, tr, fsize=26, color="#e8e0d0", amin=(0.5, 0.5), amax=(
     """A fixed text of the scene in the chosen language."""
     return {"name": name, "components": [rect(pos, size, amin, amax),
             {"type": "Text", "text": tr["Ingilizce"], "fontSize": fsize, "color": color, "alignment": "center", "verticalAlignment": "middle"},
-            dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr)]}
+            translated(tr)]}
 
 
+# Every label and button of these scenes is translated: the English text is the one shown first.
 def label(tr, fsize=26):
-    c = [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [6, 2], "offsetMax": [6, 2]},
-         {"type": "Text", "text": tr["Ingilizce"], "fontSize": fsize, "color": "#e8e0d0", "alignment": "center", "verticalAlignment": "middle"},
-         dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr)]
-    return {"name": "Label", "components": c}
+    return scene_kit.label(tr["Ingilizce"], fsize, tr=tr)
 
 
 def button(name, pos, size, color, onclick, tr, active=True, fsize=26, keys=None, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    b = {"type": "Button", "onClick": onclick}
-    if keys:
-        b["keys"] = keys
-    o = {"name": name, "components": [rect(pos, size, amin, amax), {"type": "Image", "color": color, "shape": "rounded"}, b], "children": [label(tr, fsize)]}
-    if not active:
-        o["active"] = False
-    return o
+    return scene_kit.button(name, pos, size, color, onclick, tr["Ingilizce"], tr, active, fsize, keys, amin, amax)
 
 
 def hand(name, onclick, tr):
@@ -88,11 +79,9 @@ def icon(name, pos, color, tr, active=False):
 
 
 def key_picture(color):
-    return [{"name": "Bow", "components": [rect([-150, -60], [120, 120]), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}]},
-            {"name": "Hole", "components": [rect([-150, -60], [44, 44]), {"type": "Image", "color": "#080606", "shape": "rounded", "raycastTarget": False}]},
-            {"name": "Shaft", "components": [rect([40, -60], [280, 30]), {"type": "Image", "color": color, "shape": "rect", "raycastTarget": False}]},
-            {"name": "Bit1", "components": [rect([140, -30], [30, 40]), {"type": "Image", "color": color, "shape": "rect", "raycastTarget": False}]},
-            {"name": "Bit2", "components": [rect([90, -30], [30, 30]), {"type": "Image", "color": color, "shape": "rect", "raycastTarget": False}]}]
+    return [picture("Bow", [-150, -60], [120, 120], color), picture("Hole", [-150, -60], [44, 44], "#080606"),
+            picture("Shaft", [40, -60], [280, 30], color, "rect"), picture("Bit1", [140, -30], [30, 40], color, "rect"),
+            picture("Bit2", [90, -30], [30, 30], color, "rect")]
 
 
 def item_panel(name, picture, caption_tr, onclick, active=True):
@@ -108,9 +97,6 @@ def item_panel(name, picture, caption_tr, onclick, active=True):
 OPEN_DOOR = langs("OPEN THE DOOR", "KAPIYI AÇ", "ОТКРЫТЬ ДВЕРЬ", "ABRIR LA PUERTA", "TÜR ÖFFNEN", "OUVRIR LA PORTE", "开门")
 TAKE_KEY = langs("TAKE THE KEY", "ANAHTARI AL", "ВЗЯТЬ КЛЮЧ", "COGER LA LLAVE", "SCHLÜSSEL NEHMEN", "PRENDRE LA CLÉ", "拿钥匙")
 
-SYSTEMS = "Rig/Systems"
-LOADING = {"LoadingTextGO": "Rig/Menus/LoadingPanel/LoadingText", "LoadingPanel": "Rig/Menus/LoadingPanel",
-           "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton", "scs": SYSTEMS, "aps": SYSTEMS, "pphs": SYSTEMS, "fpsws": SYSTEMS}
 TAP = ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid", "Rig/Systems/RankUpPanel.RankUpPanelVoid"]
 
 
@@ -217,7 +203,7 @@ def corridor():
                   "UiTextFalse": ["Rig/HUD/MermiTextGO", "Rig/HUD/SarjorTextGO", "Rig/HealthHud/Canvas/HealtTextGO"],
                   "YoutubeUrl": "https://www.youtube.com/results?search_query=mutant+city+game",
                   "Sublitle": "Rig/HUD/Message", "SublitleImage": "Rig/HUD/Message", "ActionText": "Rig/HUD/Caption", "ActionImage": "Rig/HUD/Caption",
-                  "SublitleImageColorTrue": [0, 0, 0, 0.65], "SublitleImageColorFalse": [0, 0, 0, 0], "DNS": SYSTEMS}, **LOADING)
+                  "SublitleImageColorTrue": [0, 0, 0, 0.65], "SublitleImageColorFalse": [0, 0, 0, 0], "DNS": SYSTEMS}, **LOADING, **SYSTEM_LINKS)
     rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
         "Player": {"position": [0, 0.1, 1.5], "rotation": [0, 0, 0]},
         "Player/Body/Pivot/Camera": camera(50, [0.04, 0.038, 0.045], 0.05),
@@ -424,7 +410,7 @@ def entrance():
         "State27Collider": S + "/Furniture/State27Barricade", "Bullets": S + "/Bullets", "PlayerTransform": "Rig/Player/Body",
         "ccs": "Rig/Player/Body", "psgs": "EntranceScripts", "SesKaynak": SYSTEMS, "DoorSound": "door_open", "LockedDoorSound": "door_locked",
         "Sublitle": "Rig/HUD/Message", "SublitleImage": "Rig/HUD/Message", "ActionText": "Rig/HUD/Caption", "ActionImage": "Rig/HUD/Caption",
-        "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "DNS": SYSTEMS}, **LOADING)
+        "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "DNS": SYSTEMS}, **LOADING, **SYSTEM_LINKS)
     lighting = dict({k: lp(k) for k in lights}, **{
         "doors": [S + "/Contents/ChemistryDesks", S + "/Contents/Lockers", S + "/Contents/BasementClutter", S + "/Contents/HallBenches"],
         "zombies": [S + "/Mutants/Lighting/L%d" % i for i in range(4)]})

@@ -177,8 +177,7 @@ level = {"TeacherKey": "Upper/Items/LibraryKey", "HeadmasterKey": "Upper/Items/K
          "Sublitle": "Rig/HUD/Message", "SublitleImage": "Rig/HUD/Message", "ActionText": "Rig/HUD/Caption", "ActionImage": "Rig/HUD/Caption",
          "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "DNS": "Rig/Systems",
          "Seskaynak": "Rig/Systems", "SOUS": UI + "/Hint",
-         "LoadingTextGO": "Rig/Menus/LoadingPanel/LoadingText", "LoadingPanel": "Rig/Menus/LoadingPanel", "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton",
-         "scs": "Rig/Systems", "aps": "Rig/Systems", "pphs": "Rig/Systems", "fpsws": "Rig/Systems"}
+         **LOADING, **SYSTEM_LINKS}
 for h in hands: level[h["name"]] = UI + "/Hands/" + h["name"]
 lighting = {"GirisLight": "Upper/Lights/GirisLight", "HeadmasterLight": "Upper/Lights/HeadmasterLight", "LibraryLight": "Upper/Lights/LibraryLight",
             "CantineLight": "Upper/Lights/CantineLight", "TeacherLight": "Upper/Lights/TeacherLight", "TeacherCorridorLight": "Upper/Lights/TeacherCorridorLight",
