@@ -5,62 +5,40 @@
 # below: the keypad checks it and the clue (on the hint panel and scratched on the wall by the officer) shows
 # it, so both change together. Usage:
 #   python3 content/scenes/sewer.py content/scenes/sewer.json
-import json, sys
+import sys
 
 CODE = "418"
 
-def box(name, pos, scale, color, collider=True, emissive=False, material=None, active=True, rot=None):
-    mr = {"type": "MeshRenderer", "shape": "box", "color": color}
-    if emissive: mr["emissive"] = True
-    if material: mr["material"] = material
-    comps = [mr]
-    if collider: comps.append({"type": "BoxCollider", "size": [1, 1, 1]})
-    o = {"name": name, "position": pos, "scale": scale, "components": comps}
-    if rot: o["rotation"] = rot
-    if not active: o["active"] = False
-    return o
-def glow(name, pos, scale, color, active=True, rot=None):
-    return box(name, pos, scale, color, collider=False, emissive=True, active=active, rot=rot)
-def zone(name, tag, pos, size, active=True):
-    o = {"name": name, "tag": tag, "position": pos, "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}]}
-    if not active: o["active"] = False
-    return o
-def light(name, pos, color, intensity=1.4, rng=8, active=True):
-    o = {"name": name, "position": pos, "components": [{"type": "LightSource", "kind": "point", "color": color, "intensity": intensity, "range": rng}]}
-    if not active: o["active"] = False
-    return o
-def mutant(name, pos, rot=0, prefab="mutant", active=False):
-    o = {"prefab": prefab, "name": name, "position": [pos[0], 0, pos[1]], "rotation": [0, rot, 0]}
-    if not active: o["overrides"] = {".": {"active": False}}
-    return o
+# The scenes' shared pieces (boxes, zones, lights, HUD widgets, the seven languages, writing).
+import scene_kit
+from scene_kit import CLOSE, box, glow, langs, rect, translated, write, zone
+
+# The tunnels' lamps are dimmer and reach less far than the buildings' above.
+light = scene_kit.with_defaults(scene_kit.light, rng=8)
+
+
+# The tunnels lie at y = 0: their mutants and ammo boxes are placed by (x, z) on the plan.
+def mutant(name, xz, rot=0, prefab="mutant", active=False):
+    return scene_kit.mutant(name, [xz[0], 0, xz[1]], rot, prefab, active)
+
+
 def ammo(name, tag, x, z, active=True):
-    o = {"prefab": "ammo_box", "name": name, "tag": tag, "position": [x, 0, z]}
-    if not active: o["overrides"] = {".": {"active": False}}
-    return o
+    return scene_kit.ammo(name, tag, [x, 0, z], active)
+
 
 # ---- the panels ------------------------------------------------------------------------------
-def rect(pos, size, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "position": pos, "size": size}
-def langs(en, tr, ru, es, de, fr, zh):
-    return {"Ingilizce": en, "Turkcee": tr, "Ruski": ru, "Ispanyolca": es, "Almanca": de, "Fransizca": fr, "Cince": zh}
-def translated(tr):
-    return dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr)
+# Every label and button of the sewer is translated: the English text is the one shown first.
 def label(tr, size=26, color="#e8e0d0"):
-    return {"name": "Label", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [6, 2], "offsetMax": [6, 2]},
-        {"type": "Text", "text": tr["Ingilizce"], "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle"},
-        translated(tr)]}
-def button(name, pos, size, color, onclick, tr, active=True, fsize=26, keys=None, anchor=(0.5, 0.5)):
-    b = {"type": "Button", "onClick": onclick}
-    if keys: b["keys"] = keys
-    o = {"name": name, "components": [rect(pos, size, anchor, anchor), {"type": "Image", "color": color, "shape": "rounded"}, b],
-         "children": [label(tr, fsize)]}
-    if not active: o["active"] = False
-    return o
-def image(name, pos, size, color, shape="rect"):
-    return {"name": name, "components": [rect(pos, size), {"type": "Image", "color": color, "shape": shape, "raycastTarget": False}]}
+    return scene_kit.label(tr["Ingilizce"], size, color, tr)
 
-CLOSE = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERMER", "关闭")
+
+def button(name, pos, size, color, onclick, tr, active=True, fsize=26, keys=None, anchor=(0.5, 0.5)):
+    return scene_kit.button(name, pos, size, color, onclick, tr["Ingilizce"], tr, active, fsize, keys, anchor, anchor)
+
+
+# The clue's pips and the keypad's shapes: flat, rectangles unless told.
+image = scene_kit.with_defaults(scene_kit.picture, shape="rect")
+
 L = "Rig/Player/Body/LevelSewer."
 hand = {
     "PasswordHand": ("PasswordPanelOpenVoid", [0, 60], langs("USE THE KEYPAD", "TUŞ TAKIMINI KULLAN", "ВВЕСТИ КОД", "USAR EL TECLADO", "TASTENFELD BENUTZEN", "UTILISER LE CLAVIER", "使用密码键盘")),
@@ -328,4 +306,4 @@ head = """// The sewer, "6Sewer": the hub below the city. Down the ladder from t
 // z -59.5..-54.5; T4 x -110.5..-105.5 z -54.5..-38. `mutantcity --plan 6Sewer FILE.png` draws it.
 // Written by sewer.py beside it (the door code and its clue come from one setting there); edit that and run it again.
 """
-open(sys.argv[1], "w").write(head + json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+write(sys.argv[1], head, scene)
