@@ -4,41 +4,16 @@
 # the puzzle's move table (the handler names are the chess component's). Usage:
 #   python3 content/scenes/laboratory_corridor.py content/scenes/laboratory_corridor.json
 import sys
-import json, re
-F = 3.85
-def box(name, pos, scale, color, collider=True, extra=None, active=True):
-    comps = [{"type": "MeshRenderer", "shape": "box", "color": color}]
-    if collider: comps.append({"type": "BoxCollider", "size": [1, 1, 1]})
-    o = {"name": name, "position": pos, "scale": scale, "components": comps}
-    if not active: o["active"] = False
-    return o
-def zone(name, tag, pos, size, active=True):
-    o = {"name": name, "tag": tag, "position": pos, "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}]}
-    if not active: o["active"] = False
-    return o
-def light(name, pos, color, intensity=1.6, rng=9, active=True):
-    o = {"name": name, "position": pos, "components": [{"type": "LightSource", "kind": "point", "color": color, "intensity": intensity, "range": rng}]}
-    if not active: o["active"] = False
-    return o
-def mutant(name, pos, rot=0, prefab="mutant"):
-    return {"prefab": prefab, "name": name, "position": pos, "rotation": [0, rot, 0], "overrides": {".": {"active": False}}}
-def rect(pos, size, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "position": pos, "size": size}
-def label(text, size=26, color="#e8e0d0", tr=None):
-    c = [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [4, 2], "offsetMax": [4, 2]},
-         {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle"}]
-    if tr:
-        c.append(dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr))
-    return {"name": "Label", "components": c}
-def button(name, pos, size, color, onclick, text=None, tr=None, active=True, fsize=26, keys=None):
-    b = {"type": "Button", "onClick": onclick}
-    if keys: b["keys"] = keys
-    o = {"name": name, "components": [rect(pos, size), {"type": "Image", "color": color, "shape": "rounded"}, b]}
-    if text is not None: o["children"] = [label(text, fsize, tr=tr)]
-    if not active: o["active"] = False
-    return o
-def langs(en, tr, ru, es, de, fr, zh):
-    return {"Ingilizce": en, "Turkcee": tr, "Ruski": ru, "Ispanyolca": es, "Almanca": de, "Fransizca": fr, "Cince": zh}
+
+F = 3.85   # the corridor's floor level
+# The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
+import scene_kit
+from scene_kit import box, glow, langs, mutant, rect, translated, write, zone
+
+# The corridor's lamps are brighter than the kit's usual ones, and its labels sit nearer the buttons' edge.
+light = scene_kit.with_defaults(scene_kit.light, intensity=1.6)
+label = scene_kit.with_defaults(scene_kit.label, inset=4)
+button = scene_kit.with_defaults(scene_kit.button, inset=4)
 
 C = "Lab/Chess"   # the chess component's object
 CH = "LabUI/ChessPanel"
@@ -181,9 +156,9 @@ panel = {"name": "ChessPanel", "active": False, "components": [rect([0, 0], [118
   "children": [
     {"name": "Board", "components": [rect([-250, 10], [8 * SQ, 8 * SQ])], "children": board_children + [{"name": "Targets", "components": [rect([0, 0], [8 * SQ, 8 * SQ])], "children": group_objects}] + pieces},
     {"name": "Title", "components": [rect([300, -260], [480, 50]), {"type": "Text", "text": "WHITE TO PLAY", "fontSize": 30, "color": "#80ff90", "alignment": "center"}, 
-      dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **langs("WHITE TO PLAY", "BEYAZ OYNAR", "ХОД БЕЛЫХ", "JUEGAN BLANCAS", "WEISS AM ZUG", "LES BLANCS JOUENT", "白方走棋"))]},
+      translated(langs("WHITE TO PLAY", "BEYAZ OYNAR", "ХОД БЕЛЫХ", "JUEGAN BLANCAS", "WEISS AM ZUG", "LES BLANCS JOUENT", "白方走棋"))]},
     {"name": "Rule", "components": [rect([300, -170], [480, 110]), {"type": "Text", "text": "Two moves. Tap a white piece, then a green square.", "fontSize": 22, "color": "#c0d8c0", "alignment": "center"},
-      dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **langs("Two moves. Tap a white piece, then a green square.", "İki hamle. Beyaz bir taşa, sonra yeşil bir kareye dokun.", "Два хода. Нажми белую фигуру, затем зелёную клетку.", "Dos movimientos. Toca una pieza blanca y luego una casilla verde.", "Zwei Züge. Tippe eine weiße Figur an, dann ein grünes Feld.", "Deux coups. Touche une pièce blanche, puis une case verte.", "两步。先点白棋，再点绿色格子。"))]},
+      translated(langs("Two moves. Tap a white piece, then a green square.", "İki hamle. Beyaz bir taşa, sonra yeşil bir kareye dokun.", "Два хода. Нажми белую фигуру, затем зелёную клетку.", "Dos movimientos. Toca una pieza blanca y luego una casilla verde.", "Zwei Züge. Tippe eine weiße Figur an, dann ein grünes Feld.", "Deux coups. Touche une pièce blanche, puis une case verte.", "两步。先点白棋，再点绿色格子。"))]},
     button("Reset", [300, 120], [300, 70], "#2a3a10", [C + "/LevelLabCorridorChess.HamleMaxVoid", "LabUI/Hint/SoruLabCorridor.Soru3False"], "RESET", reset_tr, keys=["R"]),
     button("Close", [300, 220], [300, 70], "#3a1010", [C + "/LevelLabCorridorChess.ChessPanelOff", "LabUI/Hint/SoruLabCorridor.Soru3False", "LabUI/PanelSwitch/ObjectSwitch.Off"], "CLOSE", close_tr, keys=["Escape"]),
     # The second pair sits over the board's corner for a thumb on a phone held in landscape.
@@ -207,7 +182,7 @@ def picture(name, lines):
         {"name": "Board", "components": [rect([-250, 0], [120, 120]), {"type": "Image", "color": "#5a4028", "shape": "rounded"}]},
         {"name": "Move", "components": [rect([80, 0], [500, 120]), {"type": "Text", "text": lines, "fontSize": 40, "color": "#80ff90", "alignment": "center", "verticalAlignment": "middle"},
             # Chess notation reads the same in every language.
-            dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **langs(*([lines] * 7)))]}]}
+            translated(langs(*([lines] * 7)))]}]}
 hint = {"name": "Hint", "components": [{"type": "SoruLabCorridor", "SoruPanel": "LabUI/Hint/Panel", "SoruText": "LabUI/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems",
           "GorselCevap1": "LabUI/Hint/Panel/Picture1", "GorselCevap2": "LabUI/Hint/Panel/Picture2"}],
         "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", ["LabUI/Hint/SoruLabCorridor.SoruWatchButtonVoid"], "HINT", hint_tr, fsize=24) | {"components": [rect([-270, 50], [130, 70], (1, 0), (1, 0)), {"type": "Image", "color": "#2a2a10c0", "shape": "rounded"}, {"type": "Button", "onClick": ["LabUI/Hint/SoruLabCorridor.SoruWatchButtonVoid"], "keys": ["H"]}]},
@@ -223,10 +198,9 @@ labui = {"name": "LabUI", "components": [{"type": "Canvas", "referenceResolution
     panel]}
 
 # ---- the world -------------------------------------------------------------------------------
-def floor(name, x, z, w, d, y=F, color=FL):
-    return {"prefab": "kit/floor", "name": name, "position": [x, y, z], "with": {"width": w, "depth": d, "color": color}}
-def wall(name, x, z, length, rot=0, h=4, y=F, color=W):
-    return {"prefab": "kit/wall", "name": name, "position": [x, y, z], "rotation": [0, rot, 0], "with": {"length": length, "height": h, "color": color}}
+# The corridor's plan is drawn in (x, z) on its one level F.
+def floor(name, x, z, w, d, y=F, color=FL): return scene_kit.floor(name, x, y, z, w, d, color)
+def wall(name, x, z, length, rot=0, h=4, y=F, color=W): return scene_kit.wall(name, x, y, z, length, rot, h, color)
 def sign(name, x, y, z, rot, text, color="#40ff70"):
     return {"name": name, "position": [x, y, z], "rotation": [0, rot, 0], "components": [{"type": "WorldText", "text": text, "size": 0.35, "color": color}]} 
 world = [
@@ -236,7 +210,7 @@ world = [
   wall("CorridorWestEnd", -74, -44, 6, rot=90),
   {"prefab": "kit/room", "name": "ComputerRoom", "position": [-52, F, -37], "with": {"width": 8, "depth": 8, "height": 4, "doorWidth": 2, "doorHeight": 2.6, "wallColor": "#343a36", "floorColor": "#202622", "ceilingColor": "#181c18"}},
   box("Computer", [-52, F + 0.5, -34], [2.2, 1.0, 0.8], "#202a22"),
-  box("Screen", [-52, F + 1.45, -34.3], [1.6, 0.9, 0.08], "#40ff70", collider=False) | {"components": [{"type": "MeshRenderer", "shape": "box", "color": "#40ff70", "emissive": True}]},
+  glow("Screen", [-52, F + 1.45, -34.3], [1.6, 0.9, 0.08], "#40ff70"),
   zone("ComputerZone", "Door1", [-52, F + 1, -35.6], [2.6, 2, 1.8]),
   # The chasm (x -44..-36) and its drawbridge: the deck stands up on its hinge until the puzzle opens it.
   floor("ChasmBottom", -40, -44, 8, 6, y=F - 9, color="#0c0e0c"),
@@ -331,4 +305,4 @@ head = """// The laboratory corridor, "7LabCoridor": up from the sewer (state 9)
 // way back to the sewer is the hatch at the west end. Written by laboratory_corridor.py beside it (the chess
 // panel's 124 target squares are laid out from the move table there); edit that and run it again.
 """
-open(sys.argv[1], "w").write(head + json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+write(sys.argv[1], head, scene)
