@@ -2,8 +2,11 @@
 # Writes laboratory.json, the "8Lab" scene: the laboratory's greybox from the level kit, its automatic doors,
 # zones, lights and mutants, the researcher's wing, the capsule with its code panel, and the lab's panels. Usage:
 #   python3 content/scenes/laboratory.py content/scenes/laboratory.json
-import json
 import sys
+
+# The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
+import scene_kit
+from scene_kit import CLOSE, box, langs, mutant, picture, rect, stretch, translated, write, zone
 
 Y0 = -2.37   # the lower floor: entrance hall, containment zone, clean area, corridor (state 10 spawn)
 Y1 = 1.18    # the upper floor: the hall before the wing, the wing and the researcher's room (state 11 spawn)
@@ -17,57 +20,15 @@ PANEL = "Rig/Player/Body/LabPasswordPanelontrol."
 HINT = UI + "/Hint/SoruLab."
 
 
-def langs(en, tr, ru, es, de, fr, zh):
-    return {"Ingilizce": en, "Turkcee": tr, "Ruski": ru, "Ispanyolca": es, "Almanca": de, "Fransizca": fr, "Cince": zh}
-
-
 # ---- world pieces ------------------------------------------------------------------------------
-def box(name, pos, scale, color, collider=True, emissive=False, active=True, rot=None):
-    mr = {"type": "MeshRenderer", "shape": "box", "color": color}
-    if emissive:
-        mr["emissive"] = True
-    o = {"name": name, "position": pos, "scale": scale, "components": [mr]}
-    if collider:
-        o["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-    if rot is not None:
-        o["rotation"] = [0, rot, 0]
-    if not active:
-        o["active"] = False
-    return o
+# The lab's lamps are a little brighter than the kit's usual ones.
+light = scene_kit.with_defaults(scene_kit.light, intensity=1.5)
 
 
-def zone(name, tag, pos, size, active=True):
-    o = {"name": name, "tag": tag, "position": pos, "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}]}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def light(name, pos, color, intensity=1.5, rng=9, active=True):
-    o = {"name": name, "position": pos, "components": [{"type": "LightSource", "kind": "point", "color": color, "intensity": intensity, "range": rng}]}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def floor(name, x, z, w, d, y, color="#24272a"):
-    return {"prefab": "kit/floor", "name": name, "position": [x, y, z], "with": {"width": w, "depth": d, "color": color}}
-
-
-def wall_x(name, z, x0, x1, y, h=H, color="#3c4044"):   # a wall along x at z
-    return {"prefab": "kit/wall", "name": name, "position": [(x0 + x1) / 2, y, z], "with": {"length": abs(x1 - x0), "height": h, "color": color}}
-
-
-def wall_z(name, x, z0, z1, y, h=H, color="#3c4044"):   # a wall along z at x
-    return {"prefab": "kit/wall", "name": name, "position": [x, y, (z0 + z1) / 2], "rotation": [0, 90, 0],
-            "with": {"length": abs(z1 - z0), "height": h, "color": color}}
-
-
-def mutant(name, pos, rot=0, prefab="mutant", sight=None):
-    o = {"prefab": prefab, "name": name, "position": pos, "rotation": [0, rot, 0], "overrides": {".": {"active": False}}}
-    if sight:  # a mutant that keeps its post until the player comes this near
-        o["overrides"]["."]["Zombie"] = {"gorusmesafesi": sight}
-    return o
+# The lab's plan is drawn in (x, z), its walls by the line they stand on.
+def floor(name, x, z, w, d, y, color="#24272a"): return scene_kit.floor(name, x, y, z, w, d, color)
+def wall_x(name, z, x0, x1, y, h=H, color="#3c4044"): return scene_kit.wall_x(name, x0, x1, z, y, h, color)
+def wall_z(name, x, z0, z1, y, h=H, color="#3c4044"): return scene_kit.wall_z(name, z0, z1, x, y, h, color)
 
 
 def sliding_door(name, path, x, y, z, rot, param, width=1.8, height=2.5, leaf="#5a6670", plate="#40e0ff", seconds=0.6):
@@ -302,39 +263,19 @@ mutants = [
 world.append({"name": "Mutants", "children": mutants})
 
 # ---- the lab's panels and buttons ------------------------------------------------------------
-def rect(pos, size, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "position": pos, "size": size}
-
-
-def stretch(amin=(0, 0), amax=(1, 1), omin=(0, 0), omax=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "offsetMin": list(omin), "offsetMax": list(omax)}
-
-
-def label(text, size=26, color="#e8e0d0", tr=None):
-    c = [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [4, 2], "offsetMax": [4, 2]},
-         {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle"}]
-    if tr:
-        c.append(dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr))
-    return {"name": "Label", "components": c}
+# The lab's labels sit nearer the buttons' edge; its corner buttons keep both anchors together.
+label = scene_kit.with_defaults(scene_kit.label, inset=4)
 
 
 def button(name, pos, size, color, onclick, text=None, tr=None, active=True, fsize=26, keys=None, amin=(0.5, 0.5)):
-    b = {"type": "Button", "onClick": onclick}
-    if keys:
-        b["keys"] = keys
-    o = {"name": name, "components": [rect(pos, size, amin, amin), {"type": "Image", "color": color, "shape": "rounded"}, b]}
-    if text is not None:
-        o["children"] = [label(text, fsize, tr=tr)]
-    if not active:
-        o["active"] = False
-    return o
+    return scene_kit.button(name, pos, size, color, onclick, text, tr, active, fsize, keys, amin, amin, inset=4)
 
 
 def item_panel(name, caption, tr, close_handler, art):
     return {"name": name, "active": False, "components": [stretch(), {"type": "Image", "color": "#060808f4", "shape": "rect"}],
             "children": art + [
                 {"name": "Caption", "components": [rect([0, 130], [960, 60]), {"type": "Text", "text": caption, "fontSize": 28, "color": "#e8e0d0", "alignment": "center", "verticalAlignment": "middle"},
-                                                   dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr)]},
+                                                   translated(tr)]},
                 button("Close", [0, 230], [240, 60], "#3a1010", [close_handler], "CLOSE", CLOSE, keys=["Escape"])]}
 
 
@@ -343,11 +284,9 @@ def icon(name, text, tr, color, y):
             "children": [label(text, 22, tr=tr)]}
 
 
-def art(name, pos, size, color):
-    return {"name": name, "components": [rect(pos, size), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}]}
+art = picture   # a shape of an item's drawing
 
 
-CLOSE = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERMER", "关闭")
 hands = [
     button("KeycardHand", [0, 60], [340, 70], "#3a2a10", [LEVEL + "KeycardVoid", HINT + "Soru2"], "TAKE KEYCARD",
            langs("TAKE KEYCARD", "KARTI AL", "ВЗЯТЬ КЛЮЧ-КАРТУ", "COGER LA TARJETA", "SCHLÜSSELKARTE NEHMEN", "PRENDRE LA CARTE", "拿起钥匙卡"), active=False, keys=["E"]),
@@ -460,4 +399,4 @@ head = """// The laboratory, "8Lab", behind the corridor's bridge (story states 
 // and the researcher's room x -72..-62 z -63..-53. The doors are automatic (LightLabControl). Written by
 // laboratory.py beside it; edit that and run it again. `mutantcity --plan 8Lab FILE.png --state 10` draws it.
 """
-open(sys.argv[1], "w").write(head + json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+write(sys.argv[1], head, scene)
