@@ -3,37 +3,28 @@
 # floor and the 1st floor joined by a tall stairwell) and hospital_upper_floor.json ("10HastahaneUstKAT 1", the
 # 2nd floor with the doctor's room). Usage, from the repository root:
 #   python3 content/scenes/hospital.py content/scenes
-import json, os, sys
+import os, sys
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
 
-def langs(en, tr, ru, es, de, fr, zh):
-    return {"Ingilizce": en, "Turkcee": tr, "Ruski": ru, "Ispanyolca": es, "Almanca": de, "Fransizca": fr, "Cince": zh}
-def box(name, pos, scale, color, collider=True, emissive=False, rot=None):
-    mesh = {"type": "MeshRenderer", "shape": "box", "color": color}
-    if emissive: mesh["emissive"] = True
-    comps = [mesh]
-    if collider: comps.append({"type": "BoxCollider", "size": [1, 1, 1]})
-    o = {"name": name, "position": pos, "scale": scale, "components": comps}
-    if rot: o["rotation"] = rot
-    return o
-def zone(name, tag, pos, size, active=True):
-    o = {"name": name, "tag": tag, "position": pos, "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}]}
-    if not active: o["active"] = False
-    return o
+# The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
+import scene_kit
+from scene_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, ammo, box, box_caption, label, langs, mutant, rect, zone
+
+# The hospital's plan is drawn in corner co-ordinates, its storeys 3.6 m high.
+floor = scene_kit.with_defaults(scene_kit.floor_span, color="#2a2c2a")
+wall_x = scene_kit.with_defaults(scene_kit.wall_x, h=3.6, color="#4a4e4a")
+wall_z = scene_kit.with_defaults(scene_kit.wall_z, h=3.6, color="#4a4e4a")
+
+
 def lamp(name, pos, color, intensity=1.5, rng=9, active=True):
-    o = {"name": name, "position": pos, "components": [{"type": "LightSource", "kind": "point", "color": color, "intensity": intensity, "range": rng}],
-         "children": [box("Lamp", [0, 0.15, 0], [0.5, 0.06, 0.5], color, collider=False, emissive=True)]}
+    """A light with its glowing plate just above it, switched together."""
+    o = scene_kit.light(name, pos, color, intensity, rng)
+    o["children"] = [box("Lamp", [0, 0.15, 0], [0.5, 0.06, 0.5], color, collider=False, emissive=True)]
     if not active: o["active"] = False
     return o
-def mutant(name, pos, rot=0, prefab="mutant"):
-    return {"prefab": prefab, "name": name, "position": pos, "rotation": [0, rot, 0], "overrides": {".": {"active": False}}}
-def floor(name, x0, x1, z0, z1, y, color="#2a2c2a"):
-    return {"prefab": "kit/floor", "name": name, "position": [(x0 + x1) / 2, y, (z0 + z1) / 2], "with": {"width": x1 - x0, "depth": z1 - z0, "color": color}}
-def wall_x(name, x0, x1, z, y, h=3.6, color="#4a4e4a"):  # a wall along x at z
-    return {"prefab": "kit/wall", "name": name, "position": [(x0 + x1) / 2, y, z], "with": {"length": x1 - x0, "height": h, "color": color}}
-def wall_z(name, z0, z1, x, y, h=3.6, color="#4a4e4a"):  # a wall along z at x
-    return {"prefab": "kit/wall", "name": name, "position": [x, y, (z0 + z1) / 2], "rotation": [0, 90, 0], "with": {"length": z1 - z0, "height": h, "color": color}}
+
+
 def room(name, pos, rot, width, depth, wall="#4a4440", floor_c="#2a2622", h=3.6, door_w=1.3):
     return {"prefab": "kit/room", "name": name, "position": pos, "rotation": [0, rot, 0],
             "with": {"width": width, "depth": depth, "height": h, "doorWidth": door_w, "doorHeight": 2.3, "wallColor": wall, "floorColor": floor_c, "ceilingColor": "#1c1c1c"}}
@@ -57,35 +48,13 @@ def bed(name, pos, rot=0):
     return {"name": name, "position": pos, "rotation": [0, rot, 0], "children": [
         box("Frame", [0, 0.3, 0], [0.9, 0.5, 2.0], "#8a8c90"), box("Sheet", [0, 0.58, 0.1], [0.85, 0.08, 1.7], "#b8b4a8", collider=False),
         box("Pillow", [0, 0.66, -0.75], [0.6, 0.1, 0.3], "#d0ccc0", collider=False)]}
-def rect(pos, size, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "position": pos, "size": size}
-def label(text, size=26, color="#e8e0d0", tr=None):
-    c = [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [6, 2], "offsetMax": [6, 2]},
-         {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle"}]
-    if tr: c.append(dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **tr))
-    return {"name": "Label", "components": c}
 def button(name, onclick, text, tr, size=(380, 70), pos=(0, 60), color="#3a1010", active=False, keys=("E",)):
-    b = {"type": "Button", "onClick": onclick}
-    if keys: b["keys"] = list(keys)
-    o = {"name": name, "components": [rect(list(pos), list(size)), {"type": "Image", "color": color, "shape": "rounded"}, b], "children": [label(text, 26, tr=tr)]}
-    if not active: o["active"] = False
-    return o
-CLOSE = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERMER", "关闭")
-HINT = langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示")
-MIRRORS = {"scs": "Rig/Systems", "aps": "Rig/Systems", "pphs": "Rig/Systems", "fpsws": "Rig/Systems", "DNS": "Rig/Systems",
-           "LoadingTextGO": "Rig/Menus/LoadingPanel/LoadingText", "LoadingPanel": "Rig/Menus/LoadingPanel", "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton"}
+    """Most of the hospital's buttons are interact buttons: hidden until a zone shows them, pressed with E."""
+    return scene_kit.button(name, list(pos), list(size), color, onclick, text, tr, active, keys=list(keys) if keys else None)
+MIRRORS = dict(SYSTEM_LINKS, DNS=SYSTEMS, **LOADING)
 MESSAGE = {"Sublitle": "Rig/HUD/Message", "SublitleImage": "Rig/HUD/Message", "SublitleImageColorTrue": [0, 0, 0, 0.65], "SublitleImageColorFalse": [0, 0, 0, 0]}
-def ammo_what(ui):
-    return {"aps": "Rig/Systems", "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": ui + "/BoxCaption", "ActionImage": ui + "/BoxCaption",
-            "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": "Rig/Systems", "BulletTakeSound": "pickup"}
-def box_caption():
-    return {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False},
-                                                 {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]}
-def ammo(name, tag, pos):
-    return {"prefab": "ammo_box", "name": name, "tag": tag, "position": pos}
-def write(file, head, scene):
-    with open(os.path.join(OUT, file), "w") as f:
-        f.write(head + json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+def ammo_what(ui): return scene_kit.ammo_what(ui + "/BoxCaption")
+def write(file, head, scene): scene_kit.write(os.path.join(OUT, file), head, scene)
 
 WALL = "#48504c"; TILE = "#2c302e"; CEIL = "#1a1c1b"; GREEN = "#50ff80"; WARM = "#ffd8a0"; COLD = "#b8d8ff"; RED = "#ff4030"
 

@@ -146,6 +146,18 @@ def button(name, pos, size, color, onclick, text=None, tr=None, active=True, fsi
     return o
 
 
+def box_caption():
+    """The caption under the crosshair naming the ammo box the player stands at (the rig's ammo pickup fills it)."""
+    return {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False},
+                                                {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]}
+
+
+def ammo_what(caption):
+    """The rig's ammo pickup (AmmoWhat), writing into the scene's box caption at path `caption`."""
+    return {"aps": SYSTEMS, "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": caption, "ActionImage": caption,
+            "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": SYSTEMS, "BulletTakeSound": "pickup"}
+
+
 def picture(name, pos, size, color, shape="rounded"):
     """A flat shape of a panel's drawing; it lets clicks through."""
     return {"name": name, "components": [rect(pos, size), {"type": "Image", "color": color, "shape": shape, "raycastTarget": False}]}

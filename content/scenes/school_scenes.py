@@ -9,7 +9,7 @@ import sys
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from school_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, box, langs, light, mutant, picture, rect, stretch, translated, write, zone
+from school_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, ammo_what, box, box_caption, langs, light, mutant, picture, rect, stretch, translated, write, zone
 
 # This floor's plan is drawn in corner co-ordinates.
 floor = scene_kit.floor_span
@@ -98,16 +98,6 @@ OPEN_DOOR = langs("OPEN THE DOOR", "KAPIYI AÇ", "ОТКРЫТЬ ДВЕРЬ", "A
 TAKE_KEY = langs("TAKE THE KEY", "ANAHTARI AL", "ВЗЯТЬ КЛЮЧ", "COGER LA LLAVE", "SCHLÜSSEL NEHMEN", "PRENDRE LA CLÉ", "拿钥匙")
 
 TAP = ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid", "Rig/Systems/RankUpPanel.RankUpPanelVoid"]
-
-
-def ammo_what(caption):
-    return {"aps": SYSTEMS, "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": caption, "ActionImage": caption,
-            "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": SYSTEMS, "BulletTakeSound": "pickup"}
-
-
-def box_caption():
-    return {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False},
-                                                {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]}
 
 
 def camera(far, ambient, fog):
