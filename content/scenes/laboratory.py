@@ -6,7 +6,7 @@ import sys
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import CLOSE, box, langs, mutant, picture, rect, stretch, translated, write, zone
+from scene_kit import CLOSE, ammo_what, box, box_caption, langs, mutant, picture, rect, stretch, translated, write, zone
 
 Y0 = -2.37   # the lower floor: entrance hall, containment zone, clean area, corridor (state 10 spawn)
 Y1 = 1.18    # the upper floor: the hall before the wing, the wing and the researcher's room (state 11 spawn)
@@ -321,7 +321,7 @@ cinema = {"name": "CinemaImage", "active": False, "components": [stretch()], "ch
 labui = {"name": UI, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
     cinema,
     {"name": "Hands", "children": hands}, hint,
-    {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]},
+    box_caption(),
     icon("ReactorKeycardImage", "KEYCARD", langs("KEYCARD", "KART", "КЛЮЧ-КАРТА", "TARJETA", "KARTE", "CARTE", "钥匙卡"), "#c06018", -150),
     icon("HospitalKeycardImage", "HOSPITAL", langs("HOSPITAL", "HASTANE", "БОЛЬНИЦА", "HOSPITAL", "KLINIK", "HÔPITAL", "医院"), "#8a1a1a", -212),
     item_panel("ReactorRoomKeyPanel", "REACTOR ROOM KEYCARD", langs("REACTOR ROOM KEYCARD", "REAKTÖR ODASI KARTI", "КЛЮЧ-КАРТА РЕАКТОРНОЙ", "TARJETA DE LA SALA DEL REACTOR", "SCHLÜSSELKARTE REAKTORRAUM", "CARTE DE LA SALLE DU RÉACTEUR", "反应堆室钥匙卡"),
@@ -381,8 +381,7 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 45, "ambient": [0.03, 0.035, 0.04, 1], "background": [0.004, 0.005, 0.006, 1],
                                             "fog": "exponential", "fogColor": [0.01, 0.012, 0.014, 1], "fogDensity": 0.05}},
     "Player/Body": {"LevelLab": level, "LightLabControl": lightc, "LabPasswordPanelontrol": capsule,
-                    "AmmoWhat": {"aps": "Rig/Systems", "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": UI + "/BoxCaption", "ActionImage": UI + "/BoxCaption",
-                                 "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": "Rig/Systems", "BulletTakeSound": "pickup"}},
+                    "AmmoWhat": ammo_what(UI + "/BoxCaption")},
     "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
     "Systems": {"PauseGAME": {"SoruPanel": UI + "/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": UI + "/Hint/Panel"}},

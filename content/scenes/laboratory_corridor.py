@@ -8,7 +8,7 @@ import sys
 F = 3.85   # the corridor's floor level
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import box, glow, langs, mutant, rect, translated, write, zone
+from scene_kit import ammo_what, box, box_caption, glow, langs, mutant, rect, translated, write, zone
 
 # The corridor's lamps are brighter than the kit's usual ones, and its labels sit nearer the buttons' edge.
 light = scene_kit.with_defaults(scene_kit.light, intensity=1.6)
@@ -192,7 +192,7 @@ hint = {"name": "Hint", "components": [{"type": "SoruLabCorridor", "SoruPanel": 
                         button("Close", [0, 90], [220, 56], "#3a1010", ["LabUI/Hint/SoruLabCorridor.SoruPanelOffButtonVoid"], "CLOSE", close_tr)]}]}
 labui = {"name": "LabUI", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
     {"name": "Hands", "children": hands}, hint,
-    {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]},
+    box_caption(),
     {"name": "PanelSwitch", "components": [{"type": "ObjectSwitch", "target": "LabUI/ChessPanel"}]},
     {"name": "HospitalKeycardImage", "active": False, "components": [rect([90, -150], [110, 56], (0, 1), (0, 1)), {"type": "Image", "color": "#8a1a1a", "shape": "rounded"}], "children": [label("H", 30, "#ffe8e8")]},
     panel]}
@@ -291,7 +291,7 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player": {"position": [-68, 3.86, -44]},
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 70}},
     "Player/Body": {"LevelLabCorridor": level, "LightLabCorridorConrtol": lightc,
-        "AmmoWhat": {"aps": "Rig/Systems", "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": "LabUI/BoxCaption", "ActionImage": "LabUI/BoxCaption", "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": "Rig/Systems", "BulletTakeSound": "pickup"}},
+        "AmmoWhat": ammo_what("LabUI/BoxCaption")},
     "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
     "Systems": {"PauseGAME": {"SoruPanel": "LabUI/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": "LabUI/Hint/Panel"}},

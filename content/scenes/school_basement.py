@@ -159,7 +159,7 @@ cinema = {"name": "CinamaticImage", "active": False, "components": [stretch()], 
     {"name": "Bottom", "components": [rect([0, 0], [0, 90], (0, 0), (1, 0)), {"type": "Image", "color": "#000000", "shape": "rect", "raycastTarget": False}]}]}
 ui = {"name": UI, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
     {"name": "Hands", "children": hands},
-    {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]},
+    box_caption(),
     key_panel, cinema]}
 
 guns = ["Deagle", "Smg45", "Revolver", "Sawoff", "Shotgun", "Akm", "M4", "Lmg"]
@@ -200,7 +200,7 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player": {"position": [106, Y, -87.5], "rotation": [0, 180, 0]},
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 50, "ambient": [0.045, 0.045, 0.05, 1], "background": [0.008, 0.008, 0.01, 1], "fog": "exponential", "fogColor": [0.015, 0.015, 0.02, 1], "fogDensity": 0.07}},
     "Player/Body": {"LevelSchoolBasement": level, "LightSchoolBasement": lighting,
-        "AmmoWhat": {"aps": "Rig/Systems", "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": UI + "/BoxCaption", "ActionImage": UI + "/BoxCaption", "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": "Rig/Systems", "BulletTakeSound": "pickup"}},
+        "AmmoWhat": ammo_what(UI + "/BoxCaption")},
     "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
     "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid",
         "Rig/Systems/RankUpPanel.RankUpPanelVoid", L + "PositionSchoolBasementFalseVoid", P + "CutStartVoid"]}}}}

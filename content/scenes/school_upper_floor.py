@@ -163,7 +163,7 @@ KP = UI + "/PasswordPanel"
 
 ui = {"name": UI, "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
     {"name": "Hands", "children": hands}, hint(UI, "SoruOkulUstkat"),
-    {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]}]
+    box_caption()]
     + icons + panels + [keypad]}
 
 level = {"TeacherKey": "Upper/Items/LibraryKey", "HeadmasterKey": "Upper/Items/Keycard", "BasementKey": "Upper/Items/BasementKey",
@@ -187,7 +187,7 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player": {"position": [4, Y, 0.5], "rotation": [0, 90, 0]},
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 60, "ambient": [0.05, 0.05, 0.06, 1], "background": [0.01, 0.01, 0.012, 1], "fog": "exponential", "fogColor": [0.02, 0.02, 0.025, 1], "fogDensity": 0.06}},
     "Player/Body": {"LevelSchoolUstkat": level, "LightSchoolUst": lighting,
-        "AmmoWhat": {"aps": "Rig/Systems", "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": UI + "/BoxCaption", "ActionImage": UI + "/BoxCaption", "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": "Rig/Systems", "BulletTakeSound": "pickup"}},
+        "AmmoWhat": ammo_what(UI + "/BoxCaption")},
     "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
     "Systems": {"PauseGAME": {"SoruPanel": UI + "/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": UI + "/Hint/Panel"}},

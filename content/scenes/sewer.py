@@ -11,7 +11,7 @@ CODE = "418"
 
 # The scenes' shared pieces (boxes, zones, lights, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import CLOSE, box, glow, langs, rect, translated, write, zone
+from scene_kit import CLOSE, ammo_what, box, box_caption, glow, langs, rect, translated, write, zone
 
 # The tunnels' lamps are dimmer and reach less far than the buildings' above.
 light = scene_kit.with_defaults(scene_kit.light, rng=8)
@@ -96,7 +96,7 @@ keypad = {"prefab": "kit/keypad_panel", "name": "PasswordPanel", "with": {"scrip
 KP = "SewerUI/PasswordPanel"
 ui = {"name": "SewerUI", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
     {"name": "Hands", "children": hands}, hint, revolver_panel, keycard_icon,
-    {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}, {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]},
+    box_caption(),
     keypad]}
 
 # ---- the tunnels -----------------------------------------------------------------------------
@@ -290,7 +290,7 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 45, "ambient": [0.03, 0.034, 0.03, 1], "background": [0.004, 0.006, 0.005, 1], "fog": "exponential",
                                             "fogColor": [0.01, 0.014, 0.012, 1], "fogDensity": 0.065}},
     "Player/Body": {"LevelSewer": level, "LightSewer": lightc,
-        "AmmoWhat": {"aps": "Rig/Systems", "AmmoHand": "Rig/Grenades/HUD/AmmoHand", "ActionText": "SewerUI/BoxCaption", "ActionImage": "SewerUI/BoxCaption", "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": "Rig/Systems", "BulletTakeSound": "pickup"}},
+        "AmmoWhat": ammo_what("SewerUI/BoxCaption")},
     "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
     "Systems": {"PauseGAME": {"SoruPanel": "SewerUI/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": "SewerUI/Hint/Panel"}},
