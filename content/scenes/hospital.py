@@ -9,7 +9,7 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__fi
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, ammo, box, box_caption, label, langs, mutant, rect, zone
+from scene_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, ammo, box, box_caption, label, langs, mutant, rect, translated, zone
 
 # The hospital's plan is drawn in corner co-ordinates, its storeys 3.6 m high.
 floor = scene_kit.with_defaults(scene_kit.floor_span, color="#2a2c2a")
@@ -159,7 +159,7 @@ key_panel = {"name": "UstKeyPanel", "active": False, "components": [{"type": "Re
     {"name": "Bow", "components": [rect([-160, -60], [110, 110]), {"type": "Image", "color": "#d8b030", "shape": "rounded", "raycastTarget": False}]},
     {"name": "Tag", "components": [rect([150, -10], [110, 60]), {"type": "Image", "color": "#a02020", "shape": "rounded", "raycastTarget": False}], "children": [label("2", 34, "#ffe8e8")]},
     {"name": "Caption", "components": [rect([0, 130], [960, 60]), {"type": "Text", "text": "KEY: the stairs door to the 2nd floor", "fontSize": 28, "color": "#e8e0d0", "alignment": "center", "verticalAlignment": "middle"},
-        dict({"type": "DilAyarGame", "Text_Text": ".", "DilnScript": "Rig/Systems"}, **langs("KEY: the stairs door to the 2nd floor", "ANAHTAR: 2. kata çıkan merdiven kapısı",
+        translated(langs("KEY: the stairs door to the 2nd floor", "ANAHTAR: 2. kata çıkan merdiven kapısı",
             "КЛЮЧ: дверь на лестницу к 3-му этажу", "LLAVE: la puerta de la escalera a la 2.ª planta", "SCHLÜSSEL: die Treppentür zum 2. Stock",
             "CLÉ : la porte de l'escalier vers le 2e étage", "钥匙：通往三楼的楼梯门"))]},
     button("Close", [L1 + "PanelOffVoid"], "CLOSE", CLOSE, size=(240, 60), pos=(0, 230), active=True, keys=("Escape", "E"))]}
