@@ -9,7 +9,7 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__fi
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, ammo, box, box_caption, label, langs, mutant, rect, translated, zone
+from scene_kit import AMMO_HAND, CLOSE, HINT, LOADING, SYSTEMS, SYSTEM_LINKS, TAP_TO_PLAY, ammo, box, box_caption, label, langs, mutant, rect, translated, zone
 
 # The hospital's plan is drawn in corner co-ordinates, its storeys 3.6 m high.
 floor = scene_kit.with_defaults(scene_kit.floor_span, color="#2a2c2a")
@@ -195,11 +195,10 @@ pos1 = {"type": "PositionHospital", "scs": "Rig/Systems", "PlayerTransform": "Ri
 def rig(player_pos, body, tap, ui, extra=None):
     o = {"Player": {"position": player_pos}, "Player/Body/Pivot/Camera": {"Camera": {"farClip": 60}},
          "Player/Body": dict(body, AmmoWhat=ammo_what(ui)),
-         "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
+         "Grenades/HUD/AmmoHand": AMMO_HAND,
          "Systems": {"PauseGAME": {"SoruPanel": ui + "/Hint/Panel", "HudCanvases": ["Rig/Player/HUD", "Rig/HUD", "Rig/Grenades/HUD", "Rig/HealthHud/Canvas", ui]}},
          "Ads": {"AdController": {"SoruPanel": ui + "/Hint/Panel"}},
-         "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid",
-                                                                       "Rig/Systems/RankUpPanel.RankUpPanelVoid"] + tap}}}
+         "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + tap}}}
     if extra: o.update(extra)
     return {"prefab": "level_rig", "name": "Rig", "overrides": o}
 ground = {"objects": [

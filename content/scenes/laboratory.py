@@ -6,7 +6,7 @@ import sys
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import CLOSE, ammo_what, box, box_caption, langs, mutant, picture, rect, stretch, translated, write, zone
+from scene_kit import AMMO_HAND, CLOSE, TAP_TO_PLAY, ammo_what, box, box_caption, langs, mutant, picture, rect, stretch, translated, write, zone
 
 Y0 = -2.37   # the lower floor: entrance hall, containment zone, clean area, corridor (state 10 spawn)
 Y1 = 1.18    # the upper floor: the hall before the wing, the wing and the researcher's room (state 11 spawn)
@@ -382,11 +382,10 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
                                             "fog": "exponential", "fogColor": [0.01, 0.012, 0.014, 1], "fogDensity": 0.05}},
     "Player/Body": {"LevelLab": level, "LightLabControl": lightc, "LabPasswordPanelontrol": capsule,
                     "AmmoWhat": ammo_what(UI + "/BoxCaption")},
-    "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
+    "Grenades/HUD/AmmoHand": AMMO_HAND,
     "Systems": {"PauseGAME": {"SoruPanel": UI + "/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": UI + "/Hint/Panel"}},
-    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": [
-        "Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid", "Rig/Systems/RankUpPanel.RankUpPanelVoid",
+    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + [
         LEVEL + "State11CutSceneStartVoid", LEVEL + "AkmCapsulePrefabFalseVoid", HINT + "Soru1"]}}}}
 scene = {"objects": [rig, {"name": "LabScripts", "components": [pos, laps]}, {"name": L, "children": world}, labui]}
 head = """// The laboratory, "8Lab", behind the corridor's bridge (story states 10 and 11). Lower floor (y -2.37), z -43..-33:

@@ -8,7 +8,7 @@ import sys
 F = 3.85   # the corridor's floor level
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import ammo_what, box, box_caption, glow, langs, mutant, rect, translated, write, zone
+from scene_kit import AMMO_HAND, TAP_TO_PLAY, ammo_what, box, box_caption, glow, langs, mutant, rect, translated, write, zone
 
 # The corridor's lamps are brighter than the kit's usual ones, and its labels sit nearer the buttons' edge.
 light = scene_kit.with_defaults(scene_kit.light, intensity=1.6)
@@ -292,11 +292,10 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 70}},
     "Player/Body": {"LevelLabCorridor": level, "LightLabCorridorConrtol": lightc,
         "AmmoWhat": ammo_what("LabUI/BoxCaption")},
-    "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
+    "Grenades/HUD/AmmoHand": AMMO_HAND,
     "Systems": {"PauseGAME": {"SoruPanel": "LabUI/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": "LabUI/Hint/Panel"}},
-    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid",
-        "Rig/Systems/RankUpPanel.RankUpPanelVoid", "Rig/Player/Body/LevelLabCorridor.zombieStartVoid", "LabUI/Hint/SoruLabCorridor.Soru1Void"]}}}}
+    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + ["Rig/Player/Body/LevelLabCorridor.zombieStartVoid", "LabUI/Hint/SoruLabCorridor.Soru1Void"]}}}}
 scene = {"objects": [rig, {"name": "LabScripts", "components": [pos, bridge1]}, lab, labui]}
 head = """// The laboratory corridor, "7LabCoridor": up from the sewer (state 9) the player walks the green-lit concrete
 // corridor (x -74..-44, z -47..-41), wins the chess puzzle on the computer in the room north of it, waits for the

@@ -39,6 +39,10 @@ SYSTEMS = "Rig/Systems"
 LOADING = {"LoadingTextGO": "Rig/Menus/LoadingPanel/LoadingText", "LoadingPanel": "Rig/Menus/LoadingPanel",
            "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton"}
 SYSTEM_LINKS = {"scs": SYSTEMS, "aps": SYSTEMS, "pphs": SYSTEMS, "fpsws": SYSTEMS}
+# What the loading panel's "tap to play" runs before a level's own start-up calls.
+TAP_TO_PLAY = ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid", "Rig/Systems/RankUpPanel.RankUpPanelVoid"]
+# The rig's on-screen ammo button picks up the box the player stands at.
+AMMO_HAND = {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}}
 
 
 # ---- the world -------------------------------------------------------------------------------------

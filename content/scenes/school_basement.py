@@ -201,9 +201,8 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 50, "ambient": [0.045, 0.045, 0.05, 1], "background": [0.008, 0.008, 0.01, 1], "fog": "exponential", "fogColor": [0.015, 0.015, 0.02, 1], "fogDensity": 0.07}},
     "Player/Body": {"LevelSchoolBasement": level, "LightSchoolBasement": lighting,
         "AmmoWhat": ammo_what(UI + "/BoxCaption")},
-    "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
-    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid",
-        "Rig/Systems/RankUpPanel.RankUpPanelVoid", L + "PositionSchoolBasementFalseVoid", P + "CutStartVoid"]}}}}
+    "Grenades/HUD/AmmoHand": AMMO_HAND,
+    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + [L + "PositionSchoolBasementFalseVoid", P + "CutStartVoid"]}}}}
 scene = {"objects": [rig, {"name": "BasementScripts", "components": [position]}, basement, ui]}
 head = """// The school basement, "14SchoolBodrum" (story states 25 and 26), at level 20 (x east, z north). Down the stairs from
 // the entrance the player stands in the entrance hall (x 100..112, z -96..-84), the green door north of it the way back

@@ -9,7 +9,7 @@ import sys
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from school_kit import CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, ammo_what, box, box_caption, langs, light, mutant, picture, rect, stretch, translated, write, zone
+from school_kit import AMMO_HAND, CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, TAP_TO_PLAY, ammo_what, box, box_caption, langs, light, mutant, picture, rect, stretch, translated, write, zone
 
 # This floor's plan is drawn in corner co-ordinates.
 floor = scene_kit.floor_span
@@ -97,7 +97,6 @@ def item_panel(name, picture, caption_tr, onclick, active=True):
 OPEN_DOOR = langs("OPEN THE DOOR", "KAPIYI AÇ", "ОТКРЫТЬ ДВЕРЬ", "ABRIR LA PUERTA", "TÜR ÖFFNEN", "OUVRIR LA PORTE", "开门")
 TAKE_KEY = langs("TAKE THE KEY", "ANAHTARI AL", "ВЗЯТЬ КЛЮЧ", "COGER LA LLAVE", "SCHLÜSSEL NEHMEN", "PRENDRE LA CLÉ", "拿钥匙")
 
-TAP = ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid", "Rig/Systems/RankUpPanel.RankUpPanelVoid"]
 
 
 def camera(far, ambient, fog):
@@ -198,8 +197,8 @@ def corridor():
         "Player": {"position": [0, 0.1, 1.5], "rotation": [0, 0, 0]},
         "Player/Body/Pivot/Camera": camera(50, [0.04, 0.038, 0.045], 0.05),
         "Player/Body": {"LevelSchoolCorridor": level, "AmmoWhat": ammo_what("CorridorUI/BoxCaption")},
-        "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
-        "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP + ["Rig/Player/Body/LevelSchoolCorridor.StarterVoid"]}}}}
+        "Grenades/HUD/AmmoHand": AMMO_HAND,
+        "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + ["Rig/Player/Body/LevelSchoolCorridor.StarterVoid"]}}}}
     head = """// The corridor in front of the school, "11SchollCorridor": the walled passage from door A1 (south, z -2) to the
 // school's front door (north, z 46, lit green). State 21: three mutants come when play begins; the front door leads
 // in (state 22). State 28: the ending under the cutscene camera, father and son walking out
@@ -408,10 +407,10 @@ def entrance():
         "Player": {"position": [108, G + 0.15, -144.5], "rotation": [0, 0, 0]},
         "Player/Body/Pivot/Camera": camera(45, [0.045, 0.044, 0.052], 0.042),
         "Player/Body": {"LevelSchoolGiris": level, "LightSchooliGiris": lighting, "AmmoWhat": ammo_what("EntranceUI/BoxCaption")},
-        "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
+        "Grenades/HUD/AmmoHand": AMMO_HAND,
         "Systems": {"PauseGAME": {"SoruPanel": "EntranceUI/Hint/Panel"}},
         "Ads": {"AdController": {"SoruPanel": "EntranceUI/Hint/Panel"}},
-        "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP + [E + "State23ZombieVoid", E + "LoadingZombieTrueVoid", hint + "Soru1Void"]}}}}
+        "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + [E + "State23ZombieVoid", E + "LoadingZombieTrueVoid", hint + "Soru1Void"]}}}}
     head = """// The school's entrance floor, "12SchoolGiris 1" (ground floor top at y 23.2). The hall (x 100..116, z -148..-133)
 // with the front door south and the shotgun on the reception desk opens north onto the spine corridor (z -133..-128):
 // west, corridor 2 with the locked gym door and the class corridor going north (chemistry class off it); east,

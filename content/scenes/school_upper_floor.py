@@ -188,11 +188,10 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 60, "ambient": [0.05, 0.05, 0.06, 1], "background": [0.01, 0.01, 0.012, 1], "fog": "exponential", "fogColor": [0.02, 0.02, 0.025, 1], "fogDensity": 0.06}},
     "Player/Body": {"LevelSchoolUstkat": level, "LightSchoolUst": lighting,
         "AmmoWhat": ammo_what(UI + "/BoxCaption")},
-    "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
+    "Grenades/HUD/AmmoHand": AMMO_HAND,
     "Systems": {"PauseGAME": {"SoruPanel": UI + "/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": UI + "/Hint/Panel"}},
-    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid",
-        "Rig/Systems/RankUpPanel.RankUpPanelVoid", UI + "/Hint/SoruOkulUstkat.Soru1Void"]}}}}
+    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + [UI + "/Hint/SoruOkulUstkat.Soru1Void"]}}}}
 scene = {"objects": [rig, school, ui]}
 head = """// The school's upper floor, "13SchoolUstKat" (story state 23), at level 34 (x east, z north). Up the stairs from the
 // entrance the player stands in the stair hall (x 0..10, z -5..5), whose west door (green) leads back down. East runs

@@ -11,7 +11,7 @@ CODE = "418"
 
 # The scenes' shared pieces (boxes, zones, lights, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import CLOSE, ammo_what, box, box_caption, glow, langs, rect, translated, write, zone
+from scene_kit import AMMO_HAND, CLOSE, TAP_TO_PLAY, ammo_what, box, box_caption, glow, langs, rect, translated, write, zone
 
 # The tunnels' lamps are dimmer and reach less far than the buildings' above.
 light = scene_kit.with_defaults(scene_kit.light, rng=8)
@@ -291,11 +291,10 @@ rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
                                             "fogColor": [0.01, 0.014, 0.012, 1], "fogDensity": 0.065}},
     "Player/Body": {"LevelSewer": level, "LightSewer": lightc,
         "AmmoWhat": ammo_what("SewerUI/BoxCaption")},
-    "Grenades/HUD/AmmoHand": {"Button": {"onClick": ["Rig/Player/Body/AmmoWhat.AmmoVoid"]}},
+    "Grenades/HUD/AmmoHand": AMMO_HAND,
     "Systems": {"PauseGAME": {"SoruPanel": "SewerUI/Hint/Panel"}},
     "Ads": {"AdController": {"SoruPanel": "SewerUI/Hint/Panel"}},
-    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": ["Rig/Systems/PauseGAME.LoadPanelOffVoid", "Rig/Systems/FpsWeaponSelect.SelectPrefsWeaponVoid",
-        "Rig/Systems/RankUpPanel.RankUpPanelVoid", L + "ZombieTrueVoid", "SewerUI/Hint/SoruSewer.Soru1"]}}}}
+    "Menus/LoadingPanel/TaptoPlayButton": {"Button": {"onClick": TAP_TO_PLAY + [L + "ZombieTrueVoid", "SewerUI/Hint/SoruSewer.Soru1"]}}}}
 scene = {"objects": [rig, {"name": "SewerScripts", "components": [pos]}, {"name": "Sewer", "children": world}, ui]}
 head = """// The sewer, "6Sewer": the hub below the city. Down the ladder from the loose manhole of Athens Street (state 8) the
 // player wades south through T2 past the injured officer and his revolver, west along T3 and north up T4 to the
