@@ -162,6 +162,15 @@ def ammo_what(caption):
             "ActionImageTrue": [0, 0, 0, 0.65], "ActionImageFalse": [0, 0, 0, 0], "sesKaynak": SYSTEMS, "BulletTakeSound": "pickup"}
 
 
+# Labels and buttons that only ever show a translated text: the English one is shown first.
+def translated_label(tr, size=26, color="#e8e0d0"):
+    return label(tr["Ingilizce"], size, color, tr)
+
+
+def translated_button(name, pos, size, color, onclick, tr, active=True, fsize=26, keys=None, amin=(0.5, 0.5), amax=(0.5, 0.5)):
+    return button(name, pos, size, color, onclick, tr["Ingilizce"], tr, active, fsize, keys, amin, amax)
+
+
 def picture(name, pos, size, color, shape="rounded"):
     """A flat shape of a panel's drawing; it lets clicks through."""
     return {"name": name, "components": [rect(pos, size), {"type": "Image", "color": color, "shape": shape, "raycastTarget": False}]}

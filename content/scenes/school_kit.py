@@ -1,8 +1,7 @@
-# Shared by the generators of the school's upper floor and basement (school_upper_floor.py,
-# school_basement.py): the greybox pieces of the level kit, zones, lights, mutants and the HUD
-# widgets (interact buttons, item panels, icons, the hint panel) as scene-file objects.
-# The pieces every scene shares (boxes, zones, lights, mutants, HUD widgets, languages, writing) come
-# from scene_kit; this file adds the school's own and its defaults.
+# The school's own pieces, shared by its generators (school_upper_floor.py, school_basement.py,
+# school_scenes.py): ceiling lamps, doors, cutscene figures, interact buttons, item panels, icons and
+# the hint panel. The pieces every scene shares (boxes, zones, lights, mutants, HUD widgets, the
+# languages, writing) come from scene_kit and are passed on from here.
 from scene_kit import *
 from scene_kit import ammo as _any_ammo
 

@@ -56,13 +56,9 @@ def text(name, pos, size, tr, fsize=26, color="#e8e0d0", amin=(0.5, 0.5), amax=(
             translated(tr)]}
 
 
-# Every label and button of these scenes is translated: the English text is the one shown first.
-def label(tr, fsize=26):
-    return scene_kit.label(tr["Ingilizce"], fsize, tr=tr)
-
-
-def button(name, pos, size, color, onclick, tr, active=True, fsize=26, keys=None, amin=(0.5, 0.5), amax=(0.5, 0.5)):
-    return scene_kit.button(name, pos, size, color, onclick, tr["Ingilizce"], tr, active, fsize, keys, amin, amax)
+# Every label and button of these scenes shows a translated text.
+label = scene_kit.translated_label
+button = scene_kit.translated_button
 
 
 def hand(name, onclick, tr):

@@ -27,13 +27,9 @@ def ammo(name, tag, x, z, active=True):
 
 
 # ---- the panels ------------------------------------------------------------------------------
-# Every label and button of the sewer is translated: the English text is the one shown first.
-def label(tr, size=26, color="#e8e0d0"):
-    return scene_kit.label(tr["Ingilizce"], size, color, tr)
-
-
-def button(name, pos, size, color, onclick, tr, active=True, fsize=26, keys=None, anchor=(0.5, 0.5)):
-    return scene_kit.button(name, pos, size, color, onclick, tr["Ingilizce"], tr, active, fsize, keys, anchor, anchor)
+# Every label and button of the sewer shows a translated text.
+label = scene_kit.translated_label
+button = scene_kit.translated_button
 
 
 # The clue's pips and the keypad's shapes: flat, rectangles unless told.
@@ -75,7 +71,7 @@ clue = {"name": "Clue", "active": False, "components": [rect([0, -40], [700, 200
     {"name": "Caption", "components": [rect([0, 80], [700, 36]), {"type": "Text", "text": scratched["Ingilizce"], "fontSize": 22, "color": "#c8c0a0", "alignment": "center", "verticalAlignment": "middle"}, translated(scratched)]}]}
 hint = {"name": "Hint", "components": [{"type": "SoruSewer", "SoruPanel": "SewerUI/Hint/Panel", "SoruText": "SewerUI/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems",
                                         "textgo": ["SewerUI/Hint/Panel/Text", "SewerUI/Hint/Panel/Clue"]}],
-        "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", ["SewerUI/Hint/SoruSewer.SoruWatchButtonVoid"], langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示"), fsize=24, keys=["H"], anchor=(1, 0)),
+        "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", ["SewerUI/Hint/SoruSewer.SoruWatchButtonVoid"], langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示"), fsize=24, keys=["H"], amin=(1, 0), amax=(1, 0)),
                      {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 330]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
                          {"name": "Text", "components": [rect([0, -40], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
                          clue,
