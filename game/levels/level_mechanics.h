@@ -44,11 +44,11 @@ class ZoneTable {
 public:
     struct Entry {
         std::string tag;
-        Ref<GameObject>* button;             // null: the entry only writes its caption
-        std::function<bool()> condition;     // null: always
-        std::string caption;                 // empty: none
-        bool captionOnlyWithButton = false;  // the caption waits for the condition too
-        bool endsDispatch = false;           // the handler stops after this entry
+        Ref<GameObject>* button = nullptr;     // null: the entry only writes its caption
+        std::function<bool()> condition = {};  // null: always
+        std::string caption = {};              // empty: none
+        bool captionOnlyWithButton = false;    // the caption waits for the condition too
+        bool endsDispatch = false;             // the handler stops after this entry
     };
     void add(Entry entry) { entries_.push_back(std::move(entry)); }
     // Returns whether any entry matched.

@@ -65,7 +65,9 @@ TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
     PlanContent six = readPlan(*state6, "2Sehir1", 6);
     ASSERT_EQ(six.spawns.size(), 1u);
     for (const PlanZone& z : six.zones)
-        if (z.tag == "DoorC") EXPECT_FALSE(z.active) << z.path;
+        if (z.tag == "DoorC") {
+            EXPECT_FALSE(z.active) << z.path;
+        }
 }
 
 // The laboratory: the entrance hall's spawn of state 10 and the researcher's room's of state 11,
@@ -83,7 +85,9 @@ TEST(FloorPlan, ReadsTheLaboratorysTwoSpawnsOnItsTwoFloors) {
         auto inState = loadShipped("8Lab");
         PlanContent plan = readPlan(*inState, "8Lab", state);
         for (const PlanZone& z : plan.zones)
-            if (z.tag == "Door7") EXPECT_EQ(z.active, state == 11) << z.path;
+            if (z.tag == "Door7") {
+                EXPECT_EQ(z.active, state == 11) << z.path;
+            }
     }
 }
 
@@ -110,7 +114,9 @@ TEST(FloorPlan, ReadsTheSchoolUpperFloorAndBasementByState) {
     auto again = loadShipped("14SchoolBodrum");
     PlanContent six = readPlan(*again, "14SchoolBodrum", 26);
     for (const PlanZone& z : six.zones)
-        if (z.tag == "Door6") EXPECT_FALSE(z.active) << z.path;
+        if (z.tag == "Door6") {
+            EXPECT_FALSE(z.active) << z.path;
+        }
 }
 
 // The sewer keeps what its story needs in each state: the five things to use, the twelve lighting
@@ -162,7 +168,9 @@ TEST(FloorPlan, TheSchoolsSpawnsAreReachableEverywhereAndOutOfTheWaitingMutantsS
                 ++waiting;
                 EXPECT_GT((at - plan.spawns[0].position).length(), 30.0f) << name << " state " << state;
             }
-            if (std::string(name) == entrance) EXPECT_EQ(waiting, 2) << state;
+            if (std::string(name) == entrance) {
+                EXPECT_EQ(waiting, 2) << state;
+            }
         }
         auto built = loadShipped(name);
         EXPECT_TRUE(checkReachability(*built, name).empty()) << name;
