@@ -30,7 +30,7 @@ public:
     struct Entry {
         std::string tag;
         std::vector<Switch> switches;
-        std::function<void()> then;  // null: nothing more
+        std::function<void()> then = {};  // null: nothing more
     };
     void add(Entry entry) { entries_.push_back(std::move(entry)); }
     // Applies every entry whose tag matches, in the order added; returns whether any matched.

@@ -80,7 +80,9 @@ TEST_F(Hospital, EachStatePutsThePlayerAtItsSpawnWithItsRow) {
             EXPECT_EQ(active("Hospital/Lights/DoctorRoomLight"), c.state == 15);
             EXPECT_EQ(active("Hospital/Lights/GirisLight"), c.state == 15);
             Vec3 ahead = scene().find("Rig/Player/Body")->transform.forward();
-            if (c.state == 16) EXPECT_NEAR(ahead.x, -1.0f, 1e-2) << "facing -90 degrees looks out of the room's depth";
+            if (c.state == 16) {
+                EXPECT_NEAR(ahead.x, -1.0f, 1e-2) << "facing -90 degrees looks out of the room's depth";
+            }
         }
     }
 }
@@ -327,7 +329,9 @@ TEST_F(Hospital, TheReunionPlaysItsLinesInOrderAndReloadsTheFloorInState16) {
         now = m.at;
         SCOPED_TRACE(m.at);
         EXPECT_EQ(message(), m.line);
-        if (m.color) EXPECT_EQ(component<Text>("Rig/HUD/Message").color, *m.color);
+        if (m.color) {
+            EXPECT_EQ(component<Text>("Rig/HUD/Message").color, *m.color);
+        }
         if (m.at == 3.0f) {
             EXPECT_FALSE(active("Rig/Player/Body/Pivot/Camera/WeaponHolder"));
             EXPECT_FALSE(component<FpsPrefapSelectWeapan>("Rig/Systems").enabled()) << "switched off at the first line";
@@ -335,13 +339,19 @@ TEST_F(Hospital, TheReunionPlaysItsLinesInOrderAndReloadsTheFloorInState16) {
             EXPECT_EQ(store->getInt("ds", 1), 0);
             EXPECT_TRUE(active("Hospital/CutSceneSounds/CutSceneBackgroundMusic2"));
         }
-        if (m.at == 33.0f) EXPECT_TRUE(component<Animator>("Hospital/Mywife").GetBool("Injured"));
-        if (m.at == 77.0f) EXPECT_TRUE(active("Hospital/CutSceneSounds/CutSceneFootStepSoundGo"));
+        if (m.at == 33.0f) {
+            EXPECT_TRUE(component<Animator>("Hospital/Mywife").GetBool("Injured"));
+        }
+        if (m.at == 77.0f) {
+            EXPECT_TRUE(active("Hospital/CutSceneSounds/CutSceneFootStepSoundGo"));
+        }
         if (m.at == 81.0f) {
             Vec3 turned = scene().find("Hospital/Mywife")->transform.rotation().toEulerDegrees();
             EXPECT_NEAR(turned.y, -22.812f, 0.05f);
         }
-        if (m.at == 108.0f) EXPECT_TRUE(active("UpperUI/SergioPhoto"));
+        if (m.at == 108.0f) {
+            EXPECT_TRUE(active("UpperUI/SergioPhoto"));
+        }
     }
     seconds(1.0f);
     EXPECT_TRUE(component<Animator>("UpperUI/Fade").GetBool("karar"));

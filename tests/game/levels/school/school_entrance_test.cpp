@@ -148,7 +148,9 @@ TEST_F(SchoolEntrance, EachZoneShowsItsButtonAndCaptionAndLeavingHidesThemAll) {
         SCOPED_TRACE(kTags[i]);
         level().onTriggerStay(zone(kTags[i]));
         EXPECT_TRUE(active(std::string("Hands/") + kHands[i]));
-        if (*captions[i]) EXPECT_EQ(caption(), captions[i]);
+        if (*captions[i]) {
+            EXPECT_EQ(caption(), captions[i]);
+        }
         level().onTriggerExit(zone(kTags[i]));
         for (const char* h : kHands) EXPECT_FALSE(active(std::string("Hands/") + h)) << h;
         EXPECT_EQ(caption(), "");
