@@ -91,20 +91,23 @@ Mat4 Mat4::perspective(float fovY, float aspect, float n, float f) {
 Mat4 Mat4::lookAt(Vec3 eye, Vec3 target, Vec3 up) {
     Vec3 f = (target - eye).normalized();
     Vec3 s = cross(f, up).normalized();
-    Vec3 u = cross(s, f);
+    return view(eye, s, cross(s, f), f);
+}
+
+Mat4 Mat4::view(Vec3 eye, Vec3 right, Vec3 up, Vec3 forward) {
     Mat4 r;
-    r.at(0, 0) = s.x;
-    r.at(0, 1) = s.y;
-    r.at(0, 2) = s.z;
-    r.at(0, 3) = -dot(s, eye);
-    r.at(1, 0) = u.x;
-    r.at(1, 1) = u.y;
-    r.at(1, 2) = u.z;
-    r.at(1, 3) = -dot(u, eye);
-    r.at(2, 0) = -f.x;
-    r.at(2, 1) = -f.y;
-    r.at(2, 2) = -f.z;
-    r.at(2, 3) = dot(f, eye);
+    r.at(0, 0) = right.x;
+    r.at(0, 1) = right.y;
+    r.at(0, 2) = right.z;
+    r.at(0, 3) = -dot(right, eye);
+    r.at(1, 0) = up.x;
+    r.at(1, 1) = up.y;
+    r.at(1, 2) = up.z;
+    r.at(1, 3) = -dot(up, eye);
+    r.at(2, 0) = -forward.x;
+    r.at(2, 1) = -forward.y;
+    r.at(2, 2) = -forward.z;
+    r.at(2, 3) = dot(forward, eye);
     return r;
 }
 

@@ -101,6 +101,8 @@ struct Mat4 {
     static Mat4 trs(Vec3 t, Quat r, Vec3 s);
     static Mat4 perspective(float fovYRadians, float aspect, float nearZ, float farZ);
     static Mat4 lookAt(Vec3 eye, Vec3 target, Vec3 up);
+    // The view from `eye` along an orthonormal basis, mirrored into GL's eye space (looking down -z).
+    static Mat4 view(Vec3 eye, Vec3 right, Vec3 up, Vec3 forward);
     Mat4 inverse() const;
 };
 

@@ -852,40 +852,25 @@ struct Renderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
         const size_t base = first * sizeof(InstanceData);
-        for (int col = 0; col < 4; ++col) {
-            glEnableVertexAttribArray(2 + col);
-            glVertexAttribPointer(
-                2 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                reinterpret_cast<void*>(base + offsetof(InstanceData, model) + col * 4 * sizeof(float)));
-            glVertexAttribDivisor(2 + col, 1);
-        }
-        for (int col = 0; col < 3; ++col) {
-            glEnableVertexAttribArray(6 + col);
-            glVertexAttribPointer(
-                6 + col, 3, GL_FLOAT, GL_FALSE, stride,
-                reinterpret_cast<void*>(base + offsetof(InstanceData, normal) + col * 3 * sizeof(float)));
-            glVertexAttribDivisor(6 + col, 1);
-        }
-        glEnableVertexAttribArray(9);
-        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
-        glVertexAttribDivisor(9, 1);
-        glEnableVertexAttribArray(10);
-        glVertexAttribIPointer(10, 4, GL_UNSIGNED_INT, stride,
-                               reinterpret_cast<void*>(base + offsetof(InstanceData, lights)));
-        glVertexAttribDivisor(10, 1);
-        glEnableVertexAttribArray(11);
-        glVertexAttribIPointer(11, 1, GL_UNSIGNED_INT, stride,
-                               reinterpret_cast<void*>(base + offsetof(InstanceData, lightCount)));
-        glVertexAttribDivisor(11, 1);
-        glEnableVertexAttribArray(12);
-        glVertexAttribIPointer(12, 1, GL_UNSIGNED_INT, stride,
-                               reinterpret_cast<void*>(base + offsetof(InstanceData, shadowLights)));
-        glVertexAttribDivisor(12, 1);
-        glEnableVertexAttribArray(13);
-        glVertexAttribIPointer(13, 1, GL_UNSIGNED_INT, stride,
-                               reinterpret_cast<void*>(base + offsetof(InstanceData, extra)));
-        glVertexAttribDivisor(13, 1);
+        // Every attribute advances once per instance; floats and unsigned integers take their own
+        // pointer calls.
+        auto floats = [&](GLuint index, GLint count, size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offset));
+            glVertexAttribDivisor(index, 1);
+        };
+        auto unsignedInts = [&](GLuint index, GLint count, size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribIPointer(index, count, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(base + offset));
+            glVertexAttribDivisor(index, 1);
+        };
+        for (int col = 0; col < 4; ++col) floats(2 + col, 4, offsetof(InstanceData, model) + col * 4 * sizeof(float));
+        for (int col = 0; col < 3; ++col) floats(6 + col, 3, offsetof(InstanceData, normal) + col * 3 * sizeof(float));
+        floats(9, 4, offsetof(InstanceData, color));
+        unsignedInts(10, 4, offsetof(InstanceData, lights));
+        unsignedInts(11, 1, offsetof(InstanceData, lightCount));
+        unsignedInts(12, 1, offsetof(InstanceData, shadowLights));
+        unsignedInts(13, 1, offsetof(InstanceData, extra));
     }
 
     bool setUp(std::string& error) {

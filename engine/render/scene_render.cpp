@@ -75,20 +75,7 @@ CameraView viewOf(const Camera& cam, float aspect) {
     v.position = eye;
     // The world is left-handed (x right, y up, z forward, as the scenes are written); the view
     // mirrors it into GL's right-handed eye space, looking down -z.
-    Vec3 r = t.right(), u = t.up(), f = t.forward();
-    Mat4& m = v.view;
-    m.at(0, 0) = r.x;
-    m.at(0, 1) = r.y;
-    m.at(0, 2) = r.z;
-    m.at(0, 3) = -dot(r, eye);
-    m.at(1, 0) = u.x;
-    m.at(1, 1) = u.y;
-    m.at(1, 2) = u.z;
-    m.at(1, 3) = -dot(u, eye);
-    m.at(2, 0) = -f.x;
-    m.at(2, 1) = -f.y;
-    m.at(2, 2) = -f.z;
-    m.at(2, 3) = dot(f, eye);
+    v.view = Mat4::view(eye, t.right(), t.up(), t.forward());
     v.projection = Mat4::perspective(cam.fieldOfView * kDegToRad, aspect, cam.nearClip, cam.farClip);
     v.clearColor = cam.background;
     v.ambient = cam.ambient;
