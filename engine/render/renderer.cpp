@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+// The same as the depth pass's, which the shading pass matches with an equal-or-nearer test.
+invariant gl_Position;
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
@@ -185,9 +187,8 @@ vec3 finishImage(vec3 c) {
 )";
 
 // The loop runs over the mesh's own light list (see pickLights), the same for every pixel of a
-// triangle. Its body has no branches: out of range, facing away and outside the cone all come to
-// zero, because a software rasteriser runs both sides of a branch anyway. Shadowed lights have a
-// list and a loop of their own, so unshadowed lights never pay for shadow lookups.
+// triangle. Shadowed lights are added apart from it, so unshadowed lights never pay for shadow
+// lookups.
 constexpr const char* kMeshFragmentBody = R"(
 void addLight(uint i, vec3 n, vec3 v, float shine, uint shadowed, inout vec3 diffuse, inout vec3 highlight) {
     vec3 toLight = uLightPosRange[i].xyz - vWorld;
@@ -198,27 +199,28 @@ void addLight(uint i, vec3 n, vec3 v, float shine, uint shadowed, inout vec3 dif
     // Point lights carry a cone that admits every direction.
     float falloff = (1.0 - x2) * (1.0 - x2) *
                     smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
+    // Lit here: in range, inside the cone and facing the light. Both llvmpipe and a GPU skip the
+    // branch for a block of pixels that all fail it (llvmpipe does not skip a loop's first turn,
+    // nor what follows a return), which spares most of the screen the highlight and the lookup.
+    if (falloff > 0.0 && ndl > 0.0) {
 #if LOOK && SHADOWS >= 1
-    // The lookups as a loop of zero or one turn: a GPU skips them for a block of pixels wholly
-    // outside the cone or facing away. (A software rasteriser runs the turn under a mask anyway:
-    // what spares it lookups is the mesh's pass, drawn with exactly its number of shadowed lights.)
-    uint lookups = shadowed != 0u && falloff > 0.0 && ndl > 0.0 ? 1u : 0u;
-    for (uint s = 0u; s < lookups; ++s) {
+        if (shadowed != 0u) {
 #if SHADOWS >= 2
-        // `shadowed` is a constant where addLight is called: one side of the choice is compiled.
-        falloff *= shadowed == 1u ? shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x)
-                                  : shadowAt(uOtherShadowMaps, vShadowCoord1, vShadowLayer.y);
+            // `shadowed` is a constant where addLight is called: one side of the choice is compiled.
+            falloff *= shadowed == 1u ? shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x)
+                                      : shadowAt(uOtherShadowMaps, vShadowCoord1, vShadowLayer.y);
 #else
-        falloff *= shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x);
+            falloff *= shadowAt(uShadowMaps, vShadowCoord0, vShadowLayer.x);
 #endif
+        }
+#endif
+        vec3 radiance = uLightColor[i].rgb * falloff;
+        diffuse += radiance * ndl;
+        // x^32 by squaring: pow costs an exp and a log per light on a software rasteriser.
+        float s = max(dot(n, normalize(l + v)), 0.0);
+        s *= s; s *= s; s *= s; s *= s; s *= s;
+        highlight += radiance * (shine * s);
     }
-#endif
-    vec3 radiance = uLightColor[i].rgb * (ndl > 0.0 ? falloff : 0.0);
-    diffuse += radiance * max(ndl, 0.0);
-    // x^32 by squaring: pow costs an exp and a log per light on a software rasteriser.
-    float s = max(dot(n, normalize(l + v)), 0.0);
-    s *= s; s *= s; s *= s; s *= s; s *= s;
-    highlight += radiance * (shine * s);
 }
 void main() {
     vec3 base = vColor.rgb;
@@ -280,13 +282,14 @@ constexpr const char* kMeshVariantDefines[kMeshVariants] = {
     "#define LOOK 1\n#define FINISH 1\n#define SHADOWS 2\n"};
 constexpr int lookVariant(bool finish, int shadows) { return 1 + (finish ? kMaxShadowsPerMeshPass + 1 : 0) + shadows; }
 
-// Depth only, from a light: the shadow map.
+// Depth only: the shadow maps from a light, and the depth pass before the scene's shading.
 constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
+invariant gl_Position;
 uniform mat4 uViewProj;
 void main() { gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0)); }
 )";
@@ -695,6 +698,11 @@ struct Renderer::Impl {
     int shadowedCount = 0;  // lights[0 .. shadowedCount) have a shadow map this frame
     std::vector<Caster> casters;
     std::array<GpuMesh, kMeshSlots> meshes;
+    // Instances of one mesh slot drawn with one program (by their number of shadowed lights).
+    struct DrawRun {
+        size_t slot, program, first, count;
+    };
+    std::vector<DrawRun> drawRuns;
     GLuint emptyVao = 0;
 
     // The 3D image at render scale: colour and a depth texture the occlusion pass reads.
@@ -1373,6 +1381,8 @@ struct Renderer::Impl {
             }
         }
 
+        // Every mesh's instances go up first, as runs of one shape drawn with one program.
+        drawRuns.clear();
         for (size_t k = 0; k < submitted.size(); ++k) {
             std::vector<Submitted>& list = submitted[k];
             if (list.empty()) continue;
@@ -1391,29 +1401,39 @@ struct Renderer::Impl {
                 pickLights(list[i], d);
             }
             counters.meshes += static_cast<int>(list.size());
-            if (passes == 1) {
-                glUseProgram(programs[0]->id);
-                drawInstances(meshes[k]);
-                continue;
-            }
-            // Grouped by their number of shadowed lights, each group near first; those the
-            // flashlight reaches, nearest the camera, go first.
-            std::stable_sort(instanceScratch.begin(), instanceScratch.end(),
-                             [](const InstanceData& a, const InstanceData& b) {
-                                 auto rank = [](const InstanceData& d) { return ((d.extra >> 8) + 2u) % 3u; };
-                                 return rank(a) < rank(b);
-                             });
+            // With the look, grouped by their number of shadowed lights, each group near first;
+            // those the flashlight reaches, nearest the camera, go first.
+            auto shadowsOf = [passes](const InstanceData& d) { return passes == 1 ? 0u : d.extra >> 8; };
+            if (passes > 1)
+                std::stable_sort(instanceScratch.begin(), instanceScratch.end(),
+                                 [&](const InstanceData& a, const InstanceData& b) {
+                                     return (shadowsOf(a) + 2u) % 3u < (shadowsOf(b) + 2u) % 3u;
+                                 });
             uploadInstances(meshes[k]);
             size_t first = 0;
             while (first < instanceScratch.size()) {
-                const std::uint32_t shadows = instanceScratch[first].extra >> 8;
+                const std::uint32_t shadows = shadowsOf(instanceScratch[first]);
                 size_t end = first;
-                while (end < instanceScratch.size() && instanceScratch[end].extra >> 8 == shadows) ++end;
-                glUseProgram(programs[std::min<size_t>(shadows, kMaxShadowsPerMeshPass)]->id);
-                drawInstanceRange(meshes[k], first, end - first);
+                while (end < instanceScratch.size() && shadowsOf(instanceScratch[end]) == shadows) ++end;
+                drawRuns.push_back({k, std::min<size_t>(shadows, kMaxShadowsPerMeshPass), first, end - first});
                 first = end;
             }
         }
+        // Depth alone first, then colour where the depth matches: each pixel is shaded once,
+        // whatever the order the pieces come in (a wall's centre says little of its near end).
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glUseProgram(shadowProgram.id);
+        glUniformMatrix4fv(shadowProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+        for (const DrawRun& run : drawRuns) drawInstanceRange(meshes[run.slot], run.first, run.count);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        for (const DrawRun& run : drawRuns) {
+            glUseProgram(programs[run.program]->id);
+            drawInstanceRange(meshes[run.slot], run.first, run.count);
+        }
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
         glBindVertexArray(0);
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
