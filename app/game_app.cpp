@@ -14,6 +14,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
+#include "game/localisation/key_labels.h"
 #include "game/register_game.h"
 
 namespace mc {
@@ -70,6 +71,7 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     // Input first: the frame's state and the UI's dispatch come before anything else of the frame.
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UiSystem>();
+    ui_->setKeyLabelWording(keyLabelInLanguage);
     runtime_->addSystem(*input_);
     runtime_->addSystem(*ui_);
     std::string catalogueError;

@@ -92,12 +92,15 @@ bool UiSystem::clickedLastFrame(const Button& button) const {
     return false;
 }
 
-std::string UiSystem::labelWithKeyHint(const Button& button, const std::string& text) {
+std::string UiSystem::labelWithKeyHint(const Button& button, const std::string& text,
+                                       const std::function<std::string(const std::string&)>& word) {
     if (text.empty()) return text;
     for (const std::string& name : button.keys)
         if (Key k = keyFromName(name); k != Key::Unknown) {
-            // A key labelled with its own name (a keypad's "1", "ENTER") shows it once.
             std::string hint = keyLabel(k);
+            // Named keys are worded; a letter or a digit reads the same in every language.
+            if (hint.size() > 1 && word) hint = word(hint);
+            // A key labelled with its own name (a keypad's "1", "ENTER") shows it once.
             return hint == text ? text : hint + "  " + text;
         }
     return text;
@@ -254,7 +257,9 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
             std::string hinted;
             if (GameObject* p = o.parent())
                 if (Button* b = p->getComponent<Button>(); live(b) && !b->keys.empty()) {
-                    hinted = labelWithKeyHint(*b, text->text);
+                    hinted = labelWithKeyHint(*b, text->text, [&](const std::string& label) {
+                        return keyLabelWording_ ? keyLabelWording_(scene, label) : label;
+                    });
                     shown = &hinted;
                 }
             painter.text(n.rect, *shown, text->drawSize(*shown, n.rect, n.scale, painter), c, text->alignment,

@@ -11,6 +11,7 @@
 // down, drag and up of the pointers that went down on it. While the mouse is captured for
 // looking it is no pointer; while capture is offered, a left press in the 3D view captures it
 // and reaches nothing (see MouseCapture).
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,8 +48,13 @@ public:
     void layout(Scene& scene);
     // Buttons clicked during the last beginFrame, by a pointer or a key.
     bool clickedLastFrame(const Button& button) const;
+    // How a key's name ("SPACE", "ESC") is worded in a button's hint: the game answers in the
+    // player's language. Letters and digits are shown as they are; without a wording, in English.
+    using KeyLabelWording = std::function<std::string(Scene&, const std::string& englishLabel)>;
+    void setKeyLabelWording(KeyLabelWording wording) { keyLabelWording_ = std::move(wording); }
     // What the button's label is drawn with: the key hint before the label's text.
-    static std::string labelWithKeyHint(const Button& button, const std::string& text);
+    static std::string labelWithKeyHint(const Button& button, const std::string& text,
+                                        const std::function<std::string(const std::string&)>& word = {});
 
 private:
     struct Node {
@@ -68,6 +74,7 @@ private:
     std::map<int, Ref<GameObject>> pressed_;  // pointer id -> what it went down on
     std::map<int, Vec2> lastPosition_;
     std::vector<Ref<Button>> clicked_;
+    KeyLabelWording keyLabelWording_;
 };
 
 }  // namespace mc

@@ -126,11 +126,11 @@ struct Move {
     std::string state;
     Group hides;
     Group flagOff = NoGroup, flagOn = NoGroup;
-    std::vector<Event> raises;
-    std::vector<Single> hide, show;
-    std::vector<Sequence> black;
+    std::vector<Event> raises{};
+    std::vector<Single> hide{}, show{};
+    std::vector<Sequence> black{};
     Event ifEvent = NoEvent;
-    std::vector<Sequence> blackIf, blackElse;
+    std::vector<Sequence> blackIf{}, blackElse{};
     bool winTest = false;
 };
 const std::vector<Move>& moves();

@@ -212,7 +212,9 @@ TEST(PlacedLevel, FallsOffWithDistanceAndPansToTheSourcesSide) {
     for (const auto& c : cases) {
         PlacedLevel level = placedLevel({c.at, 2.0f, 40.0f}, {0, 0, 0}, {1, 0, 0});
         EXPECT_NEAR(level.gain, c.gain, 1e-4f) << c.at.x << "," << c.at.z;
-        if (level.gain > 0.0f) EXPECT_NEAR(level.pan, c.pan, 1e-4f) << c.at.x << "," << c.at.z;
+        if (level.gain > 0.0f) {
+            EXPECT_NEAR(level.pan, c.pan, 1e-4f) << c.at.x << "," << c.at.z;
+        }
     }
     // The listener turned half round: what was on the right is on the left.
     EXPECT_NEAR(placedLevel({{3, 0, 0}}, {0, 0, 0}, {-1, 0, 0}).pan, -1.0f, 1e-4f);

@@ -28,10 +28,14 @@ TEST(Utf8, WellFormedTextPassesAndEveryMalformedFormIsFoundWhereItStarts) {
         SCOPED_TRACE(c.text);
         size_t bad = 99;
         EXPECT_EQ(isValidUtf8(c.text, &bad), c.valid);
-        if (!c.valid) EXPECT_EQ(bad, c.badOffset);
+        if (!c.valid) {
+            EXPECT_EQ(bad, c.badOffset);
+        }
         std::string repaired = repairUtf8(c.text);
         EXPECT_TRUE(isValidUtf8(repaired));
-        if (c.valid) EXPECT_EQ(repaired, c.text);
+        if (c.valid) {
+            EXPECT_EQ(repaired, c.text);
+        }
     }
     EXPECT_EQ(repairUtf8("a\xFF"
                          "b"),

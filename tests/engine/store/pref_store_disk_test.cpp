@@ -519,7 +519,9 @@ TEST_F(FailingWrites, ASecondGameOnTheSameFolderDoesNotFloodTheLog) {
     int failed = 0;
     for (int frame = 0; frame < 2400; ++frame) {
         bool otherWriting = frame % 2 == 0;
-        if (otherWriting) ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        if (otherWriting) {
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
         store().setInt("frame", frame);
         failed += !store().commitFrame();
         if (otherWriting) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

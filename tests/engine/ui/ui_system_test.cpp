@@ -290,6 +290,20 @@ TEST(UiKeyHint, TheFirstKeyboardKeyIsShownBeforeTheLabel) {
     }
 }
 
+// The game words named keys in the player's language; letters and digits never reach it.
+TEST(UiKeyHint, NamedKeysAreWordedAndLettersAndDigitsShownAsTheyAre) {
+    auto german = [](const std::string& label) { return label == "SPACE" ? "LEERTASTE" : "?" + label; };
+    Button b;
+    b.keys = {"Space", "Enter"};
+    EXPECT_EQ(UiSystem::labelWithKeyHint(b, "HAUPTMENÜ", german), "LEERTASTE  HAUPTMENÜ");
+    b.keys = {"Escape"};
+    EXPECT_EQ(UiSystem::labelWithKeyHint(b, "SCHLIESSEN", german), "?ESC  SCHLIESSEN");
+    for (const char* key : {"E", "Digit4"}) {
+        b.keys = {key};
+        EXPECT_EQ(UiSystem::labelWithKeyHint(b, "X", german).find('?'), std::string::npos) << key;
+    }
+}
+
 // What the scene loader asks of each name in a button's `keys`.
 TEST(UiKeyHint, AMisspeltKeyIsRefusedWhenTheSceneIsRead) {
     registerUiComponents();

@@ -168,7 +168,9 @@ TEST_F(Rewarded, RefillAddsTheTableAmountForTheFirstWeaponInHandAndStoresIt) {
         watchToTheEnd();
         EXPECT_EQ(reserves(), expected);
         frames();
-        if (c.storeKey) EXPECT_EQ(store->getInt(c.storeKey, -1), expected[c.reserveIndex]);
+        if (c.storeKey) {
+            EXPECT_EQ(store->getInt(c.storeKey, -1), expected[c.reserveIndex]);
+        }
 
         closeVideo();
         EXPECT_FALSE(ammo().enabled());

@@ -127,7 +127,9 @@ TEST_F(Mirrors, EveryKeyIsStoredWithItsTypeAndDefaultOnAFirstStart) {
         } else {
             EXPECT_EQ(store->getInt(v.key, -12345), static_cast<int32_t>(v.defaultValue));
         }
-        if (v.field) EXPECT_EQ(fieldValue(s, v), v.defaultValue);
+        if (v.field) {
+            EXPECT_EQ(fieldValue(s, v), v.defaultValue);
+        }
     }
 }
 

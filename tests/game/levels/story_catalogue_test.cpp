@@ -29,7 +29,9 @@ TEST(StoryCatalogue, TheChainRunsFromOneToTwentyEightThroughTheCatalogue) {
         EXPECT_TRUE(scenes.contains(t->scene)) << t->scene << " is not a scene of the catalogue";
         EXPECT_TRUE(scenes.contains(t->nextScene)) << t->nextScene << " is not a scene of the catalogue";
         // The next row is played where this one leads.
-        if (const StoryTransition* next = transitionFrom(t->to)) EXPECT_STREQ(next->scene, t->nextScene);
+        if (const StoryTransition* next = transitionFrom(t->to)) {
+            EXPECT_STREQ(next->scene, t->nextScene);
+        }
         EXPECT_EQ(t->trigger == StoryTrigger::ZoneEntered, t->zoneTag != nullptr);
         state = t->to;
         ASSERT_LE(++steps, 27);

@@ -11,6 +11,7 @@
 #include "game/core/mainMENU.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
+#include "game/localisation/DilNumber.h"
 #include "support/real_scenes.h"
 
 namespace mc::test {
@@ -161,9 +162,15 @@ TEST_F(RealScenes, EveryButtonLabelFitsItsButtonInEveryLanguageAt1280x720) {
                 }
                 // A label right inside a button is drawn with the button's key in front.
                 Button* owner = labelObject.parent() ? labelObject.parent()->getComponent<Button>() : nullptr;
-                for (std::string text : texts) {
+                for (size_t language = 0; language < texts.size(); ++language) {
+                    std::string text = texts[language];
                     if (text.empty()) continue;
-                    if (owner && !owner->keys.empty()) text = UiSystem::labelWithKeyHint(*owner, text);
+                    // The key's name in the same language as the label.
+                    auto word = [&](const std::string& key) {
+                        const char* code = languageCode(static_cast<Language>(language));
+                        return TextCatalogue::game().find(code, key).value_or(key);
+                    };
+                    if (owner && !owner->keys.empty()) text = UiSystem::labelWithKeyHint(*owner, text, word);
                     float size = fittedTextSize(painter, text, label.fontSize * scale,
                                                 std::min(label.fontSize, label.minFontSize) * scale, r.width, r.height,
                                                 label.wrap);

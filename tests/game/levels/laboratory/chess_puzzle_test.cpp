@@ -201,7 +201,9 @@ struct ChessBoard : GameFixture {
         for (int i : {0, 3, 5, 7})
             EXPECT_EQ(component<UiImage>("Pieces/B" + std::to_string(i)).color, c.ImageTrue) << context;
         for (const Move& m : moves())
-            if (m.piece != Pawn4) EXPECT_FALSE(anim(kWhiteAnims[m.piece], m.state)) << context << " " << m.state;
+            if (m.piece != Pawn4) {
+                EXPECT_FALSE(anim(kWhiteAnims[m.piece], m.state)) << context << " " << m.state;
+            }
     }
     std::string messageText() { return component<Text>("Message").text; }
 };
