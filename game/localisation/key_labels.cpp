@@ -11,8 +11,8 @@ namespace mc {
 namespace {
 
 // As keyLabel in engine/input writes them.
-const std::array<Message, 8> kKeyNames{Message{"SPACE"}, Message{"ENTER"}, Message{"ESC"},  Message{"TAB"},
-                                       Message{"SHIFT"}, Message{"CTRL"},  Message{"ALT"},  Message{"BKSP"}};
+const std::array<Message, 8> kKeyNames{Message{"SPACE"}, Message{"ENTER"}, Message{"ESC"}, Message{"TAB"},
+                                       Message{"SHIFT"}, Message{"CTRL"},  Message{"ALT"}, Message{"BKSP"}};
 
 // The scene's language switch, found once per scene: hints are drawn every frame.
 const DilNumber* languageOf(Scene& scene) {

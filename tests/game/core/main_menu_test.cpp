@@ -183,10 +183,7 @@ TEST(WebAddresses, OnlyPlainHttpAndHttpsAreOpenable) {
                    Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"https://", false},
                    Case{"https://a b", false}, Case{"https://x\ny", false}, Case{"--help", false},
                    Case{"https://-x", false}, Case{"", false}, Case{"HTTPS://example.org", false},
-                   Case{"https://a\xc2\x85"
-                        "b",
-                        false},
-                   Case{"https://caf\xc3\xa9.example", true}})
+                   Case{"https://a\u0085b", false}, Case{"https://caf\xc3\xa9.example", true}})
         EXPECT_EQ(isOpenableWebAddress(c.url), c.ok) << c.url;
 }
 
