@@ -14,7 +14,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
-#include "game/localisation/key_labels.h"
+#include "game/localisation/engine_texts.h"
 #include "game/register_game.h"
 
 namespace mc {
@@ -71,7 +71,7 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     // Input first: the frame's state and the UI's dispatch come before anything else of the frame.
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UiSystem>();
-    ui_->setKeyLabelWording(keyLabelInLanguage);
+    ui_->setWording(engineTextInLanguage);
     runtime_->addSystem(*input_);
     runtime_->addSystem(*ui_);
     std::string catalogueError;
@@ -97,6 +97,7 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     runtime_->addSystem(*soundSystem_);
     runtime_->addSystem(*storeSystem_);
     ads_ = std::make_unique<AdsSystem>(options_.ads);
+    ads_->service().setWording(engineTextInLanguage);
     runtime_->addSystem(*ads_);
     return true;
 }

@@ -49,7 +49,8 @@ void AdVideoScreen::describe(Schema<AdVideoScreen>& s) {
     s.handler("Close", &AdVideoScreen::Close).handler("LearnMore", &AdVideoScreen::LearnMore);
 }
 
-AdVideoScreen& AdVideoScreen::create(Scene& scene, float videoSeconds, bool skippable) {
+AdVideoScreen& AdVideoScreen::create(Scene& scene, float videoSeconds, bool skippable, const Wording& wording) {
+    auto word = [&](const char* english) { return wording ? wording(scene, english) : std::string(english); };
     GameObject& root = scene.createObject(kObjectName);
     root.addComponent<Canvas>().sortOrder = kSortOrder;
     AdVideoScreen& screen = root.addComponent<AdVideoScreen>();
@@ -65,7 +66,7 @@ AdVideoScreen& AdVideoScreen::create(Scene& scene, float videoSeconds, bool skip
     GameObject& title = scene.createObject("Title", &panel);
     placeAt(title, {0.5f, 0.35f}, {}, {900.0f, 80.0f});
     Text& titleText = title.addComponent<Text>();
-    titleText.text = "Rewarded video";
+    titleText.text = word("Rewarded video");
     titleText.fontSize = 56.0f;
 
     GameObject& countdown = scene.createObject("Countdown", &panel);
@@ -75,9 +76,9 @@ AdVideoScreen& AdVideoScreen::create(Scene& scene, float videoSeconds, bool skip
     countdownText.color = {0.95f, 0.8f, 0.3f, 1.0f};
     screen.countdown_.reset(&countdownText);
 
-    button(scene, panel, "LearnMore", "Learn more", {0.5f, 0.75f}, {}, {280.0f, 64.0f}, screen, "LearnMore");
+    button(scene, panel, "LearnMore", word("Learn more"), {0.5f, 0.75f}, {}, {280.0f, 64.0f}, screen, "LearnMore");
     Button& close =
-        button(scene, panel, "Close", "Close", {1.0f, 0.0f}, {-90.0f, 60.0f}, {140.0f, 64.0f}, screen, "Close");
+        button(scene, panel, "Close", word("Close"), {1.0f, 0.0f}, {-90.0f, 60.0f}, {140.0f, 64.0f}, screen, "Close");
     screen.close_.reset(&close);
 
     screen.remaining_ = skippable ? 0.0f : std::max(0.0f, videoSeconds);

@@ -14,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
+#include "engine/core/wording.h"
 #include "engine/ui/ui_components.h"
 
 namespace mc {
@@ -26,7 +27,8 @@ public:
     static constexpr int32_t kSortOrder = 30000;  // above every canvas of the game
     static constexpr const char* kObjectName = "RewardedVideo";
 
-    static AdVideoScreen& create(Scene& scene, float videoSeconds, bool skippable);
+    // Its texts go through `wording` (the player's language) when one is given.
+    static AdVideoScreen& create(Scene& scene, float videoSeconds, bool skippable, const Wording& wording = {});
 
     // The service's hooks for the two buttons.
     std::function<void()> onCloseRequested;

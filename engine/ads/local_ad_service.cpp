@@ -121,7 +121,7 @@ void LocalAdService::showRewarded(const std::shared_ptr<RewardedVideo>& video,
 
     video->markShown();
     showing_ = video;
-    AdVideoScreen& screen = AdVideoScreen::create(*scene_, settings_.videoSeconds, settings_.skippable);
+    AdVideoScreen& screen = AdVideoScreen::create(*scene_, settings_.videoSeconds, settings_.skippable, wording_);
     screen.onCloseRequested = [this] { endShow(); };
     std::weak_ptr<RewardedVideo> clicked = video;
     screen.onLearnMore = [this, clicked] {

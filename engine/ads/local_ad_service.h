@@ -16,6 +16,7 @@
 #include "engine/ads/ad_settings.h"
 #include "engine/ads/main_thread_queue.h"
 #include "engine/core/ref.h"
+#include "engine/core/wording.h"
 
 namespace mc {
 
@@ -46,6 +47,8 @@ public:
     // Where videos are shown; nullptr while no scene is running. A video on screen when its scene
     // goes ends with its closed callback.
     void setScene(Scene* scene);
+    // The video screen's texts in the player's language.
+    void setWording(Wording wording) { wording_ = std::move(wording); }
 
     AdSettings& settings() { return settings_; }
     bool initialised() const { return initialised_; }
@@ -76,6 +79,7 @@ private:
     int nextListenerId_ = 1;
 
     Scene* scene_ = nullptr;
+    Wording wording_;
     std::shared_ptr<RewardedVideo> showing_;
     Ref<AdVideoScreen> screen_;
     std::function<void(const AdReward&)> onReward_;  // until the video on screen has earned it

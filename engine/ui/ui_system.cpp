@@ -258,7 +258,7 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
             if (GameObject* p = o.parent())
                 if (Button* b = p->getComponent<Button>(); live(b) && !b->keys.empty()) {
                     hinted = labelWithKeyHint(*b, text->text, [&](const std::string& label) {
-                        return keyLabelWording_ ? keyLabelWording_(scene, label) : label;
+                        return wording_ ? wording_(scene, label) : label;
                     });
                     shown = &hinted;
                 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/core/wording.h"
 #include "engine/ui/ui_components.h"
 
 namespace mc {
@@ -48,10 +49,9 @@ public:
     void layout(Scene& scene);
     // Buttons clicked during the last beginFrame, by a pointer or a key.
     bool clickedLastFrame(const Button& button) const;
-    // How a key's name ("SPACE", "ESC") is worded in a button's hint: the game answers in the
-    // player's language. Letters and digits are shown as they are; without a wording, in English.
-    using KeyLabelWording = std::function<std::string(Scene&, const std::string& englishLabel)>;
-    void setKeyLabelWording(KeyLabelWording wording) { keyLabelWording_ = std::move(wording); }
+    // How a key's name ("SPACE", "ESC") is worded in a button's hint; letters and digits are
+    // shown as they are.
+    void setWording(Wording wording) { wording_ = std::move(wording); }
     // What the button's label is drawn with: the key hint before the label's text.
     static std::string labelWithKeyHint(const Button& button, const std::string& text,
                                         const std::function<std::string(const std::string&)>& word = {});
@@ -74,7 +74,7 @@ private:
     std::map<int, Ref<GameObject>> pressed_;  // pointer id -> what it went down on
     std::map<int, Vec2> lastPosition_;
     std::vector<Ref<Button>> clicked_;
-    KeyLabelWording keyLabelWording_;
+    Wording wording_;
 };
 
 }  // namespace mc

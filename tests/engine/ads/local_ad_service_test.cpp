@@ -217,6 +217,16 @@ TEST_F(Ads, SkippableVideoCanBeClosedAtOnceAndEarnsOnlyWhenWatchedToItsEnd) {
     }
 }
 
+TEST_F(Ads, TheVideoScreensTextsAreWordedByTheGame) {
+    start();
+    service().setWording([](Scene&, const std::string& english) { return "[" + english + "]"; });
+    service().showRewarded(loaded(), [](const AdReward&) {});
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(textAt("Panel/Title").text, "[Rewarded video]");
+    EXPECT_EQ(textAt("Panel/LearnMore/Label").text, "[Learn more]");
+    EXPECT_EQ(textAt("Panel/Close/Label").text, "[Close]");
+}
+
 TEST_F(Ads, ShowsThatCannotHappenReportFailureAndGrantNothing) {
     AdSettings settings;
     settings.skippable = true;

@@ -2,7 +2,7 @@
 #include "engine/core/utf8.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
-#include "game/localisation/key_labels.h"
+#include "game/localisation/engine_texts.h"
 #include "game/localisation/localised_text.h"
 #include "support/game_fixture.h"
 
@@ -82,21 +82,21 @@ TEST_F(Languages, AMessageIsWrittenInTheLanguageOfTheMomentAndStaysSo) {
     EXPECT_EQ(label.text, "Mind the gap.") << "a missing translation falls back to English";
 }
 
-TEST_F(Languages, AButtonHintsKeyNameFollowsTheScenesLanguage) {
+TEST_F(Languages, TheEnginesOwnTextsFollowTheScenesLanguage) {
     TextCatalogue::game().add("de", "SPACE", "LEERTASTE");
     load("L", kLanguageScene);
     frames(1);
     auto& dns = component<DilNumber>("S");
     dns.choose(Language::German);
-    EXPECT_EQ(keyLabelInLanguage(scene(), "SPACE"), "LEERTASTE");
-    EXPECT_EQ(keyLabelInLanguage(scene(), "F"), "F") << "only named keys are worded";
+    EXPECT_EQ(engineTextInLanguage(scene(), "SPACE"), "LEERTASTE");
+    EXPECT_EQ(engineTextInLanguage(scene(), "F"), "F") << "only named keys are worded";
     dns.choose(Language::English);
-    EXPECT_EQ(keyLabelInLanguage(scene(), "SPACE"), "SPACE");
+    EXPECT_EQ(engineTextInLanguage(scene(), "SPACE"), "SPACE");
     // The next scene has its own language switch, found afresh.
     load("M", kLanguageScene);
     frames(1);
     component<DilNumber>("S").choose(Language::German);
-    EXPECT_EQ(keyLabelInLanguage(scene(), "SPACE"), "LEERTASTE");
+    EXPECT_EQ(engineTextInLanguage(scene(), "SPACE"), "LEERTASTE");
 }
 
 TEST(TextCatalogueFiles, ParseEscapesContinuationsAndReportBadLines) {
