@@ -17,6 +17,7 @@ namespace {
 const Message kPleaseWait{"Please wait"};
 const Message kWatchVideo{"WATCH VIDEO"};
 const Message kPleaseWaitCaps{"PLEASE WAIT"};
+const Message kYesCaps{"YES"};
 
 // Reserve rounds a video gives for the weapon in hand; the first flag at 1 wins, in this order.
 struct Refill {
@@ -232,8 +233,7 @@ Routine AdController::WatchYesIE() {
     writeMessage(WatchYesText.get(), DNS.get(), kPleaseWaitCaps);
     co_await wait(20.0f);
     if (WatchYesButton) WatchYesButton->interactable = true;
-    // The same word in every language.
-    if (WatchYesText) WatchYesText->text = "YES";
+    writeMessage(WatchYesText.get(), DNS.get(), kYesCaps);
 }
 
 }  // namespace mc

@@ -316,25 +316,32 @@ TEST_F(Rewarded, WatchAdsButtonWaitsThenOffersTheVideoInTheChosenLanguage) {
 }
 
 TEST_F(Rewarded, WatchYesButtonIsOffFromATenthOfASecondToTwentyAndATenthAfterEachShow) {
-    level(false, false);
-    untilLoaded();
-    controller().ShowRewardedAd();
-    Button& yes = button("Hud/WatchYes");
-    Text& label = text("Hud/WatchYes/Text");
-    struct Step {
-        int frames;  // frames of 1/60 s since the show
-        bool interactable;
-        const char* text;
-    };
-    const Step steps[] = {
-        {5, true, "YES"},    {6, false, "PLEASE WAIT"}, {600, false, "PLEASE WAIT"}, {1205, false, "PLEASE WAIT"},
-        {1206, true, "YES"}, {1300, true, "YES"}};
-    int done = 0;
-    for (const Step& s : steps) {
-        frames(s.frames - done);
-        done = s.frames;
-        EXPECT_EQ(yes.interactable, s.interactable) << "frame " << s.frames;
-        EXPECT_EQ(label.text, s.text) << "frame " << s.frames;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(TextCatalogue::game().loadFolder(MC_SOURCE_ROOT "/content/locale", errors));
+    for (auto [language, wait, yes] :
+         {std::tuple{Language::English, "PLEASE WAIT", "YES"}, std::tuple{Language::German, "BITTE WARTEN", "JA"}}) {
+        SCOPED_TRACE(languageCode(language));
+        level(false, false);
+        component<DilNumber>("Systems").choose(language);
+        untilLoaded();
+        controller().ShowRewardedAd();
+        Button& button = this->button("Hud/WatchYes");
+        Text& label = text("Hud/WatchYes/Text");
+        struct Step {
+            int frames;  // frames of 1/60 s since the show
+            bool interactable;
+            const char* text;  // nullptr: as the scene had it
+        };
+        const Step steps[] = {{5, true, nullptr},  {6, false, wait},  {600, false, wait},
+                              {1205, false, wait}, {1206, true, yes}, {1300, true, yes}};
+        int done = 0;
+        for (const Step& s : steps) {
+            frames(s.frames - done);
+            done = s.frames;
+            EXPECT_EQ(button.interactable, s.interactable) << "frame " << s.frames;
+            EXPECT_EQ(label.text, s.text ? s.text : "YES") << "frame " << s.frames;
+        }
+        restart();
     }
 }
 
