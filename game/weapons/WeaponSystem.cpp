@@ -160,7 +160,9 @@ void WeaponSystem::update() {
 // a burst the other began.
 void WeaponSystem::readDevices() {
     const InputState& in = frameInput();
-    bool held = (in.isDown(MouseButton::Left) && pointerLocked()) || in.rightTrigger() > kTriggerHeld;
+    // A quick click can go down and up between two frames: it still fires its one shot.
+    bool mouse = in.isDown(MouseButton::Left) || in.pressedThisFrame(MouseButton::Left);
+    bool held = (mouse && pointerLocked()) || in.rightTrigger() > kTriggerHeld;
     if (held != deviceHeld_) {
         atesBool = held;
         deviceHeld_ = held;

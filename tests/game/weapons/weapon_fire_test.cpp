@@ -8,6 +8,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/input/frame_input.h"
+#include "engine/input/mouse_capture.h"
 #include "engine/nav/nav_components.h"
 #include "game/core/AmmoPrefapScript.h"
 #include "game/enemies/Zombie.h"
@@ -154,6 +156,21 @@ TEST_F(WeaponFire, HeldFireShootsAtOnceThenOncePerIntervalAndStopsOnRelease) {
     int left = ammo().DeagleBullet;
     frames(60);
     EXPECT_EQ(ammo().DeagleBullet, left);
+}
+
+TEST_F(WeaponFire, AQuickClickWithItsReleaseInTheSameFrameFiresOneShot) {
+    start(7, 14, 7);
+    aimAt(kBodyX);
+    mouseCapture().capture();
+    frameInput().update(
+        {InputEvent::mouseDown(MouseButton::Left, {640, 360}), InputEvent::mouseUp(MouseButton::Left, {640, 360})});
+    frames(1);
+    EXPECT_EQ(ammo().DeagleBullet, 6);
+    frameInput().update({});
+    frames(60);
+    EXPECT_EQ(ammo().DeagleBullet, 6) << "the click was let go: no burst follows";
+    mouseCapture().release();
+    frameInput() = InputState{};
 }
 
 TEST_F(WeaponFire, RecoilTurnsTheKickObjectByTheDrawnAngles) {
