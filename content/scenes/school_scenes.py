@@ -9,7 +9,7 @@ import sys
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from school_kit import AMMO_HAND, CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, TAP_TO_PLAY, ammo_what, box, box_caption, langs, light, mutant, picture, rect, stretch, translated, write, zone
+from school_kit import AMMO_HAND, CLOSE, CURSOR, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, TAP_TO_PLAY, ammo_what, box, box_caption, langs, light, mutant, picture, rect, stretch, translated, write, zone
 
 # This floor's plan is drawn in corner co-ordinates.
 floor = scene_kit.floor_span
@@ -82,7 +82,7 @@ def key_picture(color):
 
 def item_panel(name, picture, caption_tr, onclick, active=True):
     """A full-screen picture of an item just taken, with its close button. Built showing; the level hides it at start."""
-    o = {"name": name, "components": [stretch(), {"type": "Image", "color": "#080606f4", "shape": "rect"}],
+    o = {"name": name, "components": [stretch(), {"type": "Image", "color": "#080606f4", "shape": "rect"}, CURSOR],
          "children": picture + [text("Caption", [0, 130], [960, 60], caption_tr, 28),
                                 button("Close", [0, 230], [240, 60], "#3a1010", onclick, CLOSE, keys=["Escape"])]}
     if not active:
@@ -361,7 +361,7 @@ def entrance():
         {"name": "Hands", "children": hands},
         {"name": "Hint", "components": [{"type": "SoruOkulGiris", "SoruPanel": "EntranceUI/Hint/Panel", "SoruText": "EntranceUI/Hint/Panel/Text", "DNS": SYSTEMS, "scs": SYSTEMS}],
          "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", [hint + "SoruWatchButtonVoid"], HINT, fsize=24, keys=["H"], amin=(1, 0), amax=(1, 0)),
-                      {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
+                      {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}, CURSOR], "children": [
                           {"name": "Text", "components": [rect([0, -30], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
                           button("Close", [0, 90], [220, 56], "#3a1010", [hint + "SoruPanelOffButtonVoid"], CLOSE)]}]},
         item_panel("DisiplinKeyPanel", key_picture("#d05028"), langs("DISCIPLINE ROOM KEY: it opens the discipline room", "DİSİPLİN ODASI ANAHTARI: disiplin odasını açar",
