@@ -9,7 +9,7 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__fi
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from scene_kit import AMMO_HAND, CLOSE, HINT, LOADING, SYSTEMS, SYSTEM_LINKS, TAP_TO_PLAY, ammo, box, box_caption, label, langs, mutant, rect, translated, zone
+from scene_kit import AMMO_HAND, CLOSE, CURSOR, HINT, LOADING, SYSTEMS, SYSTEM_LINKS, TAP_TO_PLAY, ammo, box, box_caption, label, langs, mutant, rect, translated, zone
 
 # The hospital's plan is drawn in corner co-ordinates, its storeys 3.6 m high.
 floor = scene_kit.with_defaults(scene_kit.floor_span, color="#2a2c2a")
@@ -154,7 +154,7 @@ world += [{"name": "Lights", "children": ground_lights}, {"name": "Zones", "chil
 
 GUI = "HospitalUI"
 key_panel = {"name": "UstKeyPanel", "active": False, "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]},
-    {"type": "Image", "color": "#080606f4", "shape": "rect"}], "children": [
+    {"type": "Image", "color": "#080606f4", "shape": "rect"}, CURSOR], "children": [
     {"name": "Bit", "components": [rect([40, -60], [320, 40]), {"type": "Image", "color": "#d8b030", "shape": "rounded", "raycastTarget": False}]},
     {"name": "Bow", "components": [rect([-160, -60], [110, 110]), {"type": "Image", "color": "#d8b030", "shape": "rounded", "raycastTarget": False}]},
     {"name": "Tag", "components": [rect([150, -10], [110, 60]), {"type": "Image", "color": "#a02020", "shape": "rounded", "raycastTarget": False}], "children": [label("2", 34, "#ffe8e8")]},
@@ -168,7 +168,7 @@ key_icon = {"name": "UstKatKeyImage", "active": False, "components": [rect([95, 
 hint = {"name": "Hint", "components": [{"type": "SoruHospital1", "SoruPanel": GUI + "/Hint/Panel", "SoruText": GUI + "/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems"}],
         "children": [{"name": "HintButton", "components": [rect([-270, 50], [130, 70], (1, 0), (1, 0)), {"type": "Image", "color": "#2a2a10c0", "shape": "rounded"},
                                                             {"type": "Button", "onClick": [GUI + "/Hint/SoruHospital1.SoruWatchButtonVoid"], "keys": ["H"]}], "children": [label("HINT", 24, tr=HINT)]},
-                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
+                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}, CURSOR], "children": [
                         {"name": "Text", "components": [rect([0, -30], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
                         button("Close", [GUI + "/Hint/SoruHospital1.SoruPanelOffButtonVoid"], "CLOSE", CLOSE, size=(220, 56), pos=(0, 90), active=True, keys=None)]}]}
 ground_hands = [

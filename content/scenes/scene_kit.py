@@ -33,6 +33,9 @@ def translated(tr):
 
 CLOSE = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERMER", "关闭")
 HINT = langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示")
+# On a panel that wants clicks: while it shows, the mouse is freed from mouse look (and given back
+# when it closes), so its buttons can be pressed even if it opened in the middle of a look.
+CURSOR = {"type": "CursorWhileShown"}
 
 # The rig's links every level script carries: the loading panel and the shared systems.
 SYSTEMS = "Rig/Systems"

@@ -54,7 +54,7 @@ def hand(name, handler, text, tr):
 def item_panel(name, caption, tr, pieces, close):
     """The full-screen picture of an item just taken, with its caption and close button; built
     showing, hidden by the level's start-up sequence."""
-    return {"name": name, "components": [stretch(), {"type": "Image", "color": "#080606f4", "shape": "rect"}], "children": pieces + [
+    return {"name": name, "components": [stretch(), {"type": "Image", "color": "#080606f4", "shape": "rect"}, CURSOR], "children": pieces + [
         {"name": "Caption", "components": [rect([0, 130], [960, 60]), {"type": "Text", "text": caption, "fontSize": 28, "color": "#e8e0d0", "alignment": "center", "verticalAlignment": "middle"}, translated(tr)]},
         button("Close", [0, 230], [240, 60], "#3a1010", close, "CLOSE", CLOSE, keys=["Escape"])]}
 
@@ -68,7 +68,7 @@ def hint(ui, component, extra=None):
     c = dict({"type": component, "SoruPanel": ui + "/Hint/Panel", "SoruText": ui + "/Hint/Panel/Text", "DNS": "Rig/Systems"}, **(extra or {}))
     return {"name": "Hint", "components": [c], "children": [
         button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", [ui + "/Hint/" + component + ".SoruWatchButtonVoid"], "HINT", HINT, fsize=24, keys=["H"], amin=(1, 0), amax=(1, 0)),
-        {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
+        {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}, CURSOR], "children": [
             {"name": "Text", "components": [rect([0, -30], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
             button("Close", [0, 90], [220, 56], "#3a1010", [ui + "/Hint/" + component + ".SoruPanelOffButtonVoid"], "CLOSE", CLOSE)]}]}
 

@@ -9,7 +9,7 @@ import sys
 
 # The scenes' shared pieces (boxes, zones, lights, mutants, HUD widgets, the seven languages, writing).
 import scene_kit
-from school_kit import AMMO_HAND, CLOSE, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, TAP_TO_PLAY, ammo_what, box, box_caption, langs, light, mutant, picture, rect, stretch, translated, write, zone
+from school_kit import AMMO_HAND, CLOSE, CURSOR, HINT, LOADING, SYSTEM_LINKS, SYSTEMS, TAP_TO_PLAY, ammo_what, box, box_caption, langs, light, mutant, picture, rect, stretch, translated, write, zone
 
 # This floor's plan is drawn in corner co-ordinates.
 floor = scene_kit.floor_span
@@ -82,12 +82,18 @@ def key_picture(color):
 
 def item_panel(name, picture, caption_tr, onclick, active=True):
     """A full-screen picture of an item just taken, with its close button. Built showing; the level hides it at start."""
-    o = {"name": name, "components": [stretch(), {"type": "Image", "color": "#080606f4", "shape": "rect"}],
+    o = {"name": name, "components": [stretch(), {"type": "Image", "color": "#080606f4", "shape": "rect"}, CURSOR],
          "children": picture + [text("Caption", [0, 130], [960, 60], caption_tr, 28),
                                 button("Close", [0, 230], [240, 60], "#3a1010", onclick, CLOSE, keys=["Escape"])]}
     if not active:
         o["active"] = False
     return o
+
+
+def walk_out(path):
+    """An ending figure's walk from where the cutscene finds him to door A1, in the 45 s of the ending."""
+    return [{"type": "Animator", "bools": ["Walk"]},
+            {"type": "PoseTrack", "animator": path, "parameter": "Walk", "kind": "bool", "position": [0, 0, -9.5], "seconds": 42, "easing": "linear"}]
 
 
 OPEN_DOOR = langs("OPEN THE DOOR", "KAPIYI AÇ", "ОТКРЫТЬ ДВЕРЬ", "ABRIR LA PUERTA", "TÜR ÖFFNEN", "OUVRIR LA PORTE", "开门")
@@ -144,11 +150,12 @@ def corridor():
             box("GateOpenLeft", [-2.6, 1.2, -1.6], [1.2, 2.4, 0.08], "#2a3a2a", collider=False, active=False),
             box("GateOpenRight", [2.6, 1.2, -1.6], [1.2, 2.4, 0.08], "#2a3a2a", collider=False, active=False),
             light("GateGlow", [0, 2.5, -1], "#ffe0b0", 1.8, 12, active=False)]},
-        # The father carrying on with his son, walking out towards door A1.
-        {"name": "John", "active": False, "position": [-0.4, 0, 9], "rotation": [0, 180, 0], "children": [
+        # The father carrying on with his son, walking out towards door A1: the ending sets each one's
+        # "Walk", and his track takes him slowly to the open gate while the ending plays.
+        {"name": "John", "active": False, "position": [-0.4, 0, 9], "rotation": [0, 180, 0], "components": walk_out("Corridor/John"), "children": [
             box("Legs", [0, 0.45, 0], [0.42, 0.9, 0.26], "#2a2c34", collider=False), box("Torso", [0, 1.25, 0], [0.52, 0.72, 0.3], "#4a3a2a", collider=False),
             box("Head", [0, 1.78, 0], [0.24, 0.28, 0.26], "#b08a70", collider=False), box("Arm", [0.34, 1.2, 0.05], [0.14, 0.62, 0.14], "#4a3a2a", collider=False)]},
-        {"name": "Sergio", "active": False, "position": [0.4, 0, 9.2], "rotation": [0, 180, 0], "children": [
+        {"name": "Sergio", "active": False, "position": [0.4, 0, 9.2], "rotation": [0, 180, 0], "components": walk_out("Corridor/Sergio"), "children": [
             box("Legs", [0, 0.32, 0], [0.3, 0.64, 0.2], "#2a3a5a", collider=False), box("Torso", [0, 0.86, 0], [0.36, 0.46, 0.22], "#a03a2a", collider=False),
             box("Head", [0, 1.22, 0], [0.2, 0.24, 0.22], "#c09a80", collider=False)]},
         {"name": "CutSceneCam", "active": False, "position": [-1.2, 2.0, 16.5], "rotation": [8, 172, 0],
@@ -361,7 +368,7 @@ def entrance():
         {"name": "Hands", "children": hands},
         {"name": "Hint", "components": [{"type": "SoruOkulGiris", "SoruPanel": "EntranceUI/Hint/Panel", "SoruText": "EntranceUI/Hint/Panel/Text", "DNS": SYSTEMS, "scs": SYSTEMS}],
          "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", [hint + "SoruWatchButtonVoid"], HINT, fsize=24, keys=["H"], amin=(1, 0), amax=(1, 0)),
-                      {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
+                      {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}, CURSOR], "children": [
                           {"name": "Text", "components": [rect([0, -30], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
                           button("Close", [0, 90], [220, 56], "#3a1010", [hint + "SoruPanelOffButtonVoid"], CLOSE)]}]},
         item_panel("DisiplinKeyPanel", key_picture("#d05028"), langs("DISCIPLINE ROOM KEY: it opens the discipline room", "DİSİPLİN ODASI ANAHTARI: disiplin odasını açar",

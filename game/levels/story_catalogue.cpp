@@ -89,7 +89,8 @@ const std::vector<StorySpawnPoint>& storySpawnPoints() {
         {12, "7LabCoridor", "PositionLabCorridor", {-21.0f, 3.86f, -39.5f}, asBuilt},
         {10, "8Lab", "PositionLab", {-33.7f, -2.36f, -38.5f}, asBuilt},
         {11, "8Lab", "PositionLab", {-67.0f, 1.19f, -55.0f}, -10.0f},
-        {14, "9Hastahane 1", "PositionHospital", {0.0f, -5.993f, -2.5f}, asBuilt},
+        // In from the sewer the player faces the morgue, whose mutant wakes at once.
+        {14, "9Hastahane 1", "PositionHospital", {0.0f, -5.993f, -2.5f}, 180.0f},
         {17, "9Hastahane 1", "PositionHospital", {25.0f, 7.875f, -2.5f}, asBuilt},
         {15, "10HastahaneUstKAT 1", "PositionHospitaUstKat", {-38.148f, 1.098f, -34.066f}, asBuilt},
         {16, "10HastahaneUstKAT 1", "PositionHospitaUstKat", {-20.0f, 1.098f, -27.407f}, -90.0f},

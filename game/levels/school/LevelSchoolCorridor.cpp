@@ -1,5 +1,6 @@
 #include "game/levels/school/LevelSchoolCorridor.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/app_services.h"
 #include "engine/core/runtime.h"
 #include "game/player/window_hooks.h"
@@ -61,6 +62,10 @@ void LevelSchoolCorridor::StarterVoid() {
     ending.enter();
     setActive(John, true);
     setActive(Sergio, true);
+    // Father and son walk out towards the gate while the ending plays.
+    for (const Ref<GameObject>& figure : {John, Sergio})
+        if (figure)
+            if (Animator* walk = figure->getComponent<Animator>()) walk->SetBool("Walk", true);
     for (size_t i = 0; i < State27ZombiesFalse.size(); ++i) setActive(State27ZombiesFalse[i], i >= 8);
     setActive(EndMusic1, true);
     startRoutine(EndIE());

@@ -69,6 +69,13 @@ TEST_F(Hospital, EachStatePutsThePlayerAtItsSpawnWithItsRow) {
             EXPECT_EQ(active("Hospital/Bullets"), c.state == 14);
             EXPECT_EQ(active("Hospital/Lights/StairHall"), c.state == 17);
             EXPECT_EQ(active("Hospital/Lights/Corridor2"), c.state == 17);
+            if (c.state == 14) {
+                // The entrance mutant wakes as play begins: it must come from in front, not from behind.
+                Vec3 ahead = scene().find("Rig/Player/Body")->transform.forward();
+                Vec3 to = scene().find("Hospital/Mutants/GirisZombie")->transform.position() - body();
+                to.y = 0.0f;
+                EXPECT_GT(dot(ahead, to.normalized()), 0.9f) << "the morgue's mutant is ahead of the arriving player";
+            }
             // The key's panel and icon, built showing, are hidden in every state.
             EXPECT_FALSE(active("HospitalUI/UstKeyPanel"));
             EXPECT_FALSE(active("HospitalUI/UstKatKeyImage"));

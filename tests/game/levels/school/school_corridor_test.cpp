@@ -6,7 +6,7 @@
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
 #include "game/levels/school/LevelSchoolCorridor.h"
-#include "support/game_fixture.h"
+#include "support/world_fixture.h"
 
 namespace mc::test {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 std::string corridorScene() {
     std::string swap, swapRefs;
     for (int i = 0; i < 14; ++i) {
-        std::string n = "W" + std::to_string(i);
+        std::string n = std::to_string(i);
+        n.insert(n.begin(), 'W');
         swap += std::string(i ? "," : "") + R"({"name": ")" + n + R"(", "active": )" + (i < 8 ? "true" : "false") + "}";
         swapRefs += std::string(i ? "," : "") + "\"Swap/" + n + "\"";
     }
@@ -123,6 +124,32 @@ TEST_F(SchoolCorridor, TheSchoolDoorOffersItsButtonAndLeadsToTheEntranceWithStat
     EXPECT_EQ(component<StatesControl>("Systems").StateNumber, 22);
     frames(25);
     EXPECT_EQ(scene().name(), "12SchoolGiris 1");
+}
+
+// The shipped corridor: while the ending plays the father and his son walk from where the cutscene
+// finds them to the open gate, instead of standing still for its 45 seconds.
+using ShippedSchoolCorridor = WorldFixture;
+
+TEST_F(ShippedSchoolCorridor, TheEndingsFatherAndSonWalkOutToTheGate) {
+    useGameContent();
+    store->setInt("sn", 28);
+    ASSERT_TRUE(runtime->scenes().loadNow("11SchollCorridor")) << runtime->scenes().lastError();
+    frames(20);
+    component<LevelSchoolCorridor>("Rig/Player/Body").StarterVoid();
+    frames(2);
+    for (const char* path : {"Corridor/John", "Corridor/Sergio"}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(scene().find(path) && scene().find(path)->activeSelf());
+    }
+    auto z = [this](const char* path) { return scene().find(path)->transform.position().z; };
+    float johnAtStart = z("Corridor/John"), sergioAtStart = z("Corridor/Sergio");
+    frames(60 * 20);
+    EXPECT_LT(z("Corridor/John"), johnAtStart - 3.0f) << "on his way after 20 s";
+    EXPECT_NEAR(z("Corridor/John") - johnAtStart, z("Corridor/Sergio") - sergioAtStart, 0.05f) << "side by side";
+    frames(60 * 24);
+    // By the time the screen darkens both stand in the gateway (the open gate leaves lie at z -1.6).
+    EXPECT_NEAR(z("Corridor/John"), -0.5f, 0.1f);
+    EXPECT_NEAR(z("Corridor/Sergio"), -0.3f, 0.1f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/content/text_catalogue.h"
 #include "engine/ui/ui_components.h"
 #include "game/levels/school/LevelSchoolGiris.h"
 #include "game/levels/school/LightSchooliGiris.h"
@@ -351,6 +352,25 @@ TEST_F(SchoolEntrance, LightingZonesSwitchTheirLightsAndWakeTheirMutantsOnce) {
     lights().onTriggerStay(zone("Light7"));
     EXPECT_FALSE(active("Mutants/L3"));
     EXPECT_FALSE(lights().z1bool || lights().z2bool || lights().z3bool);
+}
+
+// The refusal at the front door names the son as the rest of the story does in each language (the
+// English line keeps its given spelling; a translation copying it would name a stranger).
+TEST(SchoolEntranceTexts, TheRefusalToLeaveNamesTheSonAsTheStoryDoes) {
+    TextCatalogue catalogue;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(catalogue.loadFolder(MC_SOURCE_ROOT "/content/locale", errors));
+    const std::pair<const char*, const char*> names[] = {{"tr", "Sergio"}, {"ru", "Серхио"}, {"es", "Sergio"},
+                                                         {"de", "Sergio"}, {"fr", "Sergio"}, {"zh", "塞尔吉奥"}};
+    for (const auto& [language, name] : names) {
+        SCOPED_TRACE(language);
+        for (const char* line : {"I can't leave without finding Segio",
+                                 "I'm not going to the hospital for my ex-wife, I'm going for my son Sergio"}) {
+            std::optional<std::string> translated = catalogue.find(language, line);
+            ASSERT_TRUE(translated) << line;
+            EXPECT_NE(translated->find(name), std::string::npos) << *translated;
+        }
+    }
 }
 
 }  // namespace
