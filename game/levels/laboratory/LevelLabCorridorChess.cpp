@@ -497,8 +497,8 @@ void Chess::move(const Move& m) {
     for (Event e : m.raises) event(e) = true;
     for (Single b : m.hide) setActive(single(b), false);
     for (Single b : m.show) setActive(single(b), true);
-    for (Sequence s : m.black) start(s);
-    for (Sequence s : condition ? m.blackIf : m.blackElse) start(s);
+    for (Sequence s : m.black) startSequence(s);
+    for (Sequence s : condition ? m.blackIf : m.blackElse) startSequence(s);
     play(ChessHamleSound);
     --hamle;
     if (m.winTest && sahbool1) {

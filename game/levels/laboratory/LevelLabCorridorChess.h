@@ -240,7 +240,7 @@ public:
 private:
     void reset(bool close);
     void outOfPlay(chess::WhitePiece p);
-    void start(chess::Sequence s) { startRoutine(sequence(s)); }
+    void startSequence(chess::Sequence s) { startRoutine(sequence(s)); }
     void play(const std::string& clip);
     void showAllowanceMessage();
     std::array<bool, chess::kWhiteCount> moved_{};
