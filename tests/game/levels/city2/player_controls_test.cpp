@@ -1,0 +1,129 @@
+// What a player at a keyboard meets from the second district down to the laboratory, on the real
+// scenes with their rig: E presses every interact button (F is the flashlight's), every panel
+// with a close button frees the mouse while it is shown and closes from the keyboard, and the
+// ammo box's caption leaves the buttons under the crosshair readable.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/ui_components.h"
+
+namespace mc {
+namespace {
+
+struct Place {
+    const char* scene;
+    int storyState;
+    const char* canvas;  // the scene's own canvas, which holds its hands, panels and box caption
+};
+
+const Place kPlaces[] = {
+    {"5Sehir2", 7, "DistrictUI"},
+    {"6Sewer", 8, "SewerUI"},
+    {"7LabCoridor", 9, "LabUI"},
+    {"8Lab", 10, "LabUI"},
+};
+
+bool hasKey(const Button& b, const std::string& key) {
+    for (const std::string& k : b.keys)
+        if (k == key) return true;
+    return false;
+}
+
+bool cursorFreedBy(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (o->getComponent<CursorWhileShown>()) return true;
+    return false;
+}
+
+template <class F>
+void eachObject(GameObject& o, F&& f) {
+    f(o);
+    for (GameObject* c : o.children()) eachObject(*c, f);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class PlayerControls : public ::testing::TestWithParam<Place> {
+protected:
+    void SetUp() override {
+        GameOptions options;
+        options.headless = true;
+        options.memoryStore = true;
+        options.contentRoot = std::string(MC_SOURCE_ROOT) + "/content";
+        options.firstScene = GetParam().scene;
+        std::string error;
+        ASSERT_TRUE(game.init(options, error)) << error;
+        game.store().setInt("sn", GetParam().storyState);
+        ASSERT_TRUE(game.loadFirstScene(error)) << error;
+        scene = scenes().current();
+        ASSERT_NE(scene, nullptr);
+        canvas = scene->find(GetParam().canvas);
+        ASSERT_NE(canvas, nullptr) << GetParam().canvas;
+    }
+
+    log::Capture quiet;
+    GameApp game;
+    Scene* scene = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_P(PlayerControls, EPressesEveryInteractButton) {
+    GameObject* hands = canvas->findChild("Hands");
+    ASSERT_NE(hands, nullptr);
+    ASSERT_FALSE(hands->children().empty());
+    for (GameObject* hand : hands->children()) {
+        Button* b = hand->getComponent<Button>();
+        ASSERT_NE(b, nullptr) << hand->path();
+        EXPECT_TRUE(hasKey(*b, "E")) << hand->path() << " does not answer E";
+        EXPECT_FALSE(hasKey(*b, "F")) << hand->path() << " would take F from the flashlight";
+    }
+}
+
+TEST_P(PlayerControls, EveryPanelWithACloseButtonFreesTheMouseAndClosesFromTheKeyboard) {
+    int panels = 0;
+    eachObject(*canvas, [&](GameObject& o) {
+        GameObject* close = o.findChild("Close");
+        if (!close || close->parent() != &o) return;
+        Button* b = close->getComponent<Button>();
+        if (!b) return;
+        ++panels;
+        EXPECT_TRUE(cursorFreedBy(&o)) << o.path() << " keeps the mouse captured while it is shown";
+        EXPECT_TRUE(hasKey(*b, "Escape")) << close->path() << " cannot be closed with Esc";
+    });
+    EXPECT_GE(panels, 2) << "the hint panel and at least one item or device panel";
+}
+
+TEST_P(PlayerControls, TheAmmoBoxCaptionCoversNoButtonUnderTheCrosshair) {
+    GameObject* caption = canvas->findChild("BoxCaption");
+    GameObject* ammoHand = scene->find("Rig/Grenades/HUD/AmmoHand");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(ammoHand, nullptr);
+    std::vector<GameObject*> buttons{ammoHand};
+    for (GameObject* hand : canvas->findChild("Hands")->children()) buttons.push_back(hand);
+    for (GameObject* b : buttons) b->setActive(true);
+    game.ui().setViewport(1280, 720);
+    game.ui().layout(*scene);
+    std::optional<Rect> captionRect = game.ui().rectOf(*caption);
+    ASSERT_TRUE(captionRect);
+    for (GameObject* b : buttons) {
+        std::optional<Rect> r = game.ui().rectOf(*b);
+        ASSERT_TRUE(r) << b->path();
+        EXPECT_FALSE(overlap(*captionRect, *r)) << "the box caption lies over " << b->path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondDistrictToLaboratory, PlayerControls, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<Place>& info) {
+                             std::string name = info.param.scene;
+                             return "S" + name;
+                         });
+
+}  // namespace
+}  // namespace mc
