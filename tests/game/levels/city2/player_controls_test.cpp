@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_components.h"
+#include "tests/support/content_game.h"
 
 namespace mc {
 namespace {
@@ -53,13 +54,8 @@ bool overlap(const Rect& a, const Rect& b) {
 class PlayerControls : public ::testing::TestWithParam<Place> {
 protected:
     void SetUp() override {
-        GameOptions options;
-        options.headless = true;
-        options.memoryStore = true;
-        options.contentRoot = std::string(MC_SOURCE_ROOT) + "/content";
-        options.firstScene = GetParam().scene;
         std::string error;
-        ASSERT_TRUE(game.init(options, error)) << error;
+        ASSERT_TRUE(game.init(contentGameOptions(GetParam().scene), error)) << error;
         game.store().setInt("sn", GetParam().storyState);
         ASSERT_TRUE(game.loadFirstScene(error)) << error;
         scene = scenes().current();
