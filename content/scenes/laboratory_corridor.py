@@ -300,7 +300,8 @@ level = {"ComputerHand": "LabUI/Hands/ComputerHand", "LabDoorHand": "LabUI/Hands
          "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton", "scs": "Rig/Systems", "aps": "Rig/Systems", "pphs": "Rig/Systems", "fpsws": "Rig/Systems",
          "plcs": "LabScripts"}
 rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
-    "Player": {"position": [-68, 3.86, -44]},
+    # Up from the sewer the player faces east, along the corridor.
+    "Player": {"position": [-68, 3.86, -44], "rotation": [0, 90, 0]},
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 70}},
     "Player/Body": {"LevelLabCorridor": level, "LightLabCorridorConrtol": lightc,
         "AmmoWhat": ammo_what("LabUI/BoxCaption")},

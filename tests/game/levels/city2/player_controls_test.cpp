@@ -10,6 +10,7 @@
 #include "app/game_app.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/physics_system.h"
 #include "engine/ui/ui_components.h"
 #include "tests/support/content_game.h"
 
@@ -115,11 +116,35 @@ TEST_P(PlayerControls, TheAmmoBoxCaptionCoversNoButtonUnderTheCrosshair) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondDistrictToLaboratory, PlayerControls, ::testing::ValuesIn(kPlaces),
-                         [](const ::testing::TestParamInfo<Place>& info) {
-                             std::string name = info.param.scene;
-                             return "S" + name;
-                         });
+std::string placeName(const ::testing::TestParamInfo<Place>& info) {
+    return "S" + std::to_string(info.param.storyState) + "_" + info.param.scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondDistrictToLaboratory, PlayerControls, ::testing::ValuesIn(kPlaces), placeName);
+
+// Where each story state of the stretch puts the player, he looks along the way on, not into a
+// wall a step away.
+class SpawnView : public PlayerControls {};
+
+TEST_P(SpawnView, ThePlayerStartsLookingIntoOpenSpace) {
+    for (int i = 0; i < 30; ++i) game.frame(1.0f / 60.0f);  // the spawn point applies at the fixed steps
+    GameObject* camera = scene->find("Rig/Player/Body/Pivot/Camera");
+    ASSERT_NE(camera, nullptr);
+    Vec3 forward = camera->transform.forward();
+    forward.y = 0.0f;
+    ASSERT_GT(forward.length(), 0.5f);
+    constexpr float kOpen = 5.0f;
+    std::optional<RaycastHit> hit = physics().raycast(camera->transform.position(), forward, kOpen);
+    EXPECT_FALSE(hit) << "a wall " << (hit ? hit->distance : 0.0f) << " m ahead ("
+                      << (hit && hit->object ? hit->object->path() : "") << ")";
+}
+
+const Place kSpawns[] = {
+    {"5Sehir2", 7, "DistrictUI"}, {"6Sewer", 8, "SewerUI"},     {"7LabCoridor", 9, "LabUI"}, {"8Lab", 10, "LabUI"},
+    {"8Lab", 11, "LabUI"},        {"7LabCoridor", 12, "LabUI"}, {"6Sewer", 13, "SewerUI"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SecondDistrictToLaboratory, SpawnView, ::testing::ValuesIn(kSpawns), placeName);
 
 }  // namespace
 }  // namespace mc
