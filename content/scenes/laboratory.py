@@ -272,15 +272,16 @@ def button(name, pos, size, color, onclick, text=None, tr=None, active=True, fsi
 
 
 def item_panel(name, caption, tr, close_handler, art):
-    return {"name": name, "active": False, "components": [stretch(), {"type": "Image", "color": "#060808f4", "shape": "rect"}],
+    return {"name": name, "active": False, "components": [stretch(), {"type": "Image", "color": "#060808f4", "shape": "rect"}, {"type": "CursorWhileShown"}],
             "children": art + [
                 {"name": "Caption", "components": [rect([0, 130], [960, 60]), {"type": "Text", "text": caption, "fontSize": 28, "color": "#e8e0d0", "alignment": "center", "verticalAlignment": "middle"},
                                                    translated(tr)]},
-                button("Close", [0, 230], [240, 60], "#3a1010", [close_handler], "CLOSE", CLOSE, keys=["Escape"])]}
+                button("Close", [0, 230], [240, 60], "#3a1010", [close_handler], "CLOSE", CLOSE, keys=["E", "Escape"])]}
 
 
+# The items held, in the top left corner under the flashlight's button, clear of the on-screen stick.
 def icon(name, text, tr, color, y):
-    return {"name": name, "active": False, "components": [rect([110, y], [150, 56], (0, 1), (0, 1)), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}],
+    return {"name": name, "active": False, "components": [rect([95, y], [150, 56], (0, 0), (0, 0)), {"type": "Image", "color": color, "shape": "rounded", "raycastTarget": False}],
             "children": [label(text, 22, tr=tr)]}
 
 
@@ -297,7 +298,7 @@ hands = [
     button("PasswordPanelHand", [0, 60], [340, 70], "#10303a", [PANEL + "PasswordPanelOnVoid"], "CAPSULE CODE",
            langs("CAPSULE CODE", "KAPSÜL ŞİFRESİ", "КОД КАПСУЛЫ", "CÓDIGO DE LA CÁPSULA", "KAPSELCODE", "CODE DE LA CAPSULE", "舱门密码"), active=False, keys=["E"]),
     button("AkmlHand", [0, 150], [340, 70], "#3a1010", [PANEL + "AkmPanelOnVoid"], "TAKE RIFLE",
-           langs("TAKE RIFLE", "TÜFEĞİ AL", "ВЗЯТЬ АВТОМАТ", "COGER EL FUSIL", "GEWEHR NEHMEN", "PRENDRE LE FUSIL", "拿起步枪"), active=False, keys=["F"]),
+           langs("TAKE RIFLE", "TÜFEĞİ AL", "ВЗЯТЬ АВТОМАТ", "COGER EL FUSIL", "GEWEHR NEHMEN", "PRENDRE LE FUSIL", "拿起步枪"), active=False, keys=["E"]),
 ]
 
 # The capsule's code panel, the level kit's keypad: the three digits of the code call the three code-key handlers,
@@ -312,9 +313,9 @@ hospital_art = [art("Card", [0, -60], [360, 220], "#8a1a1a"), art("Cross", [0, -
 hint_tr = langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示")
 hint = {"name": "Hint", "components": [{"type": "SoruLab", "SoruPanel": UI + "/Hint/Panel", "SoruText": UI + "/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems"}],
         "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", [HINT + "SoruWatchButtonVoid"], "HINT", hint_tr, fsize=24, keys=["H"], amin=(1, 0)),
-                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
+                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}, {"type": "CursorWhileShown"}], "children": [
                          {"name": "Text", "components": [rect([0, -30], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
-                         button("Close", [0, 90], [220, 56], "#3a1010", [HINT + "SoruPanelOffButtonVoid"], "CLOSE", CLOSE)]}]}
+                         button("Close", [0, 90], [220, 56], "#3a1010", [HINT + "SoruPanelOffButtonVoid"], "CLOSE", CLOSE, keys=["Escape"])]}]}
 cinema = {"name": "CinemaImage", "active": False, "components": [stretch()], "children": [
     {"name": "Top", "components": [stretch((0, 1), (1, 1), (0, -90), (0, 0)), {"type": "Image", "color": "#000000", "shape": "rect", "raycastTarget": False}]},
     {"name": "Bottom", "components": [stretch((0, 0), (1, 0), (0, 0), (0, 90)), {"type": "Image", "color": "#000000", "shape": "rect", "raycastTarget": False}]}]}
@@ -322,8 +323,8 @@ labui = {"name": UI, "components": [{"type": "Canvas", "referenceResolution": [1
     cinema,
     {"name": "Hands", "children": hands}, hint,
     box_caption(),
-    icon("ReactorKeycardImage", "KEYCARD", langs("KEYCARD", "KART", "КЛЮЧ-КАРТА", "TARJETA", "KARTE", "CARTE", "钥匙卡"), "#c06018", -150),
-    icon("HospitalKeycardImage", "HOSPITAL", langs("HOSPITAL", "HASTANE", "БОЛЬНИЦА", "HOSPITAL", "KLINIK", "HÔPITAL", "医院"), "#8a1a1a", -212),
+    icon("ReactorKeycardImage", "KEYCARD", langs("KEYCARD", "KART", "КЛЮЧ-КАРТА", "TARJETA", "KARTE", "CARTE", "钥匙卡"), "#c06018", 195),
+    icon("HospitalKeycardImage", "HOSPITAL", langs("HOSPITAL", "HASTANE", "БОЛЬНИЦА", "HOSPITAL", "KLINIK", "HÔPITAL", "医院"), "#8a1a1a", 257),
     item_panel("ReactorRoomKeyPanel", "REACTOR ROOM KEYCARD", langs("REACTOR ROOM KEYCARD", "REAKTÖR ODASI KARTI", "КЛЮЧ-КАРТА РЕАКТОРНОЙ", "TARJETA DE LA SALA DEL REACTOR", "SCHLÜSSELKARTE REAKTORRAUM", "CARTE DE LA SALLE DU RÉACTEUR", "反应堆室钥匙卡"),
                LEVEL + "PanelsOffVoid", keycard_art),
     item_panel("HospitalKeycardPanel", "HOSPITAL KEYCARD", langs("HOSPITAL KEYCARD", "HASTANE KARTI", "КЛЮЧ-КАРТА БОЛЬНИЦЫ", "TARJETA DEL HOSPITAL", "KRANKENHAUS-SCHLÜSSELKARTE", "CARTE DE L'HÔPITAL", "医院钥匙卡"),

@@ -114,6 +114,17 @@ for g, piece, origin, mv, fixed in groups:
         kids.append({"name": name, "active": st != "PI3", "components": [rect(centre(move_squares[st]), [SQ - 8, SQ - 8]), {"type": "Image", "color": "#40e060a0", "shape": "rounded"},
                      {"type": "Button", "onClick": onclick}], "children": [label(move_squares[st], 14, "#10301a")]})
     group_objects.append({"name": g, "active": False, "components": [rect([0, 0], [8 * SQ, 8 * SQ])], "children": kids})
+# A piece's letter is the one a player of that language reads on a score sheet (a French "R" is the king, not a rook).
+PIECE_LETTERS = {  # English letter: the letters in the order langs() takes them
+    "K": ("K", "Ş", "Кр", "R", "K", "R", "王"), "Q": ("Q", "V", "Ф", "D", "D", "D", "后"), "R": ("R", "K", "Л", "T", "T", "T", "车"),
+    "B": ("B", "F", "С", "A", "L", "F", "象"), "N": ("N", "A", "К", "C", "S", "C", "马"), "P": ("P", "P", "п", "P", "B", "P", "兵")}
+
+
+def notation(english):
+    """A line of moves in each language's piece letters (the squares read the same everywhere)."""
+    return langs(*[english.translate({ord(k): v[i] for k, v in PIECE_LETTERS.items()}) for i in range(7)])
+
+
 pieces = []
 for p, (home, letter, anim, sel, el) in white.items():
     comps = [rect(centre(home), [SQ - 6, SQ - 6]), {"type": "Image", "color": "#f0e8d8", "shape": "rounded"}]
@@ -124,13 +135,13 @@ for p, (home, letter, anim, sel, el) in white.items():
         if p == "Pawn4":  # its animator keeps its moves through a reset
             view.update({"puzzle": C, "piece": 5})
         comps.append(view)
-    pieces.append({"name": "White" + p, "components": comps, "children": [label(letter, 34, "#201810")]})
+    pieces.append({"name": "White" + p, "components": comps, "children": [label(letter, 34, "#201810", notation(letter))]})
 for p, (home, letter, anim, capt, ps) in black.items():
     comps = [rect(centre(home), [SQ - 6, SQ - 6]), {"type": "Image", "color": "#2a2020", "shape": "rounded", "raycastTarget": False}]
     if anim:
         comps.append({"type": "Animator", "bools": [blackIdle for blackIdle in [p + "Idle"]] + [x.split(":")[0] for x in ps]})
         comps.append({"type": "ChessPieceView", "animator": CH + "/Board/Black" + p, "home": home, "poses": ps, "squareSize": SQ})
-    pieces.append({"name": "Black" + p, "components": comps, "children": [label(letter, 34, "#f0e0d0")]})
+    pieces.append({"name": "Black" + p, "components": comps, "children": [label(letter, 34, "#f0e0d0", notation(letter))]})
 
 chess = {"type": "LevelLabCorridorChess", "ChessPanel": CH, "MaxHamlePanel": CH + "/MaxHamlePanel", "MaxHamlePanelText": CH + "/MaxHamlePanel/Text",
          "CheesPanelAnim": CH, "Dns": "Rig/Systems", "LLCS": "Rig/Player/Body", "Seskaynak": "Rig/Systems", "ChessHamleSound": "click", "BeepSound": "beep",
@@ -152,7 +163,7 @@ for p, (home, letter, anim, capt, ps) in black.items():
 reset_tr = langs("RESET", "SIFIRLA", "СБРОС", "REINICIAR", "NEU", "RÉINITIALISER", "重置")
 close_tr = langs("CLOSE", "KAPAT", "ЗАКРЫТЬ", "CERRAR", "SCHLIESSEN", "FERMER", "关闭")
 panel = {"name": "ChessPanel", "active": False, "components": [rect([0, 0], [1180, 660]), {"type": "Image", "color": "#0a100cf4", "shape": "rounded"},
-          {"type": "Animator", "bools": ["cpo", "cpc"]}],
+          {"type": "Animator", "bools": ["cpo", "cpc"]}, {"type": "CursorWhileShown"}],
   "children": [
     {"name": "Board", "components": [rect([-250, 10], [8 * SQ, 8 * SQ])], "children": board_children + [{"name": "Targets", "components": [rect([0, 0], [8 * SQ, 8 * SQ])], "children": group_objects}] + pieces},
     {"name": "Title", "components": [rect([300, -260], [480, 50]), {"type": "Text", "text": "WHITE TO PLAY", "fontSize": 30, "color": "#80ff90", "alignment": "center"}, 
@@ -173,28 +184,29 @@ L = "Rig/Player/Body/LevelLabCorridor."
 hand_tr = {"use": langs("USE COMPUTER", "BİLGİSAYARI KULLAN", "ВКЛЮЧИТЬ КОМПЬЮТЕР", "USAR ORDENADOR", "COMPUTER BENUTZEN", "UTILISER L'ORDINATEUR", "使用电脑"),
            "lab": langs("ENTER LAB", "LABORATUVARA GİR", "ВОЙТИ В ЛАБОРАТОРИЮ", "ENTRAR AL LABORATORIO", "LABOR BETRETEN", "ENTRER AU LABO", "进入实验室"),
            "sewer": langs("TO THE SEWER", "KANALİZASYONA", "В КАНАЛИЗАЦИЮ", "A LA ALCANTARILLA", "ZUR KANALISATION", "VERS LES ÉGOUTS", "去下水道")}
-hands = [button("ComputerHand", [0, 60], [320, 70], "#103a18", [L + "ChessPanelOnVoid", "LabUI/Hint/SoruLabCorridor.Soru2Void"], "USE COMPUTER", hand_tr["use"], active=False, keys=["E"]),
-         button("LabDoorHand", [0, 60], [320, 70], "#3a1010", [L + "LabDoorVoid"], "ENTER LAB", hand_tr["lab"], active=False, keys=["E"]),
-         button("State13SewerHand", [0, 60], [320, 70], "#3a1010", [L + "State13SewerVoid"], "TO THE SEWER", hand_tr["sewer"], active=False, keys=["E"])]
+hands = [button("ComputerHand", [0, 60], [420, 70], "#103a18", [L + "ChessPanelOnVoid", "LabUI/Hint/SoruLabCorridor.Soru2Void"], "USE COMPUTER", hand_tr["use"], active=False, keys=["E"]),
+         button("LabDoorHand", [0, 60], [420, 70], "#3a1010", [L + "LabDoorVoid"], "ENTER LAB", hand_tr["lab"], active=False, keys=["E"]),
+         button("State13SewerHand", [0, 60], [420, 70], "#3a1010", [L + "State13SewerVoid"], "TO THE SEWER", hand_tr["sewer"], active=False, keys=["E"])]
 hint_tr = langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示")
 def picture(name, lines):
     return {"name": name, "active": False, "components": [rect([0, -30], [700, 130])], "children": [
         {"name": "Board", "components": [rect([-250, 0], [120, 120]), {"type": "Image", "color": "#5a4028", "shape": "rounded"}]},
         {"name": "Move", "components": [rect([80, 0], [500, 120]), {"type": "Text", "text": lines, "fontSize": 40, "color": "#80ff90", "alignment": "center", "verticalAlignment": "middle"},
-            # Chess notation reads the same in every language.
-            translated(langs(*([lines] * 7)))]}]}
+            translated(notation(lines))]}]}
 hint = {"name": "Hint", "components": [{"type": "SoruLabCorridor", "SoruPanel": "LabUI/Hint/Panel", "SoruText": "LabUI/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems",
           "GorselCevap1": "LabUI/Hint/Panel/Picture1", "GorselCevap2": "LabUI/Hint/Panel/Picture2"}],
         "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", ["LabUI/Hint/SoruLabCorridor.SoruWatchButtonVoid"], "HINT", hint_tr, fsize=24) | {"components": [rect([-270, 50], [130, 70], (1, 0), (1, 0)), {"type": "Image", "color": "#2a2a10c0", "shape": "rounded"}, {"type": "Button", "onClick": ["LabUI/Hint/SoruLabCorridor.SoruWatchButtonVoid"], "keys": ["H"]}]},
-                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
+                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 300]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}, {"type": "CursorWhileShown"}], "children": [
                         {"name": "Text", "components": [rect([0, -30], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
                         picture("Picture1", "Q d5 → g8 +"), picture("Picture2", "Q g8+  R×g8\nN g5 → f7 #"),
-                        button("Close", [0, 90], [220, 56], "#3a1010", ["LabUI/Hint/SoruLabCorridor.SoruPanelOffButtonVoid"], "CLOSE", close_tr)]}]}
+                        button("Close", [0, 90], [220, 56], "#3a1010", ["LabUI/Hint/SoruLabCorridor.SoruPanelOffButtonVoid"], "CLOSE", close_tr, keys=["Escape"])]}]}
 labui = {"name": "LabUI", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortOrder": 3}], "children": [
     {"name": "Hands", "children": hands}, hint,
     box_caption(),
     {"name": "PanelSwitch", "components": [{"type": "ObjectSwitch", "target": "LabUI/ChessPanel"}]},
-    {"name": "HospitalKeycardImage", "active": False, "components": [rect([90, -150], [110, 56], (0, 1), (0, 1)), {"type": "Image", "color": "#8a1a1a", "shape": "rounded"}], "children": [label("H", 30, "#ffe8e8")]},
+    # The keycard held, in the top left corner under the flashlight's button, clear of the on-screen stick.
+    {"name": "HospitalKeycardImage", "active": False, "components": [rect([95, 195], [150, 56], (0, 0), (0, 0)), {"type": "Image", "color": "#8a1a1a", "shape": "rounded", "raycastTarget": False}],
+     "children": [label("HOSPITAL", 22, tr=langs("HOSPITAL", "HASTANE", "БОЛЬНИЦА", "HOSPITAL", "KLINIK", "HÔPITAL", "医院"))]},
     panel]}
 
 # ---- the world -------------------------------------------------------------------------------
@@ -288,7 +300,8 @@ level = {"ComputerHand": "LabUI/Hands/ComputerHand", "LabDoorHand": "LabUI/Hands
          "LoadingMenuButton": "Rig/Menus/LoadingPanel/MenuButton", "scs": "Rig/Systems", "aps": "Rig/Systems", "pphs": "Rig/Systems", "fpsws": "Rig/Systems",
          "plcs": "LabScripts"}
 rig = {"prefab": "level_rig", "name": "Rig", "overrides": {
-    "Player": {"position": [-68, 3.86, -44]},
+    # Up from the sewer the player faces east, along the corridor.
+    "Player": {"position": [-68, 3.86, -44], "rotation": [0, 90, 0]},
     "Player/Body/Pivot/Camera": {"Camera": {"farClip": 70}},
     "Player/Body": {"LevelLabCorridor": level, "LightLabCorridorConrtol": lightc,
         "AmmoWhat": ammo_what("LabUI/BoxCaption")},

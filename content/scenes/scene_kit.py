@@ -154,8 +154,9 @@ def button(name, pos, size, color, onclick, text=None, tr=None, active=True, fsi
 
 
 def box_caption():
-    """The caption under the crosshair naming the ammo box the player stands at (the rig's ammo pickup fills it)."""
-    return {"name": "BoxCaption", "components": [rect([0, 130], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False},
+    """The caption naming the ammo box the player stands at (the rig's ammo pickup fills it), below the box's button
+    and the interact buttons under the crosshair so that it never hides their labels."""
+    return {"name": "BoxCaption", "components": [rect([0, 215], [420, 50]), {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False},
                                                 {"type": "Text", "text": "", "fontSize": 24, "color": "#f0e0a0"}]}
 
 

@@ -72,14 +72,14 @@ clue = {"name": "Clue", "active": False, "components": [rect([0, -40], [700, 200
 hint = {"name": "Hint", "components": [{"type": "SoruSewer", "SoruPanel": "SewerUI/Hint/Panel", "SoruText": "SewerUI/Hint/Panel/Text", "DNS": "Rig/Systems", "scs": "Rig/Systems",
                                         "textgo": ["SewerUI/Hint/Panel/Text", "SewerUI/Hint/Panel/Clue"]}],
         "children": [button("HintButton", [-270, 50], [130, 70], "#2a2a10c0", ["SewerUI/Hint/SoruSewer.SoruWatchButtonVoid"], langs("HINT", "İPUCU", "ПОДСКАЗКА", "PISTA", "HINWEIS", "INDICE", "提示"), fsize=24, keys=["H"], amin=(1, 0), amax=(1, 0)),
-                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 330]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}], "children": [
+                     {"name": "Panel", "active": False, "components": [rect([0, -40], [780, 330]), {"type": "Image", "color": "#0a0a06f0", "shape": "rounded"}, {"type": "CursorWhileShown"}], "children": [
                          {"name": "Text", "components": [rect([0, -40], [700, 130]), {"type": "Text", "text": "", "fontSize": 28, "color": "#f0e8c0"}]},
                          clue,
                          button("Close", [0, 115], [220, 56], "#3a1010", ["SewerUI/Hint/SoruSewer.SoruPanelOffButtonVoid"], CLOSE, keys=["Escape"])]}]}
 revolver_tr = langs("REVOLVER: the officer's gun, six rounds", "TOPLU TABANCA: polisin silahı, altı mermi", "РЕВОЛЬВЕР: оружие полицейского, шесть патронов",
                     "REVÓLVER: el arma del policía, seis balas", "REVOLVER: die Waffe des Polizisten, sechs Schuss", "REVOLVER : l'arme du policier, six balles", "左轮手枪：警察的枪，六发子弹")
 revolver_panel = {"name": "RevolverPanel", "active": False, "components": [
-    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]}, {"type": "Image", "color": "#080606f4", "shape": "rect"}],
+    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]}, {"type": "Image", "color": "#080606f4", "shape": "rect"}, {"type": "CursorWhileShown"}],
     "children": [image("Barrel", [60, -90], [300, 40], "#8a8c90", "rounded"), image("Cylinder", [-110, -80], [110, 80], "#6a6c70", "rounded"),
                  image("Frame", [-170, -60], [90, 60], "#5a5c60", "rect"), image("Grip", [-215, 10], [70, 150], "#5a3a20", "rounded"),
                  image("Trigger", [-140, -20], [30, 40], "#3a3c40", "rounded"),

@@ -86,7 +86,7 @@ const std::vector<StorySpawnPoint>& storySpawnPoints() {
         {13, "6Sewer", "PositionSewer", {-102.3f, 0.165f, -57.0f}, asBuilt},
         {18, "6Sewer", "PositionSewer", {-62.0f, 0.379f, -31.0f}, 270.0f},
         {9, "7LabCoridor", "PositionLabCorridor", {-68.0f, 3.86f, -44.0f}, asBuilt},
-        {12, "7LabCoridor", "PositionLabCorridor", {-21.0f, 3.86f, -39.5f}, asBuilt},
+        {12, "7LabCoridor", "PositionLabCorridor", {-21.0f, 3.86f, -39.5f}, 270.0f},
         {10, "8Lab", "PositionLab", {-33.7f, -2.36f, -38.5f}, asBuilt},
         {11, "8Lab", "PositionLab", {-67.0f, 1.19f, -55.0f}, -10.0f},
         // In from the sewer the player faces the morgue, whose mutant wakes at once.

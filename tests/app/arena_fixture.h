@@ -14,17 +14,14 @@
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
 #include "engine/input/mouse_capture.h"
+#include "tests/support/content_game.h"
 
 namespace mc {
 
 class ArenaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameOptions options;
-        options.headless = true;
-        options.memoryStore = true;
-        options.contentRoot = std::string(MC_SOURCE_ROOT) + "/content";
-        options.firstScene = "CombatArena";
+        GameOptions options = contentGameOptions("CombatArena");
         options.ads.videoSeconds = 2.0f;
         std::string error;
         ASSERT_TRUE(game.init(options, error) && game.loadFirstScene(error)) << error;

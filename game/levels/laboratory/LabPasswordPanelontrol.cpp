@@ -143,8 +143,12 @@ Routine LabPasswordPanelontrol::TruePasswordIE() {
 }
 
 // From this frame on the capsule is stored as emptied: dying before the transition keeps it so.
+// The rifle's zone goes with it, and the code panel is no longer offered: standing on at the
+// empty capsule offers neither again.
 void LabPasswordPanelontrol::AkmPanelOnVoid() {
     setActive(AkmlHand, false);
+    setActive(AkmCollider, false);
+    setActive(PasswordPanelHand, false);
     setSwitchedOn(laps.get(), true);
     if (laps) laps->akmCapsule = 1;
     setActive(AkmPanel, true);

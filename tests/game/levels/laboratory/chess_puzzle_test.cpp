@@ -200,10 +200,11 @@ struct ChessBoard : GameFixture {
             EXPECT_TRUE(component<Button>("Pieces/B" + std::to_string(i)).interactable) << context;
         for (int i : {0, 3, 5, 7})
             EXPECT_EQ(component<UiImage>("Pieces/B" + std::to_string(i)).color, c.ImageTrue) << context;
-        for (const Move& m : moves())
+        for (const Move& m : moves()) {
             if (m.piece != Pawn4) {
                 EXPECT_FALSE(anim(kWhiteAnims[m.piece], m.state)) << context << " " << m.state;
             }
+        }
     }
     std::string messageText() { return component<Text>("Message").text; }
 };

@@ -274,7 +274,9 @@ TEST_F(Lab, TheRifleTakenIsStoredAtOnceAndTheCapsuleStaysOpenInLaterVisits) {
     capsule().PasswordPanelOnVoid();
     key("FSTE");
     seconds(2.6f);
+    stay("s20");
     stay("Door2");
+    EXPECT_TRUE(active("Hands/Capsule"));
     EXPECT_TRUE(active("Hands/Rifle"));
     capsule().AkmPanelOnVoid();
     EXPECT_FALSE(active("Hands/Rifle"));
@@ -285,6 +287,10 @@ TEST_F(Lab, TheRifleTakenIsStoredAtOnceAndTheCapsuleStaysOpenInLaterVisits) {
     capsule().AkmPanelOffVoid();
     EXPECT_FALSE(active("Akm"));
     EXPECT_FALSE(active("Panels/AkmPanel"));
+    // Still standing at the empty capsule: the rifle's zone is gone, so its button is not offered
+    // again, and the code's button went with it.
+    EXPECT_FALSE(active("Zones/Door2"));
+    EXPECT_FALSE(active("Hands/Capsule"));
     FpsPrefapSelectWeapan& weapon = component<FpsPrefapSelectWeapan>("Systems");
     EXPECT_EQ(weapon.Akm, 1);
     EXPECT_EQ(weapon.Deagle + weapon.Smg45 + weapon.Revolver + weapon.Sawoff + weapon.Shotgun + weapon.M4 + weapon.Lmg,
