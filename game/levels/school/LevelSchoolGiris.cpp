@@ -107,8 +107,10 @@ void LevelSchoolGiris::start() {
     zones.add({"Door8", &DisiplinDoorHand, [this] { return kapakbool8; }});
     zones.add({"DoorC", &DisiplinKeyHand});
     zones.add({"DoorO", &UstKatKeyHand});
-    zones.add({"IronDoor", &UstKatStateHand});
-    zones.add({"Door9", &BodrumStateHand});
+    // A way on that no longer leads anywhere is not offered: back down with the basement key the
+    // iron door upstairs is done with, and back up with the son so is the basement door.
+    zones.add({"IronDoor", &UstKatStateHand, [this] { return state() == kFirstVisit; }});
+    zones.add({"Door9", &BodrumStateHand, [this] { return state() != kWayOut; }});
     zones.add({"s20", &State27Hand});
     zones.add({"Respawn", &UnlockedDoorHand});
     zones.add({"Door1", &ShotgunHand});

@@ -236,6 +236,28 @@ TEST_F(SchoolEntrance, EachWayOnLeadsOnlyFromItsOwnStateAndOtherwiseRefuses) {
     }
 }
 
+TEST_F(SchoolEntrance, AWayOnIsOfferedOnlyInTheStatesWhereItCanLeadOn) {
+    struct Case {
+        int state;
+        const char* tag;
+        const char* hand;
+        bool offered;
+    };
+    const Case cases[] = {
+        {22, "IronDoor", "UstKatStateHand", true},  {24, "IronDoor", "UstKatStateHand", false},
+        {27, "IronDoor", "UstKatStateHand", false}, {22, "Door9", "BodrumStateHand", true},
+        {24, "Door9", "BodrumStateHand", true},     {27, "Door9", "BodrumStateHand", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + " " + c.tag);
+        TearDown();
+        SetUp();
+        start(c.state);
+        level().onTriggerStay(zone(c.tag));
+        EXPECT_EQ(active(std::string("Hands/") + c.hand), c.offered);
+    }
+}
+
 TEST_F(SchoolEntrance, StatesTwentyFourAndTwentySevenArePlacedDuringTheFirstSecondOnly) {
     struct Case {
         int state;
