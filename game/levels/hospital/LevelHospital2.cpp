@@ -186,7 +186,10 @@ void LevelHospital2::State17DoorsOpening() {
     setAnimatorBool(SickRoomDoorAnim, "SDO", !sickroomdoorbool);
 }
 
-Routine LevelHospital2::SublitleFalseIE() { return clearMessageAfter(6.0f); }
+Routine LevelHospital2::SublitleFalseIE() {
+    co_await wait(6.0f);
+    if (!reunionBegun_) emptyMessage();
+}
 
 void LevelHospital2::enterCinematicMode() {
     if (SsaoSetting && gps) setSwitchedOn(SsaoSetting.get(), gps->SsaoInt == 1);
@@ -217,6 +220,9 @@ void LevelHospital2::showLine(const Message& line, Color speaker) {
 // The reunion: from the door opening to the reload in state 16, about two minutes. The cutscene
 // never leaves cinematic mode; the floor loads again in its state-16 set-up.
 Routine LevelHospital2::CutSceneIE() {
+    // The guard's refusal, if any, goes with the view.
+    reunionBegun_ = true;
+    emptyMessage();
     co_await wait(0.01f);
     enterCinematicMode();
     sound(CutSceneFootStepSound);

@@ -75,6 +75,10 @@ private:
                   const Ref<GameObject>& hand, bool& done);
     void enterCinematicMode();
     void showLine(const Message& line, Color speaker);
+
+    // Once the reunion has begun the message line is its subtitles: a refusal's clearing, still
+    // due from just before the door opened, must not wipe them.
+    bool reunionBegun_ = false;
 };
 
 }  // namespace mc

@@ -251,6 +251,12 @@ TEST_F(Hospital, TheDoctorsDoorRefusesWhileAMutantStandsAtItAndThenStartsTheReun
     frames(2);
     EXPECT_TRUE(active("Hospital/CutSceneCam"));
     EXPECT_TRUE(active("Hospital/Mywife"));
+    // The refusal goes with the view, and its clearing, due 6 s after it, spares the first line.
+    EXPECT_EQ(message(), "");
+    seconds(3.2f);
+    EXPECT_EQ(message(), "FEMALE VOICE: Don't move");
+    seconds(2.8f);
+    EXPECT_EQ(message(), "FEMALE VOICE: Don't move") << "6 s after the refusal the line still shows";
 }
 
 TEST_F(Hospital, State16OpensTheFourDoorsAndNeverOffersTheDoctorsDoor) {
