@@ -172,9 +172,10 @@ panel = {"name": "ChessPanel", "active": False, "components": [rect([0, 0], [118
       translated(langs("Two moves. Tap a white piece, then a green square.", "İki hamle. Beyaz bir taşa, sonra yeşil bir kareye dokun.", "Два хода. Нажми белую фигуру, затем зелёную клетку.", "Dos movimientos. Toca una pieza blanca y luego una casilla verde.", "Zwei Züge. Tippe eine weiße Figur an, dann ein grünes Feld.", "Deux coups. Touche une pièce blanche, puis une case verte.", "两步。先点白棋，再点绿色格子。"))]},
     button("Reset", [300, 120], [300, 70], "#2a3a10", [C + "/LevelLabCorridorChess.HamleMaxVoid", "LabUI/Hint/SoruLabCorridor.Soru3False"], "RESET", reset_tr, keys=["R"]),
     button("Close", [300, 220], [300, 70], "#3a1010", [C + "/LevelLabCorridorChess.ChessPanelOff", "LabUI/Hint/SoruLabCorridor.Soru3False", "LabUI/PanelSwitch/ObjectSwitch.Off"], "CLOSE", close_tr, keys=["Escape"]),
-    # The second pair sits over the board's corner for a thumb on a phone held in landscape.
+    # The second pair sits over the board's corner for a thumb on a phone held in landscape, the X clear of the
+    # health readout above it.
     button("Reset2", [-540, 250], [80, 60], "#2a3a10", [C + "/LevelLabCorridorChess.HamleMaxVoid", "LabUI/Hint/SoruLabCorridor.Soru3False"], "R", None),
-    button("Close2", [-540, -270], [80, 60], "#3a1010", [C + "/LevelLabCorridorChess.ChessPanelOff", "LabUI/Hint/SoruLabCorridor.Soru3False", "LabUI/PanelSwitch/ObjectSwitch.Off"], "X", None),
+    button("Close2", [-540, -240], [80, 60], "#3a1010", [C + "/LevelLabCorridorChess.ChessPanelOff", "LabUI/Hint/SoruLabCorridor.Soru3False", "LabUI/PanelSwitch/ObjectSwitch.Off"], "X", None),
     {"name": "MaxHamlePanel", "active": False, "components": [rect([-250, 10], [520, 160]), {"type": "Image", "color": "#000000e0", "shape": "rounded"}],
       "children": [{"name": "Text", "components": [rect([0, 0], [500, 140]), {"type": "Text", "text": "", "fontSize": 30, "color": "#ffe080", "alignment": "center", "verticalAlignment": "middle"}]}]},
   ]}
