@@ -1419,15 +1419,18 @@ struct Renderer::Impl {
                 first = end;
             }
         }
-        // Depth alone first, then colour where the depth matches: each pixel is shaded once,
-        // whatever the order the pieces come in (a wall's centre says little of its near end).
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glUseProgram(shadowProgram.id);
-        glUniformMatrix4fv(shadowProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
-        for (const DrawRun& run : drawRuns) drawInstanceRange(meshes[run.slot], run.first, run.count);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
+        // With the look, depth alone first, then colour where the depth matches: each pixel is
+        // shaded once, whatever the order the pieces come in (a wall's centre says little of its
+        // near end). The plain pass shades too cheaply to win back the second pass.
+        if (passes > 1) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glUseProgram(shadowProgram.id);
+            glUniformMatrix4fv(shadowProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+            for (const DrawRun& run : drawRuns) drawInstanceRange(meshes[run.slot], run.first, run.count);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);
+        }
         for (const DrawRun& run : drawRuns) {
             glUseProgram(programs[run.program]->id);
             drawInstanceRange(meshes[run.slot], run.first, run.count);
