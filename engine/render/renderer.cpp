@@ -1402,8 +1402,9 @@ struct Renderer::Impl {
             }
             counters.meshes += static_cast<int>(list.size());
             // With the look, grouped by their number of shadowed lights, each group near first;
-            // those the flashlight reaches, nearest the camera, go first.
-            auto shadowsOf = [passes](const InstanceData& d) { return passes == 1 ? 0u : d.extra >> 8; };
+            // those the flashlight reaches, nearest the camera, go first. Without it no light has
+            // a shadow map (chooseLights), so every instance counts none and makes one run.
+            auto shadowsOf = [](const InstanceData& d) { return d.extra >> 8; };
             if (passes > 1)
                 std::stable_sort(instanceScratch.begin(), instanceScratch.end(),
                                  [&](const InstanceData& a, const InstanceData& b) {
