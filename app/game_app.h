@@ -26,10 +26,10 @@ inline constexpr const char* kDataFolderName = "mutantcity";
 
 struct GameOptions {
     bool headless = false;
-    std::string dataDir;       // empty: the user's data folder
-    bool memoryStore = false;  // tests and benchmarks: nothing on disk
+    std::string dataDir;                   // empty: the user's data folder
+    bool memoryStore = false;              // tests and benchmarks: nothing on disk
     std::vector<PrefEntry> startingStore;  // what a memory store holds to begin with (a replay's)
-    std::string contentRoot;   // the folder that holds content/
+    std::string contentRoot;               // the folder that holds content/
     std::string firstScene = "0Menu";
     AdSettings ads;  // the local stand-in for rewarded videos
     // Headless runs record their sound unless this names an SDL audio driver ("disk" writes the

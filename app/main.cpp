@@ -138,7 +138,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
     }
     const mc::SessionFiles& session = a.session;
     if (!session.replay.empty() && (!session.record.empty() || !a.script.empty() || a.frames >= 0)) {
-        std::fprintf(stderr, "mutantcity: --replay plays a recording as it is: not with --record, --script or --frames\n");
+        std::fprintf(stderr,
+                     "mutantcity: --replay plays a recording as it is: not with --record, --script or --frames\n");
         return false;
     }
     if (session.replayCheck && session.replay.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_components.h"
+#include "engine/render/scene_render.h"
 #include "game/enemies/Zombie.h"
 #include "game/player/window_hooks.h"
 
@@ -55,7 +56,7 @@ std::string describePlayState(GameApp& game) {
     out += " kills=" + std::to_string(store.getInt("zk", 0));
     out += " heads=" + std::to_string(store.getInt("hk", 0));
     out += " health=" + std::to_string(store.getInt("phs", 100));
-    std::string position = "none";
+    std::string position = "none", look = "none";
     int mutants = 0;
     float mutantHealth = 0.0f;
     if (scene) {
@@ -64,13 +65,17 @@ std::string describePlayState(GameApp& game) {
                 Vec3 p = o.transform.position();
                 position = num(p.x) + "," + num(p.y) + "," + num(p.z);
             }
+            if (auto* camera = o.getComponent<Camera>(); camera && camera->isLive() && look == "none") {
+                Vec3 f = o.transform.forward();
+                look = num(f.x) + "," + num(f.y) + "," + num(f.z);
+            }
             if (auto* z = o.getComponent<Zombie>(); z && z->isLive() && !z->dead()) {
                 ++mutants;
                 mutantHealth += z->Healt;
             }
         });
     }
-    out += " pos=" + position;
+    out += " pos=" + position + " look=" + look;
     out += " mutants=" + std::to_string(mutants) + " mutantHealth=" + num(mutantHealth);
     out += " time=" + num(static_cast<float>(Time::time));
     out += " store=" + storeDigest(store);

@@ -14,7 +14,8 @@
 namespace mc {
 
 // What a replay is checked against, one line: scene, story state, kills, the player's health and
-// position, the mutants alive and their health, and a digest of every stored value.
+// position, where the view looks, the mutants alive and their health, game time, and a digest
+// of every stored value.
 std::string describePlayState(GameApp& game);
 
 // The first field of two play states that differs ("health 82 / 64"), or "" when they agree.
@@ -39,7 +40,7 @@ private:
 // What a run records or replays, from the command line.
 struct SessionFiles {
     std::string record, replay;
-    bool replayCheck = false;               // compare every kept check, not only the end state
+    bool replayCheck = false;                  // compare every kept check, not only the end state
     std::vector<std::string> recordedOptions;  // the options that change play, as given
 };
 

@@ -141,7 +141,8 @@ bool parseJournal(const std::string& text, const std::string& name, Journal& out
             if (!wholeNumber(count, 0, INT64_MAX, n) || state.empty())
                 return fail("expected '" + word + " FRAME STATE', found '" + line + "'");
             long long last = j.frames.empty() ? 0 : j.frames.back().frame;
-            if (n != last) return fail(word + " of frame " + std::to_string(n) + " after frame " + std::to_string(last));
+            if (n != last)
+                return fail(word + " of frame " + std::to_string(n) + " after frame " + std::to_string(last));
             if (word == "check")
                 j.checks.push_back({n, state});
             else {
