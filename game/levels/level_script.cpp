@@ -75,6 +75,7 @@ void LevelScript::leaveStory(int fromState) {
     if (!row) return;
     setActive(loadingPanel, true);
     setActive(loadingText, true);
+    holdPlayerUntilUnload();
     // Switching the mirrors on is what commits the visit: they write every frame from now on.
     setSwitchedOn(scs.get(), true);
     if (!row->storyMirrorOnly) {

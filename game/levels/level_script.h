@@ -53,6 +53,7 @@
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/core/StatesControl.h"
+#include "game/core/holds.h"
 #include "game/levels/level_mechanics.h"
 #include "game/levels/spawn_placement.h"
 #include "game/levels/story_catalogue.h"
@@ -158,12 +159,19 @@ protected:
     // way back to the main menu.
     Routine storySequence(int fromState);
 
+    // Holds the player still until the scene goes: a cutscene that ends in a load, and the
+    // loading panel of a transition, which covers the view while the next scene loads.
+    void holdPlayerUntilUnload() {
+        if (!untilUnload_.holding()) untilUnload_ = playerInputHold().take();
+    }
+
     SpawnPlacement* spawnPlacement() const;
     void switchSpawnOff() { setSwitchedOn(spawnPlacement(), false); }
 
 private:
     const StoryTransition* ownRow(int fromState) const;
     void offerWayBack();
+    HoldToken untilUnload_;
 };
 
 // What the loading screen says when the next scene is not there to load, and its button.
