@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/StatesControl.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
 
@@ -32,6 +33,9 @@ struct LevelLabel {
                   Color shown) const;
     void empty(Color hidden) const;
 };
+
+// The visit the story mirror holds; without a mirror, no visit.
+inline Visit currentVisit(const StatesControl* scs) { return scs ? visitOf(scs->StateNumber) : Visit::None; }
 
 void setActive(const Ref<GameObject>& object, bool active);
 void setSwitchedOn(Component* component, bool on);
