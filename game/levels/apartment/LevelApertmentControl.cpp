@@ -122,7 +122,8 @@ void LevelApertmentControl::start() {
     zones_.add({"DoorC", &Daire6Cabinet1Hand, open(Daire6DoorsBool[1])});
     zones_.add({"DoorO", &Daire6Drawer1Hand, open(Daire6DoorsBool[2])});
     zones_.add({"IronDoor", &Daire8Cabinet1Hand, open(Daire8DoorsBool)});
-    zones_.add({"Z1", &BasementFuseboxKeyHand, [this] { return !BasementDoorsBool[0] && state() != Visit::ApartmentFromBasement; }});
+    zones_.add({"Z1", &BasementFuseboxKeyHand,
+                [this] { return !BasementDoorsBool[0] && state() != Visit::ApartmentFromBasement; }});
     zones_.add({"Z2", &Not1Hand});
     zones_.add({"Z3", &BasementFuseArmHand, open(BasementDoorsBool[1])});
     zones_.add({"Z4", &Daire3KeyHand});

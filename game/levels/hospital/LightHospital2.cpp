@@ -89,13 +89,15 @@ void LightHospital2::start() {
                     release(Visit::HospitalUpperFloor, {3}, z3bool);
                     corridorName(kDoctorsCorridor, doctorcorroidorbool);
                 }});
-    zones_.add({lightTag(6), Switches{lit({DoctorSickRoom1}, {})}, [this] { release(Visit::HospitalUpperFloor, {4, 5}, z4bool); }});
+    zones_.add({lightTag(6), Switches{lit({DoctorSickRoom1}, {})}, [this] {
+                    release(Visit::HospitalUpperFloor, {4, 5}, z4bool);
+                }});
     zones_.add({lightTag(7), Switches{lit({AraCorridor}, {Giris}), rooms({4}, {3})}, [this] {
                     release(Visit::HospitalUpperFloor, {6}, z5bool);
                     release(Visit::HospitalUpperFloorReunited, {10}, z8bool);
                 }});
-    zones_.add(
-        {lightTag(8), Switches{lit({Giris}, {AraCorridor}), rooms({3}, {4})}, [this] { release(Visit::HospitalUpperFloorReunited, {9}, z7bool); }});
+    zones_.add({lightTag(8), Switches{lit({Giris}, {AraCorridor}), rooms({3}, {4})},
+                [this] { release(Visit::HospitalUpperFloorReunited, {9}, z7bool); }});
     zones_.add({lightTag(9), Switches{lit({DoctorSickRoom2}, {DoctorSickRoom1, DoctorRoom}), rooms({}, {5})}, [this] {
                     release(Visit::HospitalUpperFloor, {7, 8}, z6bool);
                 }});

@@ -38,7 +38,8 @@ void LightLabCorridorConrtol::start() {
                 }});
     zones_.add({lightTag(5), {{&GirisLight, {}, {1}}}});
     zones_.add({lightTag(6), {{&GirisLight, {1}, {}}}});
-    zones_.add({lightTag(7), {{&computerRoom_, {0}, {}}}, [this] { release(Visit::LabCorridorFromSewer, {4}, z2bool); }});
+    zones_.add(
+        {lightTag(7), {{&computerRoom_, {0}, {}}}, [this] { release(Visit::LabCorridorFromSewer, {4}, z2bool); }});
     zones_.add({lightTag(8), {{&computerRoom_, {}, {0}}}});
     zones_.add({lightTag(9), {{&UstKatLight, {0}, {}}}});
     zones_.add({lightTag(10), {{&UstKatLight, {}, {0, 1, 2}}}});

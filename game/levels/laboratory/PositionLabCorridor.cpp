@@ -12,7 +12,8 @@ void PositionLabCorridor::describe(Schema<PositionLabCorridor>& s) {
 }
 
 std::vector<SpawnRow> PositionLabCorridor::rows() {
-    return {storyRow(Visit::LabCorridorFromSewer, [this] { setActive(shotgunammo, true); }), storyRow(Visit::LabCorridorFromLab, [this] {
+    return {storyRow(Visit::LabCorridorFromSewer, [this] { setActive(shotgunammo, true); }),
+            storyRow(Visit::LabCorridorFromLab, [this] {
                 setActive(State12Collider, true);
                 setActive(HospitalKeycardImage, true);
             })};

@@ -1,7 +1,7 @@
 #include "game/levels/school/LevelSchoolUstkat.h"
 
 #include "engine/core/log.h"
-#include "game/levels/hints/headmaster_code.h"
+#include "game/levels/school/headmaster_code.h"
 
 namespace mc {
 namespace {

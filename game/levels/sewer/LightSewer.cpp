@@ -31,7 +31,8 @@ void LightSewer::start() {
     officer_ = {injuredSwatGO, revolverGO};
     zones_ = LightingZones();
     zones_.add({lightTag(1), {}, [this] { release(Visit::SewerFromSecondDistrict, {0}, z1bool); }});
-    zones_.add({lightTag(2), {{&officer_, {0, 1}, {}}}, [this] { release(Visit::SewerFromSecondDistrict, {1}, z2bool); }});
+    zones_.add(
+        {lightTag(2), {{&officer_, {0, 1}, {}}}, [this] { release(Visit::SewerFromSecondDistrict, {1}, z2bool); }});
     zones_.add({lightTag(3), {}, [this] {
                     release(Visit::SewerFromSecondDistrict, {2}, z3bool);
                     release(Visit::SewerFromLabCorridor, {22, 23}, z12bool);

@@ -8,7 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_components.h"
-#include "game/levels/hints/SoruOkulUstkat.h"
+#include "game/levels/school/SoruOkulUstkat.h"
 #include "game/levels/school/LevelSchoolUstkat.h"
 #include "game/levels/school/LightSchoolUst.h"
 #include "support/game_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruCity2.h"
+#include "game/levels/city2/SoruCity2.h"
 
 namespace mc {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruApertment.h"
+#include "game/levels/apartment/SoruApertment.h"
 
 namespace mc {
 namespace {

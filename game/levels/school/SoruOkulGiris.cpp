@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruOkulGiris.h"
+#include "game/levels/school/SoruOkulGiris.h"
 
 namespace mc {
 namespace {

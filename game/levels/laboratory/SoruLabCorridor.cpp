@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruLabCorridor.h"
+#include "game/levels/laboratory/SoruLabCorridor.h"
 
 #include "game/levels/level_mechanics.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruCity1.h"
+#include "game/levels/city/SoruCity1.h"
 
 namespace mc {
 namespace {

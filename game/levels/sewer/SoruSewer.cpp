@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruSewer.h"
+#include "game/levels/sewer/SoruSewer.h"
 
 #include "engine/core/log.h"
 #include "game/levels/level_mechanics.h"

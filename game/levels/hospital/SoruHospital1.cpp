@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruHospital1.h"
+#include "game/levels/hospital/SoruHospital1.h"
 
 namespace mc {
 namespace {

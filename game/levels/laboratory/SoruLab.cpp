@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruLab.h"
+#include "game/levels/laboratory/SoruLab.h"
 
 namespace mc {
 namespace {
