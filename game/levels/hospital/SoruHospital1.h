@@ -1,7 +1,7 @@
 #pragma once
 // The hospital ground floor's hints (story states 14 and 17): the key to the upper floor, then
 // the stairs; on the way back, the way out.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

@@ -7,6 +7,7 @@
 #include "engine/core/reflection.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/StatesControl.h"
+#include "game/levels/level_mechanics.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
 
@@ -27,7 +28,7 @@ protected:
     // Pictures and contents take the label's place: it is emptied, whatever the language.
     void clearText();
     // A script without its story state matches no state.
-    static int32_t stateOf(const Ref<StatesControl>& scs) { return scs ? scs->StateNumber : 0; }
+    static Visit stateOf(const Ref<StatesControl>& scs) { return currentVisit(scs.get()); }
     // The fields and panel handlers every script names the same way; each script adds its own.
     template <class T>
     static void describePanel(Schema<T>& s) {

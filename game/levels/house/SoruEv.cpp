@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruEv.h"
+#include "game/levels/house/SoruEv.h"
 
 namespace mc {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/levels/hints/SoruOkulUstkat.h"
+#include "game/levels/school/SoruOkulUstkat.h"
 
-#include "game/levels/hints/headmaster_code.h"
+#include "game/levels/school/headmaster_code.h"
 
 namespace mc {
 namespace {

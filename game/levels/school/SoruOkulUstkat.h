@@ -1,7 +1,7 @@
 #pragma once
 // The school upper floor's hints (story state 23; it tests no story state): the library key, the
 // keycard, the headmaster's keypad and its code, then the basement key.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

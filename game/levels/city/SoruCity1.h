@@ -2,7 +2,7 @@
 // The first district's hints (story states 2, 6 and 20). Closing this panel also tells the ad
 // controller that a rewarded video no longer opens the hint panel.
 #include "game/ads/AdController.h"
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The house's hints (story state 1): the gun in the safe, then the way out. The house's panel
 // button writes the first hint rather than opening the panel.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruCity2.h"
+#include "game/levels/city2/SoruCity2.h"
 
 namespace mc {
 namespace {
@@ -27,7 +27,7 @@ void SoruCity2::describe(Schema<SoruCity2>& s) {
 
 void SoruCity2::Soru1() {
     if (!Soru2Bool) write(kGasCan);
-    if (stateOf(scs) == 19) write(kGateA3);
+    if (stateOf(scs) == Visit::SecondDistrictFromSewer) write(kGateA3);
 }
 
 void SoruCity2::Soru2() {

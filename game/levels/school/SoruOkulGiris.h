@@ -1,7 +1,7 @@
 #pragma once
 // The school entrance's hints (story states 22, 24 and 27): the discipline room key, the upstairs
 // key, the stairs; later the basement and the way out.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

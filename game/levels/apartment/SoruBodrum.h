@@ -1,6 +1,6 @@
 #pragma once
 // The apartment basement's hints (story state 4): the key on the dead officer, then the way out.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

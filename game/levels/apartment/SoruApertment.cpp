@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruApertment.h"
+#include "game/levels/apartment/SoruApertment.h"
 
 namespace mc {
 namespace {
@@ -20,9 +20,9 @@ void SoruApertment::describe(Schema<SoruApertment>& s) {
 }
 
 void SoruApertment::Soru1Void() {
-    int32_t state = stateOf(scs);
-    if (state == 3 && !Soru2Bool) write(kFuseBox);
-    if (state == 5) write(kLeave);
+    Visit state = stateOf(scs);
+    if (state == Visit::ApartmentFromCity && !Soru2Bool) write(kFuseBox);
+    if (state == Visit::ApartmentFromBasement) write(kLeave);
 }
 
 void SoruApertment::Soru2() {

@@ -1,6 +1,6 @@
 #pragma once
 // The apartment block's hints (story states 3 and 5): the fuse box lever, then the basement door.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

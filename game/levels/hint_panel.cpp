@@ -1,4 +1,4 @@
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 #include "game/levels/level_mechanics.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruOkulGiris.h"
+#include "game/levels/school/SoruOkulGiris.h"
 
 namespace mc {
 namespace {
@@ -23,10 +23,10 @@ void SoruOkulGiris::describe(Schema<SoruOkulGiris>& s) {
 }
 
 void SoruOkulGiris::Soru1Void() {
-    int32_t state = stateOf(scs);
+    Visit state = stateOf(scs);
     if (!soru2bool) write(kMathClassroom);
-    if (state == 24) write(kBasement);
-    if (state == 27) write(kOut);
+    if (state == Visit::SchoolEntranceFromUpperFloor) write(kBasement);
+    if (state == Visit::SchoolEntranceFromBasement) write(kOut);
 }
 
 void SoruOkulGiris::Soru2Void() {

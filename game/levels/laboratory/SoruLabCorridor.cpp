@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruLabCorridor.h"
+#include "game/levels/laboratory/SoruLabCorridor.h"
 
 #include "game/levels/level_mechanics.h"
 
@@ -26,7 +26,7 @@ void SoruLabCorridor::describe(Schema<SoruLabCorridor>& s) {
 
 void SoruLabCorridor::Soru1Void() {
     if (!soru2bool) write(kBridge);
-    if (stateOf(scs) == 12) write(kLeave);
+    if (stateOf(scs) == Visit::LabCorridorFromLab) write(kLeave);
 }
 
 void SoruLabCorridor::Soru2Void() {

@@ -1,7 +1,7 @@
 #pragma once
 // The laboratory corridor's hints (story states 9 and 12). Its later stages show pictures of the
 // password's answer instead of a sentence; the third stage can be taken back.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

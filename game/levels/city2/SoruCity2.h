@@ -1,7 +1,7 @@
 #pragma once
 // The second district's hints (story states 7 and 19): the fuel errand for the generator, the
 // crowbar, then the manhole down to the sewer.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

@@ -3,7 +3,7 @@
 // sentence: the panel swaps its first content object for its second.
 #include <vector>
 
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

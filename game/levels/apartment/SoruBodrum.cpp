@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruBodrum.h"
+#include "game/levels/apartment/SoruBodrum.h"
 
 namespace mc {
 namespace {

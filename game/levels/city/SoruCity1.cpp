@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruCity1.h"
+#include "game/levels/city/SoruCity1.h"
 
 namespace mc {
 namespace {
@@ -23,10 +23,10 @@ void SoruCity1::SoruPanelOffButtonVoid() {
 }
 
 void SoruCity1::Soru1Void() {
-    int32_t state = stateOf(scs);
-    if (state == 2 && !Soru2Bool) write(kFindCop);
-    if (state == 6) write(kDoorA3);
-    if (state == 20) write(kDoorA1);
+    Visit state = stateOf(scs);
+    if (state == Visit::CityFromHouse && !Soru2Bool) write(kFindCop);
+    if (state == Visit::CityFromApartment) write(kDoorA3);
+    if (state == Visit::CityFromSecondDistrict) write(kDoorA1);
 }
 
 void SoruCity1::Soru2() {

@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruSewer.h"
+#include "game/levels/sewer/SoruSewer.h"
 
 #include "engine/core/log.h"
 #include "game/levels/level_mechanics.h"
@@ -23,10 +23,10 @@ void SoruSewer::describe(Schema<SoruSewer>& s) {
 }
 
 void SoruSewer::Soru1() {
-    int32_t state = stateOf(scs);
+    Visit state = stateOf(scs);
     if (!Soru2Bool) write(kLabDoor);
-    if (state == 13) write(kHospitalDoor);
-    if (state == 18) write(kLeave);
+    if (state == Visit::SewerFromLabCorridor) write(kHospitalDoor);
+    if (state == Visit::SewerFromHospital) write(kLeave);
 }
 
 void SoruSewer::Soru2() {

@@ -1,6 +1,6 @@
 #pragma once
 // The laboratory's hints (story states 10 and 11): the key card, then the reactor room.
-#include "game/levels/hints/hint_panel.h"
+#include "game/levels/hint_panel.h"
 
 namespace mc {
 

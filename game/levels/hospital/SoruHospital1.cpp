@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruHospital1.h"
+#include "game/levels/hospital/SoruHospital1.h"
 
 namespace mc {
 namespace {
@@ -20,7 +20,7 @@ void SoruHospital1::describe(Schema<SoruHospital1>& s) {
 
 void SoruHospital1::Soru1() {
     if (!Soru2Bool) write(kKey);
-    if (stateOf(scs) == 17) write(kLeaving);
+    if (stateOf(scs) == Visit::HospitalFromUpperFloor) write(kLeaving);
 }
 
 void SoruHospital1::Soru2() {

@@ -1,4 +1,4 @@
-#include "game/levels/hints/SoruLab.h"
+#include "game/levels/laboratory/SoruLab.h"
 
 namespace mc {
 namespace {
@@ -19,9 +19,9 @@ void SoruLab::describe(Schema<SoruLab>& s) {
 }
 
 void SoruLab::Soru1() {
-    int32_t state = stateOf(scs);
-    if (state == 10 && !Soru2Bool) write(kKeyCard);
-    if (state == 11) write(kLeave);
+    Visit state = stateOf(scs);
+    if (state == Visit::LabFromCorridor && !Soru2Bool) write(kKeyCard);
+    if (state == Visit::LabWithResearcher) write(kLeave);
 }
 
 void SoruLab::Soru2() {
