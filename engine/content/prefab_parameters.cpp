@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/content/wall_openings.h"
 
@@ -17,16 +19,37 @@ constexpr size_t kMaxRepeatedElements = 200000;
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// "key" or "key.label.x": the value a name reaches in the scope, or null when it reaches none.
-const json* lookup(const json& values, const std::string& path) {
+// A text's characters, each a UTF-8 sequence of its own.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !out.empty())
+            out.back() += c;
+        else
+            out.emplace_back(1, c);
+    return out;
+}
+
+// "key", "key.label", "pips.4" (an element of a list) or "code.size" (the length of a list or a
+// text): the value a name reaches in the scope, or nothing when it reaches none.
+std::optional<json> lookup(const json& values, const std::string& path) {
     const json* at = &values;
     std::stringstream parts(path);
     std::string part;
     while (std::getline(parts, part, '.')) {
-        if (!at->is_object() || !at->contains(part)) return nullptr;
-        at = &(*at)[part];
+        bool number = part.find_first_not_of("0123456789") == std::string::npos;
+        if (at->is_object() && at->contains(part)) {
+            at = &(*at)[part];
+        } else if (at->is_array() && number && std::stoul(part.substr(0, 9)) < at->size()) {
+            at = &(*at)[std::stoul(part.substr(0, 9))];
+        } else if (part == "size" && (at->is_array() || at->is_string())) {
+            if (parts.peek() != EOF) return std::nullopt;
+            return at->is_array() ? json(at->size()) : json(characters(at->get<std::string>()).size());
+        } else {
+            return std::nullopt;
+        }
     }
-    return at;
+    return *at;
 }
 
 // A name as scenes write it after '$': letters, digits and '_', with ".member" parts.
@@ -136,7 +159,7 @@ private:
                    (isNameChar(s_[at_]) || (s_[at_] == '.' && at_ + 1 < s_.size() && isNameChar(s_[at_ + 1]))))
                 ++at_;
             std::string name = s_.substr(begin, at_ - begin);
-            const json* v = lookup(values_, name);
+            std::optional<json> v = lookup(values_, name);
             if (!v) {
                 error_ = "'" + s_ + "' names no parameter '" + name + "'";
                 return false;
@@ -191,7 +214,7 @@ bool substituteText(std::string& text, const json& values, std::string& error) {
         }
         std::string value;
         if (isPath(inner)) {
-            const json* v = lookup(values, inner);
+            std::optional<json> v = lookup(values, inner);
             if (!v) {
                 error = "'" + text + "' names no parameter '" + inner + "'";
                 return false;
@@ -230,8 +253,12 @@ public:
         // in a string means nothing: the text stays as written.
         if (!node.is_string() || values.empty()) return true;
         std::string text = node.get<std::string>();
+        // "$pips.${d}": the name is made first, then its value taken (the pips of digit d).
+        if (text.size() > 2 && text[0] == '$' && text[1] != '{' && text.find("${") != std::string::npos &&
+            !substituteText(text, values, error_))
+            return false;
         if (text.size() > 1 && text[0] == '$' && isPath(text.substr(1))) {
-            const json* v = lookup(values, text.substr(1));
+            std::optional<json> v = lookup(values, text.substr(1));
             if (!v) return fail("'" + text + "' names no parameter '" + text.substr(1) + "'");
             node = *v;
             return true;
@@ -294,7 +321,9 @@ private:
             for (int i = 0; i < c.get<int>(); ++i) items.push_back(i);
         } else if (spec.contains("each")) {
             items = spec["each"];
-            if (!items.is_array()) return fail("\"repeat\": \"each\" must be a list");
+            // Over a text, its characters: the digits of a door's code.
+            if (items.is_string()) items = characters(items.get<std::string>());
+            if (!items.is_array()) return fail("\"repeat\": \"each\" must be a list or a text");
         } else {
             const json& w = spec["wallPieces"];
             if (!w.is_object() || !w.contains("length") || !w.contains("height") || !w["length"].is_number() ||
@@ -305,10 +334,13 @@ private:
                 return false;
         }
         if (!spec.contains("count") && as.empty()) return fail("\"repeat\" over a list needs an \"as\" name");
-        bool valueOnly = element.contains("value");
-        if (valueOnly && element.size() != 2) return fail("a repeated \"value\" stands alone beside \"repeat\"");
-        json body = valueOnly ? element["value"] : element;
-        if (!valueOnly) body.erase("repeat");
+        // "value": one value a turn; "elements": the elements of that list, every turn (a plate and its marks).
+        bool valueOnly = element.contains("value"), several = element.contains("elements");
+        if ((valueOnly || several) && element.size() != 2)
+            return fail("a repeated \"value\" or \"elements\" stands alone beside \"repeat\"");
+        if (several && !element["elements"].is_array()) return fail("a repeat's \"elements\" must be a list");
+        json body = valueOnly ? element["value"] : several ? element["elements"] : element;
+        if (!valueOnly && !several) body.erase("repeat");
         for (size_t i = 0; i < items.size(); ++i) {
             if (++made_ > kMaxRepeatedElements)
                 return fail("repeats would make more than " + std::to_string(kMaxRepeatedElements) + " elements");
@@ -317,7 +349,10 @@ private:
             if (!as.empty()) scope[as] = items[i];
             json copy = body;
             if (!fill(copy, scope)) return false;
-            out.push_back(std::move(copy));
+            if (several)
+                for (auto& e : copy) out.push_back(std::move(e));
+            else
+                out.push_back(std::move(copy));
         }
         return true;
     }

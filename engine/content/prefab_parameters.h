@@ -21,6 +21,9 @@
 // bare ("Key${i + 1}", "${row * 3 + column}"); "${i:02}" writes at least two digits ("Z07"). A file
 // without parameters keeps its '$' and '=' as text (outside repeats).
 //
+// A name may reach into a list ("$pips.4") and take a length ("$code.size"), and may itself be made
+// of names ("$pips.${d}": the element for digit d).
+//
 // Repeats: an element of any list that holds "repeat" stands for one element per turn, the rest of
 // it being the element, with the turn's values in scope for everything inside it:
 //
@@ -30,9 +33,10 @@
 //   { "repeat": { "wallPieces": { "length": "$length", "height": "$height", "openings": "$openings" },
 //                 "as": "piece", "index": "i" }, ... }                     (wall_openings.h)
 //   { "repeat": { "count": 24, "index": "i" }, "value": "Mutants/M${i}" }   (one value per turn)
+//   { "repeat": { "each": "$code", "as": "d" }, "elements": [ {plate}, {marks} ] }   (several per turn)
 //
-// "count" takes "index" (0, 1, 2...); "each" and "wallPieces" take "as" (the element) and may take
-// "index". Repeats nest; an inner one sees the outer one's names.
+// "count" takes "index" (0, 1, 2...); "each" (over a list, or a text's characters) and "wallPieces"
+// take "as" (the element) and may take "index". Repeats nest; an inner one sees the outer one's names.
 #include <nlohmann/json.hpp>
 #include <string>
 
