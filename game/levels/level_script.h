@@ -41,9 +41,10 @@
 // ("LevelSehir1", "ApartmentVoid"); `--check` and the story tests then find the handler.
 //
 // In code the shared fields go by their role (messageText, captionImage, shownColor,
-// languageFlags, loadingPanel, scs, spawn...), whatever the scene calls them. Every level scene
-// binds "LoadingMenuButton" to the rig's "Rig/Menus/LoadingPanel/MenuButton": the way back to the
-// menu when the next scene cannot be loaded.
+// languageFlags, loadingPanel, scs, spawn...), whatever the scene calls them. The ones that name the
+// rig's objects default to them when a scene leaves them out: the mirrors and the language flags to
+// "Rig/Systems", the loading panel's to "Rig/Menus/LoadingPanel" and its text and "MenuButton" (the
+// way back to the menu when the next scene cannot be loaded).
 #include <string>
 
 #include "engine/core/component.h"
@@ -105,23 +106,27 @@ public:
 protected:
     template <class T>
     static void describeLevel(Schema<T>& s, const LevelFieldNames& n = {}) {
-        auto add = [&s](const char* name, auto member) {
-            if (name) s.field(name, member);
+        auto add = [&s](const char* name, auto member, const char* byDefault = nullptr) {
+            if (!name) return;
+            s.field(name, member);
+            if (byDefault) s.byDefault(byDefault);
         };
+        // The rig's objects every level names alike need not be written in each scene.
+        const char* systems = "Rig/Systems";
         add(n.message, &T::messageText);
         add(n.messageImage, &T::messageImage);
         add(n.caption, &T::captionText);
         add(n.captionImage, &T::captionImage);
         add(n.shown, &T::shownColor);
         add(n.hidden, &T::hiddenColor);
-        add(n.languageFlags, &T::languageFlags);
-        add(n.loadingPanel, &T::loadingPanel);
-        add(n.loadingText, &T::loadingText);
-        add(n.loadingMenuButton, &T::loadingMenuButton);
-        add(n.storyMirror, &T::scs);
-        add(n.ammoMirror, &T::aps);
-        add(n.healthMirror, &T::pphs);
-        add(n.weaponMirror, &T::fpsws);
+        add(n.languageFlags, &T::languageFlags, systems);
+        add(n.loadingPanel, &T::loadingPanel, "Rig/Menus/LoadingPanel");
+        add(n.loadingText, &T::loadingText, "Rig/Menus/LoadingPanel/LoadingText");
+        add(n.loadingMenuButton, &T::loadingMenuButton, "Rig/Menus/LoadingPanel/MenuButton");
+        add(n.storyMirror, &T::scs, systems);
+        add(n.ammoMirror, &T::aps, systems);
+        add(n.healthMirror, &T::pphs, systems);
+        add(n.weaponMirror, &T::fpsws, systems);
         add(n.spawn, &T::spawn);
     }
 
