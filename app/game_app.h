@@ -33,12 +33,15 @@ struct GameOptions {
     // Headless runs record their sound unless this names an SDL audio driver ("disk" writes the
     // mixed output to the file SDL_DISKAUDIOFILE names; benchmarks measure the mix that way).
     std::string audioDriver;
+    // Non-empty: every frame's profile (where its time went, by section) written to this CSV file.
+    std::string profileFile;
 };
 
 // Ends each frame with the store's one transaction; folds the log into the database at calm
 // moments (scene changes), never inside a frame of play.
 class StoreSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "store"; }
     explicit StoreSystem(PrefStore& store) : store_(store) {}
     void endFrame(Scene&) override { store_.commitFrame(); }
     void sceneLoaded(Scene&) override { store_.checkpoint(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "app/profile_overlay.h"
 #include "app/script.h"
 #include "app/script_steps.h"
 #include "app/script_steps_devices.h"
@@ -23,15 +24,16 @@
 namespace mc {
 namespace {
 
-// The window's own keys (fullscreen) and its close button act here; everything else goes into
-// the game's one input queue, where a script's events also go.
-void deliverInput(const std::vector<InputEvent>& events, GameApp& game, Window& window) {
+// The window's own keys (fullscreen, F3 for the profile) and its close button act here; everything
+// else goes into the game's one input queue, where a script's events also go.
+void deliverInput(const std::vector<InputEvent>& events, GameApp& game, Window& window, ProfileOverlay& profile) {
     for (const InputEvent& e : events) {
         if (e.type == InputEventType::QuitRequested) game.app().quit();
         if (e.type == InputEventType::KeyDown) {
             const InputState& in = frameInput();
             bool alt = in.isDown(Key::LeftAlt) || in.isDown(Key::RightAlt);
             if (e.key == Key::F11 || (e.key == Key::Enter && alt)) window.toggleFullscreen();
+            if (e.key == Key::F3) profile.toggle(game.runtime().profiler());
         }
     }
     game.input().push(events);
@@ -75,7 +77,12 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     }
     UiSystem& ui = game.ui();
     ui.setViewport(window.pixelWidth(), window.pixelHeight());
-    drawing->setOverlay([&](Scene& scene, UiPainter& painter) { ui.draw(scene, painter); });
+    ProfileOverlay profile;
+    drawing->setProfiler(&game.runtime().profiler());
+    drawing->setOverlay([&](Scene& scene, UiPainter& painter) {
+        ui.draw(scene, painter);
+        profile.draw(game.runtime().profiler(), painter, ui.viewport());
+    });
     game.runtime().addSystem(drawing->system());
     if (!game.loadFirstScene(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -90,7 +97,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     // script reached.
     auto runFrame = [&](bool fixedStep) {
         auto begun = Clock::now();
-        deliverInput(window.pollEvents(), game, window);
+        deliverInput(window.pollEvents(), game, window, profile);
         if (window.pixelWidth() != drawing->width() || window.pixelHeight() != drawing->height()) {
             drawing->resize(window.pixelWidth(), window.pixelHeight());
             ui.setViewport(window.pixelWidth(), window.pixelHeight());
@@ -132,6 +139,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         }
     }
     drawing->logFrameSummary("at exit");
+    drawing->setProfiler(nullptr);
     game.shutdown();
     mouseCapture().setPlatformLock(nullptr);
     return status;

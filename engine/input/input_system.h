@@ -13,6 +13,7 @@ namespace mc {
 
 class InputSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "input"; }
     void push(const InputEvent& e) { queued_.push_back(e); }
     void push(const std::vector<InputEvent>& events) { queued_.insert(queued_.end(), events.begin(), events.end()); }
 
