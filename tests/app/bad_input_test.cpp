@@ -43,6 +43,9 @@ TEST(ScriptParse, NumbersOutOfRangeAreRefusedBeforeAnythingRuns) {
         {"expect-pref k 1e400", "'expect-pref' takes a number"},
         {std::string("frames 5\0junk", 13), "'frames' takes a whole number"},
         {std::string("wait \"1\0\"", 9), "'wait' takes a number of seconds"},
+        {"frames 0x10", "'frames' takes a whole number of frames from 0 to 6000000, not \"0x10\""},
+        {"wait infinity", "'wait' takes a number of seconds"},
+        {"quit", ""},
     };
     for (const Case& c : cases) {
         ScriptParse p = parseScript("scene 0Menu\n" + c.line + "\n");
@@ -55,6 +58,12 @@ TEST(ScriptParse, NumbersOutOfRangeAreRefusedBeforeAnythingRuns) {
             EXPECT_TRUE(p.steps.empty()) << c.line << ": no step of a refused script may run";
         }
     }
+    ScriptParse afterQuit = parseScript("scene 0Menu\nquit\n# a comment is no step\nexpect-scene 0Menu\n");
+    EXPECT_EQ(afterQuit.error, "line 4: 'expect-scene' comes after 'quit' (line 2) and would never run");
+    EXPECT_TRUE(afterQuit.steps.empty());
+    ScriptParse marked = parseScript("\xEF\xBB\xBFscene 0Menu\n");
+    EXPECT_EQ(marked.error, "line 1: the script begins with a UTF-8 byte-order mark; save it as plain UTF-8");
+    EXPECT_TRUE(marked.steps.empty());
 }
 
 struct Scratch {
