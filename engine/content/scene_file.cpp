@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/content/prefab_parameters.h"
+#include "engine/content/quoted_values.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
@@ -73,7 +74,7 @@ struct Errors {
             ++dropped;
             return;
         }
-        list.push_back(file + ":" + place + (place.empty() ? " " : ": ") + what);
+        list.push_back(shortenQuotedValues(file + ":" + place + (place.empty() ? " " : ": ") + what));
     }
     std::string joined() const {
         std::string out;
