@@ -82,7 +82,25 @@ void mainMENU::describe(Schema<mainMENU>& s) {
         .handler("InstagramUrlVoid", &mainMENU::InstagramUrlVoid);
 }
 
-void mainMENU::start() { startRoutine(startUpIE()); }
+namespace {
+
+// Whether the store holds a story state that continue could read. Asked before any mirror has
+// written this visit: the story mirror would otherwise store its default over what is there.
+bool storyStateUnreadable() {
+    const PrefStore& store = prefs();
+    if (store.hasKey("sn")) return store.getInt("sn", 0) == 0 && store.getInt("sn", 1) == 1;
+    for (const char* progress : {"rank", "zk", "money", "gold"})
+        if (store.hasKey(progress)) return true;
+    return false;
+}
+
+}  // namespace
+
+void mainMENU::start() {
+    storyUnreadable_ = storyStateUnreadable();
+    if (storyUnreadable_) setSwitchedOn(scs.get(), false);
+    startRoutine(startUpIE());
+}
 
 // Every mirror has loaded by now; from here on the menu shows the stored story state, language
 // and graphics mode without writing them every frame.
@@ -129,6 +147,7 @@ void mainMENU::NewGameVoid() {
 
 void mainMENU::ContineGameVoidd() {
     log::info("Contine");
+    if (storyUnreadable_) return showNotice(kNotAStoryState);
     int state = scs ? scs->StateNumber : kFirstStoryState;
     const char* sceneName = continueSceneFor(state);
     if (!sceneName) {

@@ -148,6 +148,31 @@ TEST_F(MainMenu, ContinueWithoutASceneLeavesTheMenuUsableAndSaysWhy) {
     }
 }
 
+// A story state of the wrong kind, or none beside other progress, is told and left as it is.
+TEST_F(MainMenu, AnUnreadableStoryStateIsToldAndNotOverwritten) {
+    struct Case {
+        const char* name;
+        bool floatState;
+    };
+    for (Case c : {Case{"stored as a float", true}, Case{"missing beside other progress", false}}) {
+        SCOPED_TRACE(c.name);
+        store->deleteAll();
+        store->setInt("money", 20000);
+        if (c.floatState) store->setFloat("sn", 7.0f);
+        load("0Menu", menuScene());
+        frames(2);
+        menu().ContineGameVoidd();
+        frames(3);
+        EXPECT_EQ(scene().name(), "0Menu");
+        EXPECT_NE(component<Text>("Notice").text.find("not a story state"), std::string::npos)
+            << component<Text>("Notice").text;
+        EXPECT_EQ(store->hasKey("sn"), c.floatState);
+        if (c.floatState) {
+            EXPECT_EQ(store->getFloat("sn", 0.0f), 7.0f) << "nothing is written over it";
+        }
+    }
+}
+
 // The player learns of a problem with saving once, in plain words, when the menu comes up.
 TEST_F(MainMenu, AProblemWithSavingIsToldOnceInTheMenu) {
     store->reportProblem(StoreProblem::CannotSave);
