@@ -1,3 +1,4 @@
+#include "engine/store/cached_pref_store.h"
 #include "game/core/StatesControl.h"
 #include "game/core/mainMENU.h"
 #include "game/levels/story_catalogue.h"
@@ -185,6 +186,18 @@ TEST_F(MainMenu, AProblemWithSavingIsToldOnceInTheMenu) {
     load("0Menu", menuScene());
     frames(2);
     EXPECT_FALSE(active("Notice")) << "told once";
+}
+
+TEST_F(MainMenu, ValuesThatCouldNotBeReadAreNamed) {
+    auto* cached = dynamic_cast<CachedPrefStore*>(store.get());
+    ASSERT_NE(cached, nullptr);
+    cached->setDroppedKeys({"sn", "zk", "rank", "some_future_key"});
+    store->reportProblem(StoreProblem::ValuesDropped);
+    load("0Menu", menuScene());
+    frames(2);
+    EXPECT_EQ(component<Text>("Notice").text,
+              "Some saved values could not be read and start again from their defaults: story progress, rank and "
+              "kills, \"some_future_key\".");
 }
 
 TEST_F(MainMenu, QuitAndLinks) {
