@@ -8,6 +8,7 @@
 #include "engine/input/frame_input.h"
 #include "engine/input/mouse_capture.h"
 #include "game/levels/level_mechanics.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
 namespace mc {
@@ -219,7 +220,7 @@ Routine PauseGAME::taptostarie() {
 
 Routine PauseGAME::MainMenuIE() {
     co_await wait(0.6f);
-    scenes().loadSync("0Menu");
+    scenes().loadSync(kMainMenuScene);
 }
 
 }  // namespace mc

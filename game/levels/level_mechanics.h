@@ -14,6 +14,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/core/StatesControl.h"
 #include "game/core/holds.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
 
@@ -33,6 +34,9 @@ struct LevelLabel {
                   Color shown) const;
     void empty(Color hidden) const;
 };
+
+// The visit the story mirror holds; without a mirror, no visit.
+inline Visit currentVisit(const StatesControl* scs) { return scs ? visitOf(scs->StateNumber) : Visit::None; }
 
 void setActive(const Ref<GameObject>& object, bool active);
 void setSwitchedOn(Component* component, bool on);
