@@ -11,6 +11,7 @@
 #include "app/recorded_session.h"
 #include "app/script.h"
 #include "app/script_steps.h"
+#include "app/visit_log.h"
 #include "engine/content/scene_dump.h"
 #include "engine/content/scene_file.h"
 #include "engine/core/log.h"
@@ -31,6 +32,7 @@ struct Args {
     bool quiet = false;
     mc::SessionFiles session;
     bool seedGiven = false;
+    bool visits = false;
 };
 
 void usage() {
@@ -38,7 +40,7 @@ void usage() {
                  "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
                  "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
                  "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
-                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N]\n"
+                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N] [--visits]\n"
                  "                  [--record FILE | --replay FILE [--replay-check]] | --check\n"
                  "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
                  "       mutantcity --dump-tree FILE [--content DIR]\n");
@@ -90,6 +92,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!value(a.session.record)) return false;
         } else if (arg == "--replay") {
             if (!value(a.session.replay)) return false;
+        } else if (arg == "--visits") {
+            a.visits = true;
         } else if (arg == "--replay-check") {
             a.session.replayCheck = true;
         } else if (arg == "--seed") {
@@ -211,6 +215,7 @@ int runHeadless(Args& args) {
         return 2;
     }
     mc::SessionRecorder recorder;  // outlives the game, which calls it until its scene is gone
+    mc::VisitLog visits;
     mc::GameApp game;
     std::string error;
     if (!game.init(args.game, error) ||
@@ -220,6 +225,7 @@ int runHeadless(Args& args) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    if (args.visits) game.runtime().addSystem(visits);
     int status = 0;
     if (!args.script.empty()) {
         mc::ScriptDriver driver(game);
@@ -228,7 +234,8 @@ int runHeadless(Args& args) {
         std::string message;
         status = driver.run(script.steps, message);
         if (status != 0)
-            std::fprintf(stderr, "%s: %s\n", args.script.c_str(), message.c_str());
+            std::fprintf(stderr, "%s: %s\n  where: %s\n", args.script.c_str(), message.c_str(),
+                         mc::describePlayState(game).c_str());
         else
             std::fprintf(stderr, "%s: passed (%zu steps)\n", args.script.c_str(), script.steps.size());
     } else {
@@ -236,6 +243,11 @@ int runHeadless(Args& args) {
             game.frame(1.0f / 60.0f);
     }
     recorder.finish();
+    if (args.visits) {
+        std::vector<mc::Visit> all = visits.visits();
+        for (size_t i = 0; i < all.size(); ++i)
+            std::fprintf(stderr, "%s\n", mc::VisitLog::describe(all[i], i + 1).c_str());
+    }
     game.shutdown();
     return status;
 }

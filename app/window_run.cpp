@@ -152,7 +152,8 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         std::string message;
         status = driver.run(script.steps, message);
         if (status != 0)
-            std::fprintf(stderr, "%s: %s\n", scriptFile.c_str(), message.c_str());
+            std::fprintf(stderr, "%s: %s\n  where: %s\n", scriptFile.c_str(), message.c_str(),
+                         describePlayState(game).c_str());
         else
             std::fprintf(stderr, "%s: passed (%zu steps)\n", scriptFile.c_str(), script.steps.size());
     } else {

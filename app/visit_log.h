@@ -1,0 +1,55 @@
+#pragma once
+// What each scene visit cost and left, for judging whether the story can be won with what the
+// player has: rounds fired, rounds left (loaded and in reserve, every weapon), health left and
+// mutants killed, one line per visit (--visits prints them when a run ends).
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+
+namespace mc {
+
+class AmmoPrefapScript;
+class PlayerPrefHealt;
+class StatesControl;
+class Zombie;
+
+struct Visit {
+    std::string scene;
+    int stateOnArrival = 0, stateOnLeaving = 0;
+    int roundsFired = 0, roundsLeft = 0;
+    int healthLeft = 0;
+    int mutantsKilled = 0;
+    double seconds = 0.0;  // game time spent
+};
+
+class VisitLog : public EngineSystem {
+public:
+    void sceneLoaded(Scene& scene) override;
+    void sceneUnloading(Scene& scene) override;
+    void endFrame(Scene& scene) override;
+
+    // Every visit so far, the one in progress last.
+    std::vector<Visit> visits() const;
+    static std::string describe(const Visit& v, size_t number);
+
+private:
+    void sample();
+
+    std::vector<Visit> done_;
+    bool open_ = false;
+    Visit current_;
+    double startedAt_ = 0.0;
+    Ref<AmmoPrefapScript> ammo_;
+    Ref<PlayerPrefHealt> health_;
+    Ref<StatesControl> story_;
+    struct Mutant {
+        Ref<Zombie> zombie;
+        bool counted = false;
+    };
+    std::vector<Mutant> mutants_;
+    int loadedBefore_ = -1;
+};
+
+}  // namespace mc
