@@ -1,4 +1,5 @@
 // mutantcity: plays the game in a window, or runs it headless for tests, scripts and benchmarks.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -33,6 +35,20 @@ struct Args {
     mc::SessionFiles session;
     bool seedGiven = false;
     bool visits = false;
+    long killAtFrame = -1;
+};
+
+// Ends the process with SIGKILL right after the store's write of a given frame: how the tests
+// cut a run short at a chosen moment, as a power cut or the system's killer would.
+class KillAtFrame : public mc::EngineSystem {
+public:
+    explicit KillAtFrame(long frame) : frame_(frame) {}
+    void endFrame(mc::Scene&) override {
+        if (mc::Time::frameCount == frame_) ::raise(SIGKILL);
+    }
+
+private:
+    long frame_;
 };
 
 void usage() {
@@ -92,6 +108,13 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!value(a.session.record)) return false;
         } else if (arg == "--replay") {
             if (!value(a.session.replay)) return false;
+        } else if (arg == "--kill-at-frame") {
+            if (!value(v)) return false;
+            if (!parseCount(v, kMaxFrames, a.killAtFrame)) {
+                std::fprintf(stderr, "mutantcity: --kill-at-frame needs a whole number from 0 to %ld, not '%s'\n",
+                             kMaxFrames, v.c_str());
+                return false;
+            }
         } else if (arg == "--visits") {
             a.visits = true;
         } else if (arg == "--replay-check") {
@@ -216,6 +239,7 @@ int runHeadless(Args& args) {
     }
     mc::SessionRecorder recorder;  // outlives the game, which calls it until its scene is gone
     mc::VisitLog visits;
+    KillAtFrame killer(args.killAtFrame);
     mc::GameApp game;
     std::string error;
     if (!game.init(args.game, error) ||
@@ -226,6 +250,7 @@ int runHeadless(Args& args) {
         return 2;
     }
     if (args.visits) game.runtime().addSystem(visits);
+    if (args.killAtFrame >= 0) game.runtime().addSystem(killer);  // after the store's system
     int status = 0;
     if (!args.script.empty()) {
         mc::ScriptDriver driver(game);

@@ -62,6 +62,7 @@ void VisitLog::sample() {
         ++current_.mutantsKilled;
     }
     current_.seconds = Time::time - startedAt_;
+    current_.lastFrame = Time::frameCount;
 }
 
 void VisitLog::endFrame(Scene&) { sample(); }
@@ -83,9 +84,9 @@ std::string VisitLog::describe(const Visit& v, size_t number) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "visit %zu: %s, story state %d to %d, %.0f s: %d mutants killed, %d rounds fired, %d rounds left, "
-                  "health %d",
+                  "health %d; left at frame %lld",
                   number, v.scene.c_str(), v.stateOnArrival, v.stateOnLeaving, v.seconds, v.mutantsKilled,
-                  v.roundsFired, v.roundsLeft, v.healthLeft);
+                  v.roundsFired, v.roundsLeft, v.healthLeft, v.lastFrame);
     return line;
 }
 

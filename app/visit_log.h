@@ -21,7 +21,8 @@ struct Visit {
     int roundsFired = 0, roundsLeft = 0;
     int healthLeft = 0;
     int mutantsKilled = 0;
-    double seconds = 0.0;  // game time spent
+    double seconds = 0.0;     // game time spent
+    long long lastFrame = 0;  // the run's last frame in the scene
 };
 
 class VisitLog : public EngineSystem {
