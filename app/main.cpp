@@ -52,14 +52,15 @@ private:
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
-                 "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
-                 "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
-                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N] [--visits]\n"
-                 "                  [--record FILE | --replay FILE [--replay-check]] | --check\n"
-                 "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
-                 "       mutantcity --dump-tree FILE [--content DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
+        "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
+        "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
+        "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N] [--visits] [--kill-at-frame N]\n"
+        "                  [--record FILE | --replay FILE [--replay-check]] | --check\n"
+        "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
+        "       mutantcity --dump-tree FILE [--content DIR]\n");
 }
 
 // About 46 hours at 60 frames a second: more is a mistake, not a run.
@@ -281,7 +282,7 @@ int runHeadless(Args& args) {
 
 namespace mc {
 int runWindowedGame(const GameOptions& options, long frames, const std::string& scriptFile,
-                    const std::string& screenshotFile, const SessionFiles& session);
+                    const std::string& screenshotFile, const SessionFiles& session, bool printVisits);
 }
 
 int main(int argc, char** argv) {
@@ -297,5 +298,5 @@ int main(int argc, char** argv) {
     // Free play in the window draws its chance afresh each time; every other run keeps the seed.
     if (!args.seedGiven && args.script.empty() && args.frames < 0 && args.session.replay.empty())
         args.game.seed = std::random_device{}();
-    return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot, args.session);
+    return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot, args.session, args.visits);
 }

@@ -1,5 +1,8 @@
 #include "app/visit_log.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/store/pref_store.h"
@@ -74,6 +77,14 @@ void VisitLog::sceneUnloading(Scene&) {
     open_ = false;
 }
 
+void VisitLog::frameTook(double milliseconds) {
+    if (!open_) return;
+    current_.meanMilliseconds =
+        (current_.meanMilliseconds * static_cast<double>(current_.frames) + milliseconds) / (current_.frames + 1);
+    ++current_.frames;
+    current_.worstMilliseconds = std::max(current_.worstMilliseconds, milliseconds);
+}
+
 std::vector<Visit> VisitLog::visits() const {
     std::vector<Visit> all = done_;
     if (open_) all.push_back(current_);
@@ -87,7 +98,13 @@ std::string VisitLog::describe(const Visit& v, size_t number) {
                   "health %d; left at frame %lld",
                   number, v.scene.c_str(), v.stateOnArrival, v.stateOnLeaving, v.seconds, v.mutantsKilled,
                   v.roundsFired, v.roundsLeft, v.healthLeft, v.lastFrame);
-    return line;
+    std::string out = line;
+    if (v.frames > 0) {
+        std::snprintf(line, sizeof line, "; %ld frames drawn, mean %.2f ms, worst %.2f ms", v.frames,
+                      v.meanMilliseconds, v.worstMilliseconds);
+        out += line;
+    }
+    return out;
 }
 
 }  // namespace mc

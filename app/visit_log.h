@@ -23,6 +23,9 @@ struct Visit {
     int mutantsKilled = 0;
     double seconds = 0.0;     // game time spent
     long long lastFrame = 0;  // the run's last frame in the scene
+    // Window runs: the wall time of the visit's frames, input to the screen.
+    long frames = 0;
+    double meanMilliseconds = 0.0, worstMilliseconds = 0.0;
 };
 
 class VisitLog : public EngineSystem {
@@ -30,6 +33,8 @@ public:
     void sceneLoaded(Scene& scene) override;
     void sceneUnloading(Scene& scene) override;
     void endFrame(Scene& scene) override;
+    // A window run says how long each whole frame took.
+    void frameTook(double milliseconds);
 
     // Every visit so far, the one in progress last.
     std::vector<Visit> visits() const;

@@ -1,8 +1,12 @@
 // The story run headless, and the replay of a kept session: game time over wall time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/game_app.h"
@@ -96,6 +100,38 @@ void BM_ReplayKeptSessionHeadless(benchmark::State& state) {
     reportSpeed(state, game, wall, "target: 60 times real time or faster (game time over wall time)");
 }
 BENCHMARK(BM_ReplayKeptSessionHeadless)->Iterations(3)->Unit(benchmark::kSecond);
+
+// tests/story/story.play in the game's window under a virtual X server at 1280x720 (Mesa's
+// software renderer), each scene visit's frames timed whole: input, game and drawing.
+void BM_StoryInWindowUnderXvfb(benchmark::State& state) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        state.SkipWithError("xvfb-run is not installed");
+        return;
+    }
+    auto dir = mc::bench::freshTempDir("story_window");
+    const std::string log = (dir / "run.log").string();
+    const std::string command = "vblank_mode=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                std::string(MC_BINARY_DIR) + "/app/mutantcity --quiet --visits --script " +
+                                MC_SOURCE_ROOT + "/tests/story/story.play --data-dir " + dir.string() + " 2> " + log;
+    int status = 0;
+    for (auto _ : state) status = std::system(command.c_str());
+    std::ifstream in(log);
+    double worst = 0.0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("visit ", 0) != 0) continue;
+        std::printf("  %s\n", line.c_str());
+        if (size_t at = line.find("worst "); at != std::string::npos)
+            worst = std::max(worst, std::stod(line.substr(at + 6)));
+    }
+    std::filesystem::remove_all(dir);
+    if (status != 0) {
+        state.SkipWithError("the story did not pass in the window");
+        return;
+    }
+    state.counters["worst_frame_ms"] = worst;
+    state.SetLabel("each scene visit's mean and worst frame are printed above");
+}
+BENCHMARK(BM_StoryInWindowUnderXvfb)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
