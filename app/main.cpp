@@ -274,7 +274,7 @@ int runHeadless(Args& args) {
     }
     recorder.finish();
     if (args.visits) {
-        std::vector<mc::Visit> all = visits.visits();
+        std::vector<mc::SceneVisit> all = visits.visits();
         for (size_t i = 0; i < all.size(); ++i)
             std::fprintf(stderr, "%s\n", mc::VisitLog::describe(all[i], i + 1).c_str());
     }

@@ -11,6 +11,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
+#include "game/core/PlayerPrefHealt.h"
 #include "game/enemies/Zombie.h"
 #include "game/player/CharacterControl.h"
 #include "game/weapons/FpsWeaponSelect.h"
@@ -150,9 +151,19 @@ StepStatus fight(ScriptDriver& driver, GameApp& game, const ScriptStep& step, st
             failure = "no live player to fight with in scene \"" + scene.name() + "\"";
             return StepStatus::Failed;
         }
+        PlayerPrefHealt* health = nullptr;
+        scene.forEachObject([&](GameObject& o) {
+            if (auto* h = o.getComponent<PlayerPrefHealt>(); h && h->started()) health = h;
+        });
+        if (health && health->PlayerHealt <= 0) {
+            failure = "the player fell in the fight" + (left.empty() ? "" : " (" + left + ")");
+            return StepStatus::Failed;
+        }
         float metres = 0.0f;
         int unseen = 0;
-        Zombie* target = nearestInSight(scene, eye->transform().position(), static_cast<float>(reach), metres, unseen);
+        // A handle: the mutant may fall and go while the player turns.
+        Ref<Zombie> target(
+            nearestInSight(scene, eye->transform().position(), static_cast<float>(reach), metres, unseen));
         if (!target) {
             if (unseen == 0 || game.runtime().framesRun() - lastSeen > std::lround(kPatienceSeconds * 60.0f))
                 return StepStatus::Ok;
@@ -161,8 +172,15 @@ StepStatus fight(ScriptDriver& driver, GameApp& game, const ScriptStep& step, st
         }
         lastSeen = game.runtime().framesRun();
         left = target->gameObject().path() + " stands " + std::to_string(static_cast<int>(metres)) + " m away";
+        // The head first; one too close to look up to is shot in the body.
         std::string why;
-        aimAt(driver, game, aimPointOf(target->gameObject()), why);  // fires even when not quite on it
+        if (aimAt(driver, game, aimPointOf(target->gameObject()), why) != StepStatus::Ok && target) {
+            GameObject& mutant = target->gameObject();
+            GameObject* body = nullptr;
+            for (GameObject* c : mutant.children())
+                if (!body && (c->name == "UpperBody" || c->name == "Body") && c->activeInHierarchy()) body = c;
+            aimAt(driver, game, body ? *body : mutant, why);  // fires even when not quite on it
+        }
         if (fireFor(driver, game, kBurstSeconds, failure) != StepStatus::Ok) return StepStatus::Failed;
         driver.runFrames(1);
     }

@@ -27,7 +27,7 @@ int reserve(const AmmoPrefapScript& a) {
 }  // namespace
 
 void VisitLog::sceneLoaded(Scene& scene) {
-    current_ = Visit{};
+    current_ = SceneVisit{};
     current_.scene = scene.name();
     current_.stateOnArrival = current_.stateOnLeaving = prefs().getInt("sn", 1);
     open_ = true;
@@ -85,13 +85,13 @@ void VisitLog::frameTook(double milliseconds) {
     current_.worstMilliseconds = std::max(current_.worstMilliseconds, milliseconds);
 }
 
-std::vector<Visit> VisitLog::visits() const {
-    std::vector<Visit> all = done_;
+std::vector<SceneVisit> VisitLog::visits() const {
+    std::vector<SceneVisit> all = done_;
     if (open_) all.push_back(current_);
     return all;
 }
 
-std::string VisitLog::describe(const Visit& v, size_t number) {
+std::string VisitLog::describe(const SceneVisit& v, size_t number) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "visit %zu: %s, story state %d to %d, %.0f s: %d mutants killed, %d rounds fired, %d rounds left, "

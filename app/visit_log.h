@@ -15,7 +15,7 @@ class PlayerPrefHealt;
 class StatesControl;
 class Zombie;
 
-struct Visit {
+struct SceneVisit {
     std::string scene;
     int stateOnArrival = 0, stateOnLeaving = 0;
     int roundsFired = 0, roundsLeft = 0;
@@ -37,15 +37,15 @@ public:
     void frameTook(double milliseconds);
 
     // Every visit so far, the one in progress last.
-    std::vector<Visit> visits() const;
-    static std::string describe(const Visit& v, size_t number);
+    std::vector<SceneVisit> visits() const;
+    static std::string describe(const SceneVisit& v, size_t number);
 
 private:
     void sample();
 
-    std::vector<Visit> done_;
+    std::vector<SceneVisit> done_;
     bool open_ = false;
-    Visit current_;
+    SceneVisit current_;
     double startedAt_ = 0.0;
     Ref<AmmoPrefapScript> ammo_;
     Ref<PlayerPrefHealt> health_;

@@ -171,7 +171,7 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         }
     }
     drawing->logFrameSummary("at exit");
-    std::vector<Visit> all = visits.visits();
+    std::vector<SceneVisit> all = visits.visits();
     for (size_t i = 0; i < all.size(); ++i) std::fprintf(stderr, "%s\n", VisitLog::describe(all[i], i + 1).c_str());
     recorder.finish();
     game.shutdown();
