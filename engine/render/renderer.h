@@ -49,6 +49,7 @@ struct RenderCounters {
     int culledMeshes = 0;  // wholly outside the view, not drawn
     int drawCalls = 0;
     int lightsSubmitted = 0;
+    int culledLights = 0;  // their reach wholly outside the view
     int lightsUsed = 0;
     // Lights the meshes' pixels loop over, summed over the meshes; the main cost of a frame.
     int meshLights = 0;
