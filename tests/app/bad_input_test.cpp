@@ -173,6 +173,20 @@ TEST(ContentCheck, CatchesAMisspeltShapeAnUnknownClipAndALostFile) {
         {"scenes/catalogue.json", R"("house.json")", "\"" + std::string(5000, 'h') + ".json\"",
          "not built yet: \"1Evv\"", 0},
         {"scenes/menu.json", R"("position")", R"("positon")", "field 'positon': unknown"},
+        // What the loader or the navigation bake refuses, the check refuses first.
+        {"locale/fr.po", R"(msgstr ")", R"(msgstr "\q)", "malformed quoted text"},
+        {"locale/de.po", R"(msgstr ")", R"(msgstr "\u12)", "malformed quoted text"},
+        {"locale/es.po", R"(msgstr ")", std::string("msgstr \"a") + '\0', "malformed quoted text"},
+        {"scenes/catalogue.json", R"(\{)", R"({"": "house.json",)", "a scene with an empty name"},
+        {"scenes/test_arena.json", R"("position": \[0, -0.5, 0\])", R"("position": [0, 1e9, 0])",
+         "field 'position': a number of 1000000 or more"},
+        {"scenes/test_arena.json", R"("size": \[6, 2, 6\])", R"("size": [6, 9.2e18, 6])",
+         "field 'size': a number of 1000000 or more"},
+        {"scenes/test_arena.json", R"("position": \[0, -0.5, 0\])", R"("position": [0, -0.5, 60000])",
+         "no navigation mesh can be built"},
+        {"prefabs/medkit.json", R"("root":)", R"("root": null, "was":)", "holds one \"root\" object"},
+        {"scenes/test_arena.json", R"("name": "Floor")", R"("name": "Floor", "tag": "a", "tag": "b")",
+         "object 'Floor', field 'tag': given twice in one object"},
     };
     for (const Case& c : cases) {
         std::filesystem::path copy = s.dir / "content";
