@@ -73,6 +73,12 @@ void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_li
     }
 }
 
+void releaseGroup(const std::vector<Ref<GameObject>>& group, bool& oneShot) {
+    if (!oneShot) return;
+    oneShot = false;
+    for (const Ref<GameObject>& member : group) setActive(member, true);
+}
+
 }  // namespace mc
 
 namespace mc {

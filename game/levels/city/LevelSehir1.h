@@ -10,6 +10,7 @@
 
 #include "engine/anim/animator.h"
 #include "game/levels/level_script.h"
+#include "game/levels/lighting_zones.h"
 
 namespace mc {
 
@@ -31,6 +32,7 @@ public:
     // Labels, colours (ActionImageColorTrue/False), DNS, the loading panel, the four mirrors and
     // the spawn component `ps1` are the level script's shared fields.
 
+    void start() override;
     void onTriggerEnter(const Contact& zone) override;
     void onTriggerExit(const Contact& zone) override;
 
@@ -55,6 +57,8 @@ private:
     Visit state() const { return currentVisit(scs.get()); }
     void street(const Message& name);
     void ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements);
+    // The streets' captions and the ambushes, beside the interact buttons of `zones`.
+    LightingZones streets_;
 };
 
 }  // namespace mc

@@ -6,11 +6,13 @@
 // zones release the district's mutants once per visit, by story state.
 #include <vector>
 
-#include "game/levels/level_script.h"
+#include "game/levels/level_labels.h"
+#include "game/levels/lighting_zones.h"
+#include "game/levels/spawn_placement.h"
 
 namespace mc {
 
-class LightCity2 : public LevelScript {
+class LightCity2 : public LevelLabels {
     MC_COMPONENT(LightCity2)
 public:
     std::vector<Ref<GameObject>> zombies;  // thirteen
@@ -18,9 +20,11 @@ public:
          z8bool = true;  // z3bool is not used
     std::vector<Ref<GameObject>> ParisStreetCollider, BerlinStreetCollider, AtinaStreetCollider;
     Ref<GameObject> MadridStreetCollider;
-    // ActionText/ActionImage, their colours, Dns, scs and the spawn component `ps2s` are the
-    // level script's shared fields.
+    Ref<StatesControl> scs;
+    Ref<Component> ps2s;  // the district's spawn component, switched off when play begins
+    // ActionText/ActionImage with their colours and Dns are the labels' fields.
 
+    void start() override;
     void onTriggerStay(const Contact& zone) override;
     void ps2sFalseVoid();
     Routine sublitleIe();
@@ -31,6 +35,7 @@ protected:
 private:
     Visit state() const { return currentVisit(scs.get()); }
     void street(const Message& name);
+    LightingZones zones_;
 };
 
 }  // namespace mc

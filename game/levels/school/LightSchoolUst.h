@@ -16,6 +16,8 @@ public:
     std::vector<Ref<GameObject>> doors;    // five furniture groups
     std::vector<Ref<GameObject>> Zombies;  // three
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z3Group;
 
     void start() override;
     void onTriggerStay(const Contact& zone) override;

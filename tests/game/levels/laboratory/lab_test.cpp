@@ -13,6 +13,7 @@
 #include "game/levels/laboratory/LevelLab.h"
 #include "game/levels/laboratory/LightLabControl.h"
 #include "game/levels/laboratory/PositionLab.h"
+#include "game/levels/story_catalogue.h"
 #include "game/settings/GraphicPrefps.h"
 #include "support/game_fixture.h"
 
@@ -468,7 +469,7 @@ TEST_F(Lab, StateElevenPlacesThePlayerAndSetsTheWingUp) {
     EXPECT_EQ(wing, "11000");
 
     start(10);
-    EXPECT_NEAR(scene().find("Player")->transform.position().x, -33.7f, 1e-4);
+    EXPECT_NEAR(scene().find("Player")->transform.position().x, storySpawnPoint(10, "PositionLab")->position.x, 1e-4);
     EXPECT_FALSE(active("Zones/Door7"));
     EXPECT_FALSE(door("InnerDoor", "docendopen"));
 }
