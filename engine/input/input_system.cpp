@@ -5,9 +5,15 @@
 
 namespace mc {
 
+InputSystem::InputSystem() {
+    frameInput() = InputState{};
+    mouseCapture().reset();
+}
+
 void InputSystem::beginFrame(Scene&) {
     std::vector<InputEvent> events;
     events.swap(queued_);
+    if (onFrameEvents) onFrameEvents(events);
     frameInput().update(events);
 }
 
