@@ -63,6 +63,9 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
 }
 
 void PauseGAME::start() {
+    // Nothing the player does reaches the world under the loading screen: a key held through it
+    // would walk the body off before play begins.
+    if (!playing_ && !loading_.holding()) loading_ = playerInputHold().take();
     showSoundState();
     startRoutine(ScriptFalseIE());
     startRoutine(taptostarie());
@@ -189,6 +192,7 @@ void PauseGAME::LoadPanelOffVoid() {
     setActive(GameOverPanel, false);
     setActive(SoruPanel, false);
     playing_ = true;
+    loading_.release();
     coverHud();
 }
 

@@ -53,7 +53,8 @@ protected:
         add(n.captionImage, &T::captionImage);
         add(n.shown, &T::shownColor);
         add(n.hidden, &T::hiddenColor);
-        add(n.languageFlags, &T::languageFlags);
+        // The rig's language flags, unless the scene names others.
+        if (n.languageFlags) s.field(n.languageFlags, &T::languageFlags).byDefault("Rig/Systems");
     }
 
     // The script's message clearing sequence (its own name and wait), started by refuse().

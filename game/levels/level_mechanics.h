@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/StatesControl.h"
+#include "game/core/holds.h"
 #include "game/levels/story_catalogue.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
@@ -71,9 +72,11 @@ void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_li
 // mutant joins a release by one object and one entry in that list.
 void releaseGroup(const std::vector<Ref<GameObject>>& group, bool& oneShot);
 
-// Cinematic mode: the cutscene camera takes over, the weapon and the counters go, and the
-// on-screen controls are painted with the hidden colour; leaving restores each control's own
-// colour. The colours are taken when the mode is entered.
+// Cinematic mode: the cutscene camera takes over, the weapon and the counters go, the player is
+// held still (no moving, looking, firing or interacting) and the on-screen controls are painted
+// with the hidden colour; leaving restores each control's own colour and gives the hold back.
+// The colours are taken when the mode is entered. A rig that is never left gives its hold back
+// when it is destroyed: keep it as long as the cutscene lasts.
 struct CinematicRig {
     Ref<GameObject> cutsceneCamera;
     Ref<Component> playerCamera;  // switched off while the cutscene camera draws
@@ -91,6 +94,7 @@ struct CinematicRig {
 private:
     std::vector<Color> ownColors_;
     std::vector<Ref<GameObject>> hiddenByCutscene_;
+    HoldToken still_;
 };
 
 // One line of a scripted conversation: shown as "SPEAKER; text" in the speaker's colour, then

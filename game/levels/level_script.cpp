@@ -40,6 +40,7 @@ void LevelScript::leaveStory(Visit from) {
     if (!row) return;
     setActive(loadingPanel, true);
     setActive(loadingText, true);
+    holdPlayerUntilUnload();
     // Switching the mirrors on is what commits the visit: they write every frame from now on.
     setSwitchedOn(scs.get(), true);
     if (!row->storyMirrorOnly) {

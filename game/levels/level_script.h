@@ -40,9 +40,10 @@
 // ("LevelSehir1", "ApartmentVoid"); `--check` and the story tests then find the handler.
 //
 // In code the shared fields go by their role (messageText, captionImage, shownColor,
-// languageFlags, loadingPanel, scs, spawn...), whatever the scene calls them. Every level scene
-// binds "LoadingMenuButton" to the rig's "Rig/Menus/LoadingPanel/MenuButton": the way back to the
-// menu when the next scene cannot be loaded.
+// languageFlags, loadingPanel, scs, spawn...), whatever the scene calls them. The ones that name the
+// rig's objects default to them when a scene leaves them out: the mirrors and the language flags to
+// "Rig/Systems", the loading panel's to "Rig/Menus/LoadingPanel" and its text and "MenuButton" (the
+// way back to the menu when the next scene cannot be loaded).
 #include <string>
 
 #include "engine/core/component.h"
@@ -52,6 +53,7 @@
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/core/StatesControl.h"
+#include "game/core/holds.h"
 #include "game/levels/level_labels.h"
 #include "game/levels/level_mechanics.h"
 #include "game/levels/spawn_placement.h"
@@ -104,16 +106,20 @@ protected:
     // script that leaves the story without writing on a label.
     template <class T>
     static void describeStory(Schema<T>& s, const LevelFieldNames& n = {}) {
-        auto add = [&s](const char* name, auto member) {
-            if (name) s.field(name, member);
+        auto add = [&s](const char* name, auto member, const char* byDefault = nullptr) {
+            if (!name) return;
+            s.field(name, member);
+            if (byDefault) s.byDefault(byDefault);
         };
-        add(n.loadingPanel, &T::loadingPanel);
-        add(n.loadingText, &T::loadingText);
-        add(n.loadingMenuButton, &T::loadingMenuButton);
-        add(n.storyMirror, &T::scs);
-        add(n.ammoMirror, &T::aps);
-        add(n.healthMirror, &T::pphs);
-        add(n.weaponMirror, &T::fpsws);
+        // The rig's objects every level names alike need not be written in each scene.
+        const char* systems = "Rig/Systems";
+        add(n.loadingPanel, &T::loadingPanel, "Rig/Menus/LoadingPanel");
+        add(n.loadingText, &T::loadingText, "Rig/Menus/LoadingPanel/LoadingText");
+        add(n.loadingMenuButton, &T::loadingMenuButton, "Rig/Menus/LoadingPanel/MenuButton");
+        add(n.storyMirror, &T::scs, systems);
+        add(n.ammoMirror, &T::aps, systems);
+        add(n.healthMirror, &T::pphs, systems);
+        add(n.weaponMirror, &T::fpsws, systems);
         add(n.spawn, &T::spawn);
     }
 
@@ -130,6 +136,12 @@ protected:
     // way back to the main menu.
     Routine storySequence(Visit from);
 
+    // Holds the player still until the scene goes: a cutscene that ends in a load, and the
+    // loading panel of a transition, which covers the view while the next scene loads.
+    void holdPlayerUntilUnload() {
+        if (!untilUnload_.holding()) untilUnload_ = playerInputHold().take();
+    }
+
     SpawnPlacement* spawnPlacement() const { return spawnPlacementOn(spawn); }
     void switchSpawnOff() { setSwitchedOn(spawnPlacement(), false); }
 
@@ -139,6 +151,7 @@ protected:
 private:
     const StoryTransition* ownRow(Visit from) const;
     void offerWayBack();
+    HoldToken untilUnload_;
 };
 
 // What the loading screen says when the next scene is not there to load, and its button.

@@ -20,6 +20,7 @@ void LightCity2::describe(Schema<LightCity2>& s) {
                        .hidden = "SublittleImageColorFalse",
                        .languageFlags = "Dns"});
     s.field("scs", &LightCity2::scs)
+        .byDefault("Rig/Systems")
         .field("ps2s", &LightCity2::ps2s)
         .field("zombies", &LightCity2::zombies)
         .field("z1bool", &LightCity2::z1bool)

@@ -200,6 +200,7 @@ void LevelHospital2::enterCinematicMode() {
     rig.controls = JoystickImage;
     rig.hidden = hiddenColor;
     rig.enter();
+    holdPlayerUntilUnload();
     setActive(Mywife, true);
     // The weapon she leaves him is stored with the visit: the mirror writes it from now on.
     setSwitchedOn(fpsws.get(), true);

@@ -28,6 +28,7 @@ void LightHospital1Control::describe(Schema<LightHospital1Control>& s) {
     describeLabels(
         s, {.message = nullptr, .messageImage = nullptr, .shown = "ActionImageTrue", .hidden = "ActionImageFalse"});
     s.field("scs", &LightHospital1Control::scs)
+        .byDefault("Rig/Systems")
         .field("LightGiris", &LightHospital1Control::LightGiris)
         .field("LightCrazyRoom", &LightHospital1Control::LightCrazyRoom)
         .field("LightMerdivenAlt", &LightHospital1Control::LightMerdivenAlt)

@@ -26,6 +26,7 @@ void LightHospital2::describe(Schema<LightHospital2>& s) {
                        .shown = "ActionImageColorTrue",
                        .hidden = "ActionImageColorFalse"});
     s.field("scs", &LightHospital2::scs)
+        .byDefault("Rig/Systems")
         .field("LightGiris", &LightHospital2::LightGiris)
         .field("LightCrazyCorridor1", &LightHospital2::LightCrazyCorridor1)
         .field("LightCrazyCorridor2", &LightHospital2::LightCrazyCorridor2)

@@ -136,6 +136,7 @@ void LevelSchoolBasement::PositionSchoolBasementFalseVoid() { switchSpawnOff(); 
 void LevelSchoolBasement::startReunion() {
     if (reunionStarted_) return;
     reunionStarted_ = true;
+    holdPlayerUntilUnload();
     setActive(CutSceneCam, true);
     setSwitchedOn(PlayerCam.get(), false);
     setActive(Guns, false);

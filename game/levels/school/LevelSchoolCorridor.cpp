@@ -59,6 +59,7 @@ void LevelSchoolCorridor::StarterVoid() {
     ending.counters = UiTextFalse;
     ending.hidden = UiColorFalse;
     ending.enter();
+    holdPlayerUntilUnload();
     setActive(John, true);
     setActive(Sergio, true);
     // Father and son walk out towards the gate while the ending plays.

@@ -15,6 +15,7 @@ void LightSchoolBasement::describe(Schema<LightSchoolBasement>& s) {
     describeLabels(
         s, {.caption = nullptr, .captionImage = nullptr, .shown = "SublitleIamgeTrue", .hidden = "SublitleIamgeFalse"});
     s.field("scs", &LightSchoolBasement::scs)
+        .byDefault("Rig/Systems")
         .field("GirisLight", &LightSchoolBasement::GirisLight)
         .field("SporSalonLight", &LightSchoolBasement::SporSalonLight)
         .field("AltCorridorLight", &LightSchoolBasement::AltCorridorLight)
