@@ -43,6 +43,11 @@ void LevelSehir1::describe(Schema<LevelSehir1>& s) {
         .field("z2bool", &LevelSehir1::z2bool)
         .field("z3bool", &LevelSehir1::z3bool)
         .field("z4bool", &LevelSehir1::z4bool)
+        .field("State20StartGroup", &LevelSehir1::State20StartGroup)
+        .field("z1Group", &LevelSehir1::z1Group)
+        .field("z2Group", &LevelSehir1::z2Group)
+        .field("z3Group", &LevelSehir1::z3Group)
+        .field("z4Group", &LevelSehir1::z4Group)
         .field("AnkaraCaddesiCollider", &LevelSehir1::AnkaraCaddesiCollider)
         .field("PekinSokagiCollider", &LevelSehir1::PekinSokagiCollider)
         .field("AraSokagiCollider", &LevelSehir1::AraSokagiCollider)
@@ -67,10 +72,10 @@ void LevelSehir1::street(const Message& name) {
     startRoutine(ActionTextFalseIE());
 }
 
-void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements) {
+void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group) {
     if (state() == Visit::CityFromHouse) {
         bool once = true;  // each ambush zone switches itself off below, so it releases once
-        releaseGroup(group, elements, once);
+        releaseGroup(group, once);
     }
     if (index < static_cast<int>(zCollider.size())) setActive(zCollider[index], false);
 }
@@ -88,19 +93,19 @@ void LevelSehir1::start() {
 
     const Visit toSchool = Visit::CityFromSecondDistrict;
     streets_ = LightingZones();
-    streets_.add({"Z1", {}, [this] { ambush(0, Z1, {0, 1}); }});
-    streets_.add({"Z2", {}, [this] { ambush(1, Z2, {0, 1, 2}); }});
-    streets_.add({"Z3", {}, [this] { ambush(2, Z3, {0, 1}); }});
-    streets_.add({"Z4", {}, [this] { ambush(3, Z4, {0, 1, 2}); }});
-    streets_.add({"Z5", {}, [this] { ambush(4, Z5, {0, 1, 2, 3}); }});
+    streets_.add({"Z1", {}, [this] { ambush(0, Z1); }});
+    streets_.add({"Z2", {}, [this] { ambush(1, Z2); }});
+    streets_.add({"Z3", {}, [this] { ambush(2, Z3); }});
+    streets_.add({"Z4", {}, [this] { ambush(3, Z4); }});
+    streets_.add({"Z5", {}, [this] { ambush(4, Z5); }});
     streets_.add({"Door2", {}, [this, toSchool] {
-                      if (state() == toSchool) releaseGroup(State20ZombieStartGO, {11, 12, 13, 14, 15}, z4bool);
+                      if (state() == toSchool) releaseGroup(z4Group, z4bool);
                       street(kAnkara);
                       setAll(AnkaraCaddesiCollider, false);
                       setAll(PekinSokagiCollider, true);
                   }});
     streets_.add({"Door3", {}, [this, toSchool] {
-                      if (state() == toSchool) releaseGroup(State20ZombieStartGO, {8, 9, 10}, z3bool);
+                      if (state() == toSchool) releaseGroup(z3Group, z3bool);
                       street(kBeijing);
                       setAll(PekinSokagiCollider, false);
                       setAll(AnkaraCaddesiCollider, true);
@@ -113,14 +118,14 @@ void LevelSehir1::start() {
                       setAll(WasingtonSokagiCollider, true);
                   }});
     streets_.add({"Door5", {}, [this, toSchool] {
-                      if (state() == toSchool) releaseGroup(State20ZombieStartGO, {6, 7}, z2bool);
+                      if (state() == toSchool) releaseGroup(z2Group, z2bool);
                       street(kWashington);
                       setAll(WasingtonSokagiCollider, false);
                       setAll(AraSokagiCollider, true);
                       setActive(MoskowaSokagiCollider, true);
                   }});
     streets_.add({"Door6", {}, [this, toSchool] {
-                      if (state() == toSchool) releaseGroup(State20ZombieStartGO, {2, 3, 4, 5}, z1bool);
+                      if (state() == toSchool) releaseGroup(z1Group, z1bool);
                       street(kMoscow);
                       setActive(MoskowaSokagiCollider, false);
                       setAll(WasingtonSokagiCollider, true);
@@ -169,8 +174,8 @@ void LevelSehir1::PoliceVoid() {
 
 void LevelSehir1::State20ZombieStart() {
     if (state() != Visit::CityFromSecondDistrict) return;
-    for (int i : {0, 1})
-        if (i < static_cast<int>(State20ZombieStartGO.size())) setActive(State20ZombieStartGO[i], true);
+    bool once = true;  // play begins once per visit
+    releaseGroup(State20StartGroup, once);
 }
 
 void LevelSehir1::PositionSehitScriptFalseVoid() { switchSpawnOff(); }

@@ -27,6 +27,9 @@ public:
     std::vector<Ref<GameObject>> Z1, Z2, Z3, Z4, Z5;
     std::vector<Ref<GameObject>> State20ZombieStartGO;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true;
+    // State20ZombieStartGO's releases, each listed once in the scene: the pair that waits when
+    // play begins, and the groups of the streets beside their one-shot flags.
+    std::vector<Ref<GameObject>> State20StartGroup, z1Group, z2Group, z3Group, z4Group;
     std::vector<Ref<GameObject>> AnkaraCaddesiCollider, PekinSokagiCollider, AraSokagiCollider, WasingtonSokagiCollider;
     Ref<GameObject> MoskowaSokagiCollider;
     // Labels, colours (ActionImageColorTrue/False), DNS, the loading panel, the four mirrors and
@@ -56,7 +59,8 @@ protected:
 private:
     Visit state() const { return currentVisit(scs.get()); }
     void street(const Message& name);
-    void ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements);
+    // An ambush zone wakes its whole group (Z1 to Z5) and switches its own zone object off.
+    void ambush(int index, const std::vector<Ref<GameObject>>& group);
     // The streets' captions and the ambushes, beside the interact buttons of `zones`.
     LightingZones streets_;
 };

@@ -31,6 +31,13 @@ void LightCity2::describe(Schema<LightCity2>& s) {
         .field("z6bool", &LightCity2::z6bool)
         .field("z7bool", &LightCity2::z7bool)
         .field("z8bool", &LightCity2::z8bool)
+        .field("z1Group", &LightCity2::z1Group)
+        .field("z2Group", &LightCity2::z2Group)
+        .field("z4Group", &LightCity2::z4Group)
+        .field("z5Group", &LightCity2::z5Group)
+        .field("z6Group", &LightCity2::z6Group)
+        .field("z7Group", &LightCity2::z7Group)
+        .field("z8Group", &LightCity2::z8Group)
         .field("ParisStreetCollider", &LightCity2::ParisStreetCollider)
         .field("BerlinStreetCollider", &LightCity2::BerlinStreetCollider)
         .field("AtinaStreetCollider", &LightCity2::AtinaStreetCollider)
@@ -50,15 +57,15 @@ void LightCity2::start() {
     zones_.add({"Door2", {}, [this, first] {
                     setAll(ParisStreetCollider, false);
                     setAll(BerlinStreetCollider, true);
-                    if (state() == first) releaseGroup(zombies, {0, 1, 2}, z1bool);
+                    if (state() == first) releaseGroup(z1Group, z1bool);
                     street(kParis);
                 }});
     zones_.add({"Door3", {}, [this, first, back] {
                     setAll(BerlinStreetCollider, false);
                     setAll(ParisStreetCollider, true);
                     setAll(AtinaStreetCollider, true);
-                    if (state() == first) releaseGroup(zombies, {3, 4}, z2bool);
-                    if (state() == back) releaseGroup(zombies, {11, 12}, z8bool);
+                    if (state() == first) releaseGroup(z2Group, z2bool);
+                    if (state() == back) releaseGroup(z8Group, z8bool);
                     street(kBerlin);
                 }});
     zones_.add({"Door4", {}, [this] {
@@ -70,18 +77,18 @@ void LightCity2::start() {
     zones_.add({"Door5", {}, [this, first] {
                     setAll(AtinaStreetCollider, true);
                     setActive(MadridStreetCollider, false);
-                    if (state() == first) releaseGroup(zombies, {8}, z4bool);
+                    if (state() == first) releaseGroup(z4Group, z4bool);
                     street(kMadrid);
                 }});
     // The two ambush zones restart the caption's clearing on every step inside them, as the
     // streets' zones do on the step they are entered.
     zones_.add({"Door6", {}, [this, first] {
-                    if (state() == first) releaseGroup(zombies, {9}, z5bool);
+                    if (state() == first) releaseGroup(z5Group, z5bool);
                     startRoutine(sublitleIe());
                 }});
     zones_.add({"Door7", {}, [this, first, back] {
-                    if (state() == first) releaseGroup(zombies, {5, 6, 7}, z6bool);
-                    if (state() == back) releaseGroup(zombies, {10}, z7bool);
+                    if (state() == first) releaseGroup(z6Group, z6bool);
+                    if (state() == back) releaseGroup(z7Group, z7bool);
                     startRoutine(sublitleIe());
                 }});
 }

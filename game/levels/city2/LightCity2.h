@@ -19,6 +19,8 @@ public:
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true, z7bool = true,
          z8bool = true;  // z3bool is not used
     std::vector<Ref<GameObject>> ParisStreetCollider, BerlinStreetCollider, AtinaStreetCollider;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z4Group, z5Group, z6Group, z7Group, z8Group;
     Ref<GameObject> MadridStreetCollider;
     Ref<StatesControl> scs;
     Ref<Component> ps2s;  // the district's spawn component, switched off when play begins

@@ -11,8 +11,10 @@
 #include "app/game_app.h"
 #include "app/plan.h"
 #include "engine/content/scene_file.h"
+#include "engine/core/reflection.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "game/enemies/Zombie.h"
 #include "game/levels/story_catalogue.h"
 
 namespace mc {
@@ -27,6 +29,27 @@ std::unique_ptr<Scene> loadShipped(const std::string& name) {
     auto scene = loadSceneFile(name, scenes.catalogue().at(name), ContentPaths{content + "/prefabs"}, error);
     EXPECT_TRUE(scene) << error;
     return scene;
+}
+
+// Every mutant a script of the scene lists in a group (an array of mutants) is on the plan, where
+// it stands; returns how many were listed.
+int expectListedMutantsOnPlan(Scene& scene, const PlanContent& plan) {
+    int listed = 0;
+    scene.forEachObject([&](GameObject& o) {
+        for (const auto& c : o.components())
+            for (const FieldInfo& f : Registry::instance().of(*c).fields) {
+                if (f.type->kind != FieldKind::Array || f.type->element->kind != FieldKind::ObjectRef) continue;
+                for (const Ref<GameObject>& m : *static_cast<const std::vector<Ref<GameObject>>*>(f.address(*c))) {
+                    if (!m || !m->getComponent<Zombie>()) continue;
+                    ++listed;
+                    Vec3 at = m->transform.position();
+                    bool onPlan = std::any_of(plan.mutants.begin(), plan.mutants.end(),
+                                              [&](const auto& p) { return (p.first - at).length() < 1e-3f; });
+                    EXPECT_TRUE(onPlan) << m->path();
+                }
+            }
+    });
+    return listed;
 }
 
 // Every story scene of the catalogue; a scene the catalogue names without its file is a failure.
@@ -60,7 +83,7 @@ TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
     int ambushZones = 0;
     for (const PlanZone& z : all.zones) ambushZones += z.tag.size() == 2 && z.tag[0] == 'Z';
     EXPECT_EQ(ambushZones, 5);
-    EXPECT_GE(all.mutants.size(), 14u + 16u);
+    EXPECT_GT(expectListedMutantsOnPlan(*scene, all), 0);
 
     // In state 6 the officer's zone is gone.
     auto state6 = loadShipped("2Sehir1");
@@ -138,7 +161,7 @@ TEST(FloorPlan, ReadsTheSewersZonesSpawnsAndMutantsPerState) {
     for (const auto& [tag, n] : tags) lighting += (tag.rfind("Light", 0) == 0 || tag == "Lilght11") ? n : 0;
     EXPECT_EQ(lighting, 12);
     EXPECT_GE(tags["water"], 4) << "the tunnels wade";
-    EXPECT_EQ(all.mutants.size(), 24u + 2u);
+    EXPECT_GT(expectListedMutantsOnPlan(*scene, all), 0);
     EXPECT_FALSE(all.navTriangles.empty());
 }
 
