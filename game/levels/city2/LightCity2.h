@@ -15,7 +15,7 @@ namespace mc {
 class LightCity2 : public LevelLabels {
     MC_COMPONENT(LightCity2)
 public:
-    std::vector<Ref<GameObject>> zombies;  // thirteen
+    std::vector<Ref<GameObject>> zombies;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true, z7bool = true,
          z8bool = true;  // z3bool is not used
     std::vector<Ref<GameObject>> ParisStreetCollider, BerlinStreetCollider, AtinaStreetCollider;

@@ -16,8 +16,8 @@ class LightHospital2 : public LevelLabels {
 public:
     Ref<GameObject> LightGiris, LightCrazyCorridor1, LightCrazyCorridor2, LightDoctorCorridor1, LightDoctorSickRoom1,
         LightDoctorAraCorridor, LightDoctorSickRoom2, LightDoctorDoctorRoom;
-    std::vector<Ref<GameObject>> zombies;  // eleven
-    std::vector<Ref<GameObject>> doors;    // six room-content groups
+    std::vector<Ref<GameObject>> zombies;
+    std::vector<Ref<GameObject>> doors;  // six room-content groups
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true, z7bool = true,
          z8bool = true;
     // The release groups, each listed once in the scene beside its one-shot flag.

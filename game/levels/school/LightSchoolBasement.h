@@ -15,7 +15,7 @@ class LightSchoolBasement : public LevelLabels {
 public:
     Ref<GameObject> GirisLight, SporSalonLight, AltCorridorLight, ErkekSoyunmaLight, KizSoyunmaLight, KazanLight;
     std::vector<Ref<GameObject>> doors;    // five furniture groups
-    std::vector<Ref<GameObject>> zombies;  // three, released in state 25
+    std::vector<Ref<GameObject>> zombies;  // released in state 25 by the groups below
     bool z1bool = true, z2bool = true;
     // The release groups, each listed once in the scene beside its one-shot flag.
     std::vector<Ref<GameObject>> z1Group, z2Group;
