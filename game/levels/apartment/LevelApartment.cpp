@@ -8,9 +8,9 @@
 namespace mc {
 
 void LevelApartment::describe(Schema<LevelApartment>& s) {
-    // The scene binds the loading panel and the story mirror only: the exits commit the story
+    // The loading panel and the story mirror only (the rig's unless the scene names others): the exits commit the story
     // state alone, since the block's other mirrors are not this script's.
-    describeStory(s);
+    describeStory(s, {.ammoMirror = nullptr, .healthMirror = nullptr, .weaponMirror = nullptr});
     s.field("Hand3", &LevelApartment::Hand3)
         .field("Hand5", &LevelApartment::Hand5)
         .field("PlayerTransform", &LevelApartment::PlayerTransform)
