@@ -8,8 +8,8 @@
 namespace mc {
 
 void LevelApartment::describe(Schema<LevelApartment>& s) {
-    // The loading panel and the story mirror only (the rig's unless the scene names others): the exits commit the story
-    // state alone, since the block's other mirrors are not this script's.
+    // The loading panel and the story mirror only (the rig's unless the scene names others): the
+    // exits commit the story state alone, since the block's other mirrors are not this script's.
     describeStory(s, {.ammoMirror = nullptr, .healthMirror = nullptr, .weaponMirror = nullptr});
     s.field("Hand3", &LevelApartment::Hand3)
         .field("Hand5", &LevelApartment::Hand5)
