@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/game_app.h"
+#include "engine/content/quoted_values.h"
 #include "engine/content/scene_file.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/core/app_services.h"
@@ -141,7 +142,7 @@ int runContentCheck(const std::string& contentRoot) {
     registerAllComponents();
     int problems = 0;
     auto report = [&](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", shortenQuotedValues(line).c_str());
         ++problems;
     };
     checkRegistry(report);
