@@ -34,6 +34,14 @@ void registerAllComponents() {
 
 std::string defaultContentRoot() {
     if (const char* env = std::getenv("MC_CONTENT_DIR"); env && *env) return env;
+    // Installed: the program is <prefix>/games/mutantcity and its content <prefix>/share/games/mutantcity,
+    // wherever the prefix is (a package unpacked into any folder plays as installed).
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "games" / "mutantcity";
+        if (std::filesystem::is_regular_file(installed / "scenes" / "catalogue.json", ec)) return installed.string();
+    }
     return MC_SOURCE_ROOT "/content";
 }
 
@@ -51,6 +59,7 @@ void GameApp::setAppServices(std::unique_ptr<AppServices> services) { app_ = std
 bool GameApp::init(const GameOptions& options, std::string& error) {
     options_ = options;
     if (options_.contentRoot.empty()) options_.contentRoot = defaultContentRoot();
+    log::info("content from " + options_.contentRoot);
     registerAllComponents();
 
     std::vector<std::string> textErrors;

@@ -55,6 +55,8 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         return 1;
     }
     Window& window = *created.window;
+    // A window is played with the mouse and keyboard until a finger or a pad says otherwise.
+    frameInput().setActiveDevice(InputDevice::KeyboardMouse);
     // Mouse look locks the window's pointer; the player rig lays out its stick in the window's pixels.
     mouseCapture().setPlatformLock([&window](bool on) { window.setPointerLock(on); });
     installWindowHooks({[&window] {
