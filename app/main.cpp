@@ -9,8 +9,11 @@
 #include "app/plan.h"
 #include "app/script.h"
 #include "app/script_steps.h"
+#include "engine/content/scene_dump.h"
+#include "engine/content/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ struct Args {
     std::string screenshot;
     bool check = false;
     std::string planScene, planFile;
+    std::string dumpFile;
     int planState = 0;
     bool quiet = false;
 };
@@ -31,7 +35,8 @@ void usage() {
                  "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
                  "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
                  "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] | --check\n"
-                 "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n");
+                 "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
+                 "       mutantcity --dump-tree FILE [--content DIR]\n");
 }
 
 // About 46 hours at 60 frames a second: more is a mistake, not a run.
@@ -78,6 +83,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!value(a.script)) return false;
         } else if (arg == "--screenshot") {
             if (!value(a.screenshot)) return false;
+        } else if (arg == "--dump-tree") {
+            if (!value(a.dumpFile)) return false;
         } else if (arg == "--plan") {
             if (!value(a.planScene) || !value(a.planFile)) return false;
         } else if (arg == "--state") {
@@ -119,6 +126,23 @@ bool parseArgs(int argc, char** argv, Args& a) {
         return false;
     }
     return true;
+}
+
+// The loaded object tree of a scene or prefab file, for comparing a rewritten file with the one it
+// replaces: `git show main:FILE > /tmp/old.json`, then diff the two dumps.
+int dumpTree(const std::string& contentRoot, const std::string& file) {
+    mc::registerAllComponents();
+    std::string error;
+    std::vector<std::string> unresolved;
+    std::unique_ptr<mc::Scene> scene =
+        mc::loadContentFile(file, mc::ContentPaths{contentRoot + "/prefabs"}, unresolved, error);
+    if (!scene) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    std::fputs(mc::dumpSceneTree(*scene).c_str(), stdout);
+    for (auto& line : unresolved) std::printf("unresolved %s\n", line.c_str());
+    return 0;
 }
 
 int runHeadless(Args& args) {
@@ -163,6 +187,7 @@ int main(int argc, char** argv) {
     if (!parseArgs(argc, argv, args)) return 2;
     if (args.quiet) mc::log::setEchoToStderr(false);
     std::string contentRoot = args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot;
+    if (!args.dumpFile.empty()) return dumpTree(contentRoot, args.dumpFile);
     if (!args.planScene.empty()) return mc::runPlan(contentRoot, args.planScene, args.planFile, args.planState);
     if (args.check)
         return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);

@@ -477,6 +477,9 @@ public:
         return true;
     }
 
+    // A prefab file read from elsewhere, standing for the prefab of that name in this load.
+    void seedPrefab(const std::string& name, json doc) { prefabDocs_[name] = std::move(doc); }
+
     // Required fields are checked on the finished tree, so that an instance's overrides count.
     void checkRequired(const std::vector<ObjectDesc>& objects, const std::string& parentPath) {
         for (auto& o : objects) {
@@ -815,6 +818,10 @@ public:
     PreparedSceneFile(std::string name, std::string file, std::vector<ObjectDesc> roots)
         : name_(std::move(name)), file_(std::move(file)), roots_(std::move(roots)) {}
 
+    // References that reach no object are listed here instead of refusing the build (a prefab built
+    // alone names objects of the scenes that will hold it).
+    std::vector<std::string>* unresolved = nullptr;
+
     std::unique_ptr<Scene> build(std::string& error) override {
         auto scene = std::make_unique<Scene>(name_);
         scene->sourceFile = file_;
@@ -825,8 +832,13 @@ public:
             Resolver resolver{*scene, p.scope, &p.component->gameObject()};
             for (auto& [field, value] : p.desc->values) {
                 std::string why;
-                if (!assignRefs(*field->type, field->address(*p.component), value, resolver, why))
-                    errors.add(p.file, p.component->gameObject().path(), p.desc->info->name, field->name, why);
+                if (!assignRefs(*field->type, field->address(*p.component), value, resolver, why)) {
+                    if (unresolved)
+                        unresolved->push_back(p.component->gameObject().path() + " " + p.desc->info->name + "." +
+                                              field->name + " = " + value.dump());
+                    else
+                        errors.add(p.file, p.component->gameObject().path(), p.desc->info->name, field->name, why);
+                }
             }
         }
         if (!errors.list.empty()) {
@@ -884,6 +896,38 @@ PrepareResult prepareDocument(const std::string& sceneName, const std::string& f
 }
 
 }  // namespace
+
+std::unique_ptr<Scene> loadContentFile(const std::string& file, const ContentPaths& paths,
+                                       std::vector<std::string>& unresolved, std::string& error) {
+    Errors errors;
+    json doc;
+    if (!readJsonFile(file, doc, errors)) {
+        error = errors.joined();
+        return nullptr;
+    }
+    if (!doc.is_object() || !doc.contains("root")) {
+        PrepareResult r = prepareDocument(std::filesystem::path(file).stem().string(), file, doc, paths, errors);
+        if (!r.prepared) {
+            error = r.error;
+            return nullptr;
+        }
+        return r.prepared->build(error);
+    }
+    // One instance of the prefab with its default parameters, as a scene would place it.
+    std::string name = std::filesystem::path(file).stem().string();
+    std::vector<ObjectDesc> roots;
+    Parser parser(paths, errors);
+    parser.seedPrefab(name, std::move(doc));
+    parser.readObjects(json::array({{{"prefab", name}}}), file, "", roots, 0, 0);
+    if (errors.list.empty()) parser.checkRequired(roots, "");
+    if (!errors.list.empty()) {
+        error = errors.joined();
+        return nullptr;
+    }
+    PreparedSceneFile prepared(name, file, std::move(roots));
+    prepared.unresolved = &unresolved;
+    return prepared.build(error);
+}
 
 PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths) {
     Errors errors;

@@ -31,6 +31,7 @@
 // 64 MB, brackets nested over 200 deep, objects over 100 deep (prefabs included), prefabs inside
 // prefabs over 8 deep or including themselves, more than 200000 objects in one load.
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_manager.h"
 
@@ -48,5 +49,12 @@ PrepareResult prepareSceneText(const std::string& sceneName, const std::string& 
 // Prepare and build in one go, on the calling thread.
 std::unique_ptr<Scene> loadSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths,
                                      std::string& error);
+
+// A scene file, or a prefab file (one holding "root") as a scene of one instance with its default
+// parameters; the file may lie outside the prefab folder, the prefabs it uses come from there.
+// A prefab's references to objects outside it ("Rig/Systems") cannot resolve alone: they are
+// listed in `unresolved` ("Path Component.field = value as written") instead of refusing the load.
+std::unique_ptr<Scene> loadContentFile(const std::string& file, const ContentPaths& paths,
+                                       std::vector<std::string>& unresolved, std::string& error);
 
 }  // namespace mc
