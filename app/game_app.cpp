@@ -14,6 +14,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
+#include "game/audio/game_sounds.h"
 #include "game/localisation/engine_texts.h"
 #include "game/register_game.h"
 
@@ -50,6 +51,7 @@ GameApp::~GameApp() {
     runtime_.reset();
     ui_.reset();
     input_.reset();
+    if (app_) app_->setVolumeListener(nullptr);
     soundSystem_.reset();
     audio_.reset();
 }
@@ -99,6 +101,26 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
                                                ? AudioSystem::createHeadless()
                                                : AudioSystem::createWithDevice(device));
     soundSystem_ = std::make_unique<SoundSystem>(*audio_);
+    // The player's volume sliders reach the mix through the app's services.
+    audio_->setChannelOf(gameSoundChannel);
+    app_->setVolumeListener([this](VolumeChannel channel, float volume) {
+        switch (channel) {
+            case VolumeChannel::Master:
+                audio_->setMasterVolume(volume);
+                break;
+            case VolumeChannel::Effects:
+                audio_->setChannelVolume(AudioChannel::Effects, volume);
+                break;
+            case VolumeChannel::Music:
+                audio_->setChannelVolume(AudioChannel::Music, volume);
+                break;
+            case VolumeChannel::Voice:
+                audio_->setChannelVolume(AudioChannel::Voice, volume);
+                break;
+            case VolumeChannel::Count:
+                break;
+        }
+    });
     physicsSystem_ = std::make_unique<PhysicsSystem>();
     navSystem_ = std::make_unique<NavSystem>();
     runtime_->addSystem(*physicsSystem_);

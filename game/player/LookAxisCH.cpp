@@ -4,6 +4,7 @@
 #include "engine/input/frame_input.h"
 #include "game/player/SimpleFpsController.h"
 #include "game/player/desktop_input.h"
+#include "game/settings/player_options.h"
 #include "game/player/window_hooks.h"
 
 namespace mc {
@@ -15,7 +16,8 @@ void LookAxisCH::update() {
     auto* controller = gameObject().getComponent<SimpleFpsController>();
     if (!controller) return;
     Vec2 drag = LookAxis ? LookAxis->TouchDist : Vec2{};
-    controller->lookInput = drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime);
+    LookOptions look = lookOptions();
+    controller->lookInput = drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime, look.mouseScale, look.invertY);
 }
 
 void LookAxisCH::lateUpdate() { freeMouseOnEscape(); }
