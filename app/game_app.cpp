@@ -68,8 +68,9 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     TextCatalogue::game().loadFolder(options_.contentRoot + "/locale", textErrors);
     for (auto& e : textErrors) log::error(e);
 
+    Random::seed(options_.seed);
     if (options_.memoryStore) {
-        store_ = makeMemoryPrefStore();
+        store_ = makeMemoryPrefStore(options_.startingStore);
     } else {
         std::string dir = options_.dataDir.empty() ? defaultDataDirectory(kDataFolderName) : options_.dataDir;
         storePath_ = (std::filesystem::path(dir) / "preferences.db").string();
@@ -78,7 +79,7 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     }
     if (!app_) app_ = std::make_unique<HeadlessAppServices>();
 
-    runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless);
+    runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless || options_.deterministicLoads);
     // Input first: the frame's state and the UI's dispatch come before anything else of the frame.
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UiSystem>();
@@ -139,6 +140,15 @@ bool GameApp::loadFirstScene(std::string& error) {
         return false;
     }
     return true;
+}
+
+void GameApp::takeInput(const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) {
+        if (e.type == InputEventType::QuitRequested) app_->quit();
+        if (e.type == InputEventType::FocusGained) ads_->notifyAppState(AppState::Foreground);
+        if (e.type == InputEventType::FocusLost) ads_->notifyAppState(AppState::Background);
+    }
+    input_->push(events);
 }
 
 void GameApp::shutdown() {

@@ -10,6 +10,7 @@
 #include "engine/ads/ads_system.h"
 #include "engine/audio/sound_system.h"
 #include "engine/core/app_services.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
 #include "engine/nav/nav_system.h"
@@ -25,14 +26,20 @@ inline constexpr const char* kDataFolderName = "mutantcity";
 
 struct GameOptions {
     bool headless = false;
-    std::string dataDir;       // empty: the user's data folder
-    bool memoryStore = false;  // tests and benchmarks: nothing on disk
-    std::string contentRoot;   // the folder that holds content/
+    std::string dataDir;                   // empty: the user's data folder
+    bool memoryStore = false;              // tests and benchmarks: nothing on disk
+    std::vector<PrefEntry> startingStore;  // what a memory store holds to begin with (a replay's)
+    std::string contentRoot;               // the folder that holds content/
     std::string firstScene = "0Menu";
     AdSettings ads;  // the local stand-in for rewarded videos
     // Headless runs record their sound unless this names an SDL audio driver ("disk" writes the
     // mixed output to the file SDL_DISKAUDIOFILE names; benchmarks measure the mix that way).
     std::string audioDriver;
+    // The simulation's chance: the same seed and the same input give the same play.
+    uint32_t seed = Random::kDefaultSeed;
+    // Scene loads take effect on a fixed frame even in the window (recording and replaying
+    // sessions), at the price of waiting for a slow load instead of playing on while it reads.
+    bool deterministicLoads = false;
 };
 
 // Ends each frame with the store's one transaction; folds the log into the database at calm
@@ -71,6 +78,10 @@ public:
     void setAppServices(std::unique_ptr<AppServices> services);  // before init (window runs)
 
     void frame(float seconds) { runtime_->frame(seconds); }
+    // A frame's device events: into the input queue, and what the app itself does with them (a
+    // close request quits, the focus tells the ad service whether the game is in front). Window
+    // runs and replays both take their events here.
+    void takeInput(const std::vector<InputEvent>& events);
     // Folds the log into the database (quitting is a calm moment).
     void shutdown();
 

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "app/check.h"
 #include "app/game_app.h"
 #include "app/plan.h"
+#include "app/recorded_session.h"
 #include "app/script.h"
 #include "app/script_steps.h"
 #include "engine/content/scene_dump.h"
@@ -27,6 +29,8 @@ struct Args {
     std::string dumpFile;
     int planState = 0;
     bool quiet = false;
+    mc::SessionFiles session;
+    bool seedGiven = false;
 };
 
 void usage() {
@@ -34,7 +38,8 @@ void usage() {
                  "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
                  "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
                  "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
-                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] | --check\n"
+                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N]\n"
+                 "                  [--record FILE | --replay FILE [--replay-check]] | --check\n"
                  "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
                  "       mutantcity --dump-tree FILE [--content DIR]\n");
 }
@@ -81,6 +86,22 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!value(a.game.contentRoot)) return false;
         } else if (arg == "--script") {
             if (!value(a.script)) return false;
+        } else if (arg == "--record") {
+            if (!value(a.session.record)) return false;
+        } else if (arg == "--replay") {
+            if (!value(a.session.replay)) return false;
+        } else if (arg == "--replay-check") {
+            a.session.replayCheck = true;
+        } else if (arg == "--seed") {
+            long seed = 0;
+            if (!value(v)) return false;
+            if (!parseCount(v, UINT32_MAX, seed)) {
+                std::fprintf(stderr, "mutantcity: --seed needs a whole number from 0 to %u, not '%s'\n", UINT32_MAX,
+                             v.c_str());
+                return false;
+            }
+            a.game.seed = static_cast<uint32_t>(seed);
+            a.seedGiven = true;
         } else if (arg == "--screenshot") {
             if (!value(a.screenshot)) return false;
         } else if (arg == "--dump-tree") {
@@ -111,6 +132,7 @@ bool parseArgs(int argc, char** argv, Args& a) {
                              used < 0 ? adError.c_str() : ("unknown option '" + arg + "'").c_str());
                 return false;
             }
+            a.session.recordedOptions.push_back(used == 2 ? arg + " " + next : arg);
             i += used - 1;
         } else if (arg == "--help" || arg == "-h") {
             usage();
@@ -121,6 +143,18 @@ bool parseArgs(int argc, char** argv, Args& a) {
             return false;
         }
     }
+    const mc::SessionFiles& session = a.session;
+    if (!session.replay.empty() && (!session.record.empty() || !a.script.empty() || a.frames >= 0)) {
+        std::fprintf(stderr,
+                     "mutantcity: --replay plays a recording as it is: not with --record, --script or --frames\n");
+        return false;
+    }
+    if (session.replayCheck && session.replay.empty()) {
+        std::fprintf(stderr, "mutantcity: --replay-check goes with --replay FILE\n");
+        return false;
+    }
+    // Loads take effect on fixed frames while a session is recorded, so that it replays.
+    if (!session.record.empty()) a.game.deterministicLoads = true;
     if (a.game.headless && !a.screenshot.empty()) {
         std::fprintf(stderr, "mutantcity: --screenshot needs a window; it cannot be taken with --headless\n");
         return false;
@@ -145,15 +179,44 @@ int dumpTree(const std::string& contentRoot, const std::string& file) {
     return 0;
 }
 
+int replayHeadless(Args& args) {
+    mc::Journal journal;
+    std::string error;
+    if (!mc::prepareReplay(args.session.replay, journal, args.game, error)) {
+        std::fprintf(stderr, "mutantcity: %s\n", error.c_str());
+        return 2;
+    }
+    mc::GameApp game;
+    if (!game.init(args.game, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    mc::useRecordedView(game, journal.start.viewportWidth, journal.start.viewportHeight);
+    if (!game.loadFirstScene(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    mc::ReplayResult result =
+        mc::replaySession(game, journal, args.session.replayCheck, [&game](float seconds) { game.frame(seconds); });
+    std::fprintf(stderr, "%s: %s\n", args.session.replay.c_str(), result.message.c_str());
+    game.shutdown();
+    return result.status;
+}
+
 int runHeadless(Args& args) {
+    if (!args.session.replay.empty()) return replayHeadless(args);
     mc::ScriptParse script;
     if (!args.script.empty() && !mc::loadScriptFile(args.script, script)) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
+    mc::SessionRecorder recorder;  // outlives the game, which calls it until its scene is gone
     mc::GameApp game;
     std::string error;
-    if (!game.init(args.game, error) || !game.loadFirstScene(error)) {
+    if (!game.init(args.game, error) ||
+        (!args.session.record.empty() &&
+         !recorder.start(game, args.session.record, args.session.recordedOptions, error)) ||
+        !game.loadFirstScene(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
@@ -161,6 +224,7 @@ int runHeadless(Args& args) {
     if (!args.script.empty()) {
         mc::ScriptDriver driver(game);
         mc::addGameSteps(driver, game);
+        driver.inputOnly = !args.session.record.empty();
         std::string message;
         status = driver.run(script.steps, message);
         if (status != 0)
@@ -171,6 +235,7 @@ int runHeadless(Args& args) {
         for (long i = 0; (args.frames < 0 || i < args.frames) && !game.app().quitRequested(); ++i)
             game.frame(1.0f / 60.0f);
     }
+    recorder.finish();
     game.shutdown();
     return status;
 }
@@ -179,7 +244,7 @@ int runHeadless(Args& args) {
 
 namespace mc {
 int runWindowedGame(const GameOptions& options, long frames, const std::string& scriptFile,
-                    const std::string& screenshotFile);
+                    const std::string& screenshotFile, const SessionFiles& session);
 }
 
 int main(int argc, char** argv) {
@@ -192,5 +257,8 @@ int main(int argc, char** argv) {
     if (args.check)
         return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);
     if (args.game.headless) return runHeadless(args);
-    return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot);
+    // Free play in the window draws its chance afresh each time; every other run keeps the seed.
+    if (!args.seedGiven && args.script.empty() && args.frames < 0 && args.session.replay.empty())
+        args.game.seed = std::random_device{}();
+    return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot, args.session);
 }

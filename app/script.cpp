@@ -400,6 +400,8 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         return StepStatus::Ok;
     }
     if (s.verb == "quit") return StepStatus::Quit;
+    if (inputOnly && (s.verb == "scene" || s.verb == "set-pref"))
+        return fail("'" + s.verb + "' changes the game past its input, which a recording cannot replay");
     if (s.verb == "scene") {
         SceneManager& scenes = app_.runtime().scenes();
         if (!scenes.loadSync(a[0])) {

@@ -70,6 +70,9 @@ public:
     std::function<void()> runFrame;
     std::function<bool(const std::string& file, std::string& error)> screenshot;
     std::function<void()> measureFrames;
+    // A recorded run keeps only input: `scene` and `set-pref`, which change the game past its
+    // input, are then refused, since a replay could not do them again.
+    bool inputOnly = false;
 
     // OBJECT lookup as the script format defines it (also for added steps).
     GameObject* findObject(const std::string& what, std::string& why) const;

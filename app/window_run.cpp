@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "app/recorded_session.h"
 #include "app/script.h"
 #include "app/script_steps.h"
 #include "app/script_steps_devices.h"
@@ -23,31 +24,48 @@
 namespace mc {
 namespace {
 
-// The window's own keys (fullscreen) and its close button act here; everything else goes into
-// the game's one input queue, where a script's events also go.
-void deliverInput(const std::vector<InputEvent>& events, GameApp& game, Window& window) {
+// The window's own keys (fullscreen) act here; everything else goes into the game's one input
+// queue, where a script's events also go. A replay takes its events from the recording instead:
+// the window's own are dropped, but for its close button.
+void deliverInput(std::vector<InputEvent> events, GameApp& game, Window& window, bool replaying) {
     for (const InputEvent& e : events) {
-        if (e.type == InputEventType::QuitRequested) game.app().quit();
-        if (e.type == InputEventType::KeyDown) {
+        if (e.type == InputEventType::QuitRequested && replaying) game.app().quit();
+        if (e.type == InputEventType::KeyDown && !replaying) {
             const InputState& in = frameInput();
             bool alt = in.isDown(Key::LeftAlt) || in.isDown(Key::RightAlt);
             if (e.key == Key::F11 || (e.key == Key::Enter && alt)) window.toggleFullscreen();
         }
     }
-    game.input().push(events);
+    if (replaying) return;
+    // The view's size reaches the game as one event in the frame the screen is laid out anew
+    // (below), so a recording's resizes fall on the frames they took effect in.
+    std::erase_if(events, [](const InputEvent& e) { return e.type == InputEventType::WindowResized; });
+    game.takeInput(events);
 }
 
 }  // namespace
 
-int runWindowedGame(const GameOptions& options, long frames, const std::string& scriptFile,
-                    const std::string& screenshotFile) {
+int runWindowedGame(const GameOptions& givenOptions, long frames, const std::string& scriptFile,
+                    const std::string& screenshotFile, const SessionFiles& session) {
     ScriptParse script;
     if (!scriptFile.empty() && !loadScriptFile(scriptFile, script)) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
+    GameOptions options = givenOptions;
+    Journal journal;
+    bool replaying = !session.replay.empty();
+    std::string error;
+    if (replaying && !prepareReplay(session.replay, journal, options, error)) {
+        std::fprintf(stderr, "mutantcity: %s\n", error.c_str());
+        return 2;
+    }
     WindowConfig config;
     config.title = kGameTitle;
+    if (replaying) {  // the window the session was played in
+        config.width = journal.start.viewportWidth;
+        config.height = journal.start.viewportHeight;
+    }
     WindowResult created = Window::create(config);
     if (!created.window) {
         std::fprintf(stderr, "mutantcity: cannot open a window (%s); run with --headless to play without one\n",
@@ -62,13 +80,13 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     installWindowHooks({[&window] {
         return Vec2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())};
     }});
-    std::string error;
     std::unique_ptr<WindowDrawing> drawing = WindowDrawing::create(window.pixelWidth(), window.pixelHeight(), error);
     if (!drawing) {
         std::fprintf(stderr, "mutantcity: cannot draw in the window: %s\n", error.c_str());
         return 1;
     }
 
+    SessionRecorder recorder;  // outlives the game, which calls it until its scene is gone
     GameApp game;
     game.setAppServices(std::make_unique<WindowAppServices>(window));
     if (!game.init(options, error)) {
@@ -77,6 +95,11 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     }
     UiSystem& ui = game.ui();
     ui.setViewport(window.pixelWidth(), window.pixelHeight());
+    if (replaying) useRecordedView(game, journal.start.viewportWidth, journal.start.viewportHeight);
+    if (!session.record.empty() && !recorder.start(game, session.record, session.recordedOptions, error)) {
+        std::fprintf(stderr, "mutantcity: %s\n", error.c_str());
+        return 2;
+    }
     drawing->setOverlay([&](Scene& scene, UiPainter& painter) { ui.draw(scene, painter); });
     game.runtime().addSystem(drawing->system());
     if (!game.loadFirstScene(error)) {
@@ -90,14 +113,19 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     // One frame: input, the game's frame (which ends by drawing), then the screen. A script run
     // advances exactly 1/60 s of game time per drawn frame, so a screenshot shows the state the
     // script reached.
-    auto runFrame = [&](bool fixedStep) {
+    auto runFrame = [&](bool fixedStep, float replaySeconds = 0.0f) {
         auto begun = Clock::now();
-        deliverInput(window.pollEvents(), game, window);
+        deliverInput(window.pollEvents(), game, window, replaying);
         if (window.pixelWidth() != drawing->width() || window.pixelHeight() != drawing->height()) {
             drawing->resize(window.pixelWidth(), window.pixelHeight());
-            ui.setViewport(window.pixelWidth(), window.pixelHeight());
+            if (!replaying) {
+                ui.setViewport(window.pixelWidth(), window.pixelHeight());
+                game.input().push(InputEvent::resized(window.pixelWidth(), window.pixelHeight()));
+            }
         }
-        float seconds = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(begun - last).count();
+        float seconds = replaying   ? replaySeconds
+                        : fixedStep ? 1.0f / 60.0f
+                                    : std::chrono::duration<float>(begun - last).count();
         last = begun;
         game.frame(seconds);
         window.swap();
@@ -105,10 +133,16 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
     };
 
     int status = 0;
-    if (!script.steps.empty()) {
+    if (replaying) {
+        ReplayResult result =
+            replaySession(game, journal, session.replayCheck, [&](float seconds) { runFrame(false, seconds); });
+        std::fprintf(stderr, "%s: %s\n", session.replay.c_str(), result.message.c_str());
+        status = result.status;
+    } else if (!script.steps.empty()) {
         ScriptDriver driver(game);
         addGameSteps(driver, game);
         addDeviceSteps(driver, window);
+        driver.inputOnly = !session.record.empty();
         driver.runFrame = [&] { runFrame(true); };
         driver.measureFrames = [&] { drawing->restartFrameStats(); };
         driver.screenshot = [&](const std::string& file, std::string& why) {
@@ -134,6 +168,7 @@ int runWindowedGame(const GameOptions& options, long frames, const std::string& 
         }
     }
     drawing->logFrameSummary("at exit");
+    recorder.finish();
     game.shutdown();
     mouseCapture().setPlatformLock(nullptr);
     return status;

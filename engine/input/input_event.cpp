@@ -173,6 +173,10 @@ std::string formatInputEvent(const InputEvent& e) {
             return "pad_up " + std::string(enumName(kPadNames, e.gamepadButton));
         case T::WindowResized:
             return "resize " + std::to_string(e.width) + " " + std::to_string(e.height);
+        case T::FocusGained:
+            return "focus_in";
+        case T::FocusLost:
+            return "focus_out";
         case T::QuitRequested:
             return "quit";
     }
@@ -218,6 +222,8 @@ bool parseInputEvent(std::string_view line, InputEvent& out) {
         long long width = 0, height = 0;
         if (!toInt(w[1], width) || !toInt(w[2], height) || width <= 0 || height <= 0) return false;
         e = InputEvent::resized(static_cast<int>(width), static_cast<int>(height));
+    } else if ((verb == "focus_in" || verb == "focus_out") && argc(0)) {
+        e = InputEvent::focus(verb == "focus_in");
     } else if (verb == "quit" && argc(0)) {
         e = InputEvent::quit();
     } else {

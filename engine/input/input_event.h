@@ -117,6 +117,9 @@ enum class InputEventType : std::uint8_t {
     GamepadButtonDown,
     GamepadButtonUp,
     WindowResized,
+    // The window gained or lost the keyboard focus (the player switched away and back).
+    FocusGained,
+    FocusLost,
     QuitRequested,
 };
 
@@ -220,6 +223,11 @@ struct InputEvent {
         e.type = InputEventType::WindowResized;
         e.width = w;
         e.height = h;
+        return e;
+    }
+    static InputEvent focus(bool gained) {
+        InputEvent e;
+        e.type = gained ? InputEventType::FocusGained : InputEventType::FocusLost;
         return e;
     }
     static InputEvent quit() { return InputEvent{}; }

@@ -150,6 +150,10 @@ void InputState::apply(const InputEvent& e) {
             windowWidth_ = e.width;
             windowHeight_ = e.height;
             break;
+        case T::FocusGained:
+        case T::FocusLost:
+            focused_ = e.type == T::FocusGained;
+            break;
         case T::QuitRequested:
             quit_ = true;
             break;

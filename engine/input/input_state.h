@@ -92,6 +92,8 @@ public:
     bool resizedThisFrame() const { return resized_; }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
+    // Whether the window has the keyboard focus; a run starts focused.
+    bool focused() const { return focused_; }
     // Stays set once requested: the close button is not an edge the game may miss.
     bool quitRequested() const { return quit_; }
 
@@ -119,6 +121,7 @@ private:
     bool resized_ = false;
     InputDevice device_ = InputDevice::Touch;
     int windowWidth_ = 0, windowHeight_ = 0;
+    bool focused_ = true;
     bool quit_ = false;
     std::vector<InputEvent> frameEvents_, deviceEvents_;
 };

@@ -6,9 +6,15 @@
 
 namespace mc {
 
+InputSystem::InputSystem() {
+    frameInput() = InputState{};
+    mouseCapture().reset();
+}
+
 void InputSystem::beginFrame(Scene&) {
     std::vector<InputEvent> events;
     events.swap(queued_);
+    if (onFrameEvents) onFrameEvents(events);
     // The game sees the keys it was made for; a player's binding is applied here, once.
     frameInput().update(keyRemap().translate(events));
     frameInput().setDeviceEvents(std::move(events));

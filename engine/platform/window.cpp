@@ -349,6 +349,9 @@ std::vector<InputEvent> Window::pollEvents() {
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     out.push_back(InputEvent::resized(pixelWidth(), pixelHeight()));
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                         ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    out.push_back(InputEvent::focus(ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
                 break;
             default:
                 break;

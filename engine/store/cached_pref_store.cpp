@@ -1,5 +1,6 @@
 #include "engine/store/cached_pref_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -10,6 +11,14 @@ CachedPrefStore::CachedPrefStore(std::unique_ptr<PrefDatabase> database, const s
     : database_(std::move(database)) {
     values_.reserve(rows.size());
     for (const PrefDatabase::Row& row : rows) values_[row.key].value = row.value;
+}
+
+std::vector<PrefEntry> CachedPrefStore::entries() const {
+    std::vector<PrefEntry> out;
+    out.reserve(values_.size());
+    for (const auto& [key, entry] : values_) out.push_back({key, entry.value});
+    std::sort(out.begin(), out.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+    return out;
 }
 
 const PrefValue* CachedPrefStore::find(std::string_view key) const {

@@ -27,6 +27,7 @@ public:
     void setInt(std::string_view key, int32_t value) override;
     void setFloat(std::string_view key, float value) override;
     void deleteAll() override;
+    std::vector<PrefEntry> entries() const override;
     bool commitFrame() override;
     void checkpoint() override;
     uint64_t transactionCount() const override;

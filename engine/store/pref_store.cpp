@@ -127,7 +127,12 @@ StoreOpenResult openPrefStore(const std::string& path) {
     return persistentStore(path, std::move(fresh), target);
 }
 
-std::unique_ptr<PrefStore> makeMemoryPrefStore() { return std::make_unique<CachedPrefStore>(); }
+std::unique_ptr<PrefStore> makeMemoryPrefStore(const std::vector<PrefEntry>& start) {
+    std::vector<PrefDatabase::Row> rows;
+    rows.reserve(start.size());
+    for (const PrefEntry& e : start) rows.push_back({e.key, e.value});
+    return std::make_unique<CachedPrefStore>(nullptr, rows);
+}
 
 std::string defaultDataDirectory(std::string_view folderName) {
     const std::string folder(folderName);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/store/pref_value.h"
+
 namespace mc {
 
 // What a player should be told about saving, once each; the game says it in its own words.
@@ -22,6 +24,12 @@ enum class StoreProblem {
     StartedFresh,  // the stored file was damaged and has been moved aside
     RecentLost,    // the last changes before the game closed could not be recovered
     SavingFailed,  // a save during play failed; the store keeps retrying
+};
+
+struct PrefEntry {
+    std::string key;
+    PrefValue value;
+    bool operator==(const PrefEntry&) const = default;
 };
 
 class PrefStore {
@@ -34,6 +42,8 @@ public:
     virtual void setInt(std::string_view key, int32_t value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void deleteAll() = 0;
+    // Everything stored, sorted by key (a recorded session keeps the store it started from).
+    virtual std::vector<PrefEntry> entries() const = 0;
 
     // Writes this frame's changes in one transaction. A failed write is logged once; the cache
     // keeps the values and play goes on. Returns false when nothing reached the disk although
@@ -58,7 +68,8 @@ struct StoreOpenResult {
 // Opens (or creates) the database at `path`. A damaged or unreadable file is moved aside, never
 // deleted, and the store starts from the defaults; the log says where the old file went.
 StoreOpenResult openPrefStore(const std::string& path);
-std::unique_ptr<PrefStore> makeMemoryPrefStore();
+// A store in memory only, holding `start` to begin with.
+std::unique_ptr<PrefStore> makeMemoryPrefStore(const std::vector<PrefEntry>& start = {});
 
 // The application's folder `folderName` under $XDG_DATA_HOME, else under ~/.local/share.
 std::string defaultDataDirectory(std::string_view folderName);

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <random>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
 #include "engine/nav/nav_components.h"
@@ -17,19 +17,6 @@ namespace mc {
 namespace {
 
 constexpr float kTriggerHeld = 0.5f;
-
-std::mt19937& recoilRandom() {
-    static std::mt19937 generator(20240611u);
-    return generator;
-}
-
-// Both bounds may come out.
-float drawInclusive(float low, float high) {
-    if (high < low) std::swap(low, high);
-    if (low == high) return low;
-    std::uniform_real_distribution<float> d(low, std::nextafter(high, high + 1.0f));
-    return d(recoilRandom());
-}
 
 bool isMutantTag(const std::string& tag) { return tag == "zombie" || tag == "zombiealt" || tag == "ZombieHead"; }
 
@@ -286,8 +273,8 @@ void WeaponSystem::shoot() {
 }
 
 void WeaponSystem::Recoil() {
-    float yaw = drawInclusive(minX, maxX);
-    float pitch = drawInclusive(minY, maxY);
+    float yaw = Random::inclusive(minX, maxX);
+    float pitch = Random::inclusive(minY, maxY);
     if (camTransform) camTransform->transform.setLocalEulerDegrees({-pitch, -yaw, 0.0f});
 }
 

@@ -27,6 +27,8 @@ TEST(InputJournal, EveryKindOfEventSurvivesTheTextRoundTrip) {
         E::gamepadDown(GamepadButton::DpadLeft),
         E::gamepadUp(GamepadButton::Start),
         E::resized(1920, 1080),
+        E::focus(false),
+        E::focus(true),
         E::quit(),
     };
     for (const InputEvent& e : events) {
@@ -51,6 +53,7 @@ TEST(InputJournal, MalformedLinesAreRejectedAndLeaveTheEventAlone) {
                          "resize 0 600",
                          "resize 800",
                          "quit now",
+                         "focus_out 1",
                          "teleport 1 2"};
     for (const char* line : bad) {
         InputEvent e = E::keyDown(Key::G);
