@@ -1,9 +1,8 @@
 #pragma once
 // The game's sounds, each a recipe over the engine's synth building blocks (there are no sound
 // files). A level that needs a new sound adds its recipe here.
-#include <vector>
-
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_synth.h"

@@ -4,8 +4,8 @@
 #include "engine/input/frame_input.h"
 #include "game/player/SimpleFpsController.h"
 #include "game/player/desktop_input.h"
-#include "game/settings/player_options.h"
 #include "game/player/window_hooks.h"
+#include "game/settings/player_options.h"
 
 namespace mc {
 
@@ -17,7 +17,8 @@ void LookAxisCH::update() {
     if (!controller) return;
     Vec2 drag = LookAxis ? LookAxis->TouchDist : Vec2{};
     LookOptions look = lookOptions();
-    controller->lookInput = drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime, look.mouseScale, look.invertY);
+    controller->lookInput =
+        drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime, look.mouseScale, look.invertY);
 }
 
 void LookAxisCH::lateUpdate() { freeMouseOnEscape(); }

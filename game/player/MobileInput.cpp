@@ -4,8 +4,8 @@
 #include "engine/input/frame_input.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/desktop_input.h"
-#include "game/settings/player_options.h"
 #include "game/player/window_hooks.h"
+#include "game/settings/player_options.h"
 
 namespace mc {
 
@@ -22,7 +22,8 @@ void MobileInput::update() {
     body->RunAxis = combineAxes(stick, desktopMoveAxis(in));
     Vec2 drag = TouchField ? TouchField->TouchDist : Vec2{};
     LookOptions look = lookOptions();
-    body->LookAxis = drag + desktopLookDrag(in, pointerLocked(), Time::unscaledDeltaTime, look.mouseScale, look.invertY);
+    body->LookAxis =
+        drag + desktopLookDrag(in, pointerLocked(), Time::unscaledDeltaTime, look.mouseScale, look.invertY);
 }
 
 // Esc always gives the cursor back, pause menu or not.

@@ -58,7 +58,7 @@ Text& label(GameObject& o, float fontSize, const std::string& alignment) {
     return t;
 }
 
-void bind(Button& b, Component& target, const char* handler, const std::string& argument) {
+void bindHandler(Button& b, Component& target, const char* handler, const std::string& argument) {
     HandlerCall call;
     call.target.reset(&target);
     call.handler = handler;
@@ -76,7 +76,7 @@ Button& rowButton(Scene& scene, const std::string& name, GameObject& row, float 
     image.color = {0.3f, 0.1f, 0.08f, 1.0f};
     image.shape = "rounded";
     auto& b = o.addComponent<Button>();
-    bind(b, menu, handler, argument);
+    bindHandler(b, menu, handler, argument);
     GameObject& l = box(scene, "Label", o, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
     label(l, 24.0f, "center").text = text;
     return b;
@@ -184,7 +184,8 @@ void OptionsMenu::build() {
             float y = 30.0f + kRowPitch * static_cast<float>(perColumn) + 10.0f;
             GameObject& pad = box(s, "Gamepad", page, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y + 24.0f}, {900.0f, 60.0f});
             label(pad, 19.0f, "center").wrap = true;
-            GameObject& reset = box(s, "ResetKeys", page, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y + 88.0f}, {300.0f, 46.0f});
+            GameObject& reset =
+                box(s, "ResetKeys", page, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y + 88.0f}, {300.0f, 46.0f});
             auto& image = reset.addComponent<UiImage>();
             image.color = {0.3f, 0.1f, 0.08f, 1.0f};
             image.shape = "rounded";

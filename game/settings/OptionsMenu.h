@@ -32,7 +32,7 @@ public:
     std::vector<std::string> SoundPage, ControlsPage, KeysPage, DisplayPage, GraphicsPage;
     std::vector<Ref<Button>> Tabs;  // the tabs in the order of the pages above
     Ref<DilNumber> DilnScript;
-    Ref<Camera> camera;               // the player's view (field of view); none in the menu
+    Ref<Camera> camera;                // the player's view (field of view); none in the menu
     std::vector<Ref<Text>> subtitles;  // the captions and messages the subtitle size scales
     Ref<GraphicPrefps> gps;            // the design's ambient-occlusion mode
     Ref<AudioSource> SesKaynak;
