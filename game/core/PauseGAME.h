@@ -76,6 +76,7 @@ private:
     void showSoundState();
     void coverHud();
     bool playing_ = false;
+    bool wasFocused_ = true;  // the window had the focus at the last update
 };
 
 }  // namespace mc

@@ -119,7 +119,6 @@ void OptionsMenu::start() {
     for (const Ref<Text>& t : subtitles) subtitleSizes_.push_back(t ? t->fontSize : 0.0f);
     applyAppOptions(app());
     applyScene();
-    if (Panel) Panel->setActive(false);
 }
 
 void OptionsMenu::onDisable() { listening_ = nullptr; }
