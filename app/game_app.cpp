@@ -80,6 +80,10 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     if (!app_) app_ = std::make_unique<HeadlessAppServices>();
 
     runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless || options_.deterministicLoads);
+    if (!options_.profileFile.empty() && !runtime_->profiler().writeCsv(options_.profileFile)) {
+        error = "mutantcity: cannot write the profile " + options_.profileFile;
+        return false;
+    }
     // Input first: the frame's state and the UI's dispatch come before anything else of the frame.
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UiSystem>();

@@ -39,7 +39,7 @@ struct Args {
 void usage() {
     std::fprintf(stderr,
                  "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
-                 "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
+                 "                  [--screenshot FILE] [--profile FILE] [--content DIR] [--quiet]\n"
                  "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
                  "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N]\n"
                  "                  [--record FILE | --replay FILE [--replay-check]] | --check | --check-layout\n"
@@ -122,6 +122,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 return false;
             }
             a.planState = static_cast<int>(n);
+        } else if (arg == "--profile") {
+            if (!value(a.game.profileFile)) return false;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!parseCount(v, kMaxFrames, a.frames)) {

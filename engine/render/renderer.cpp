@@ -35,6 +35,7 @@ constexpr const char* kMeshVariantDefines[kMeshVariants] = {
 
 Renderer::Impl::~Impl() {
     text.reset();
+    releaseQueries();
     for (GpuMesh& m : meshes) {
         glDeleteBuffers(1, &m.vertexBuffer);
         glDeleteBuffers(1, &m.indexBuffer);
@@ -244,23 +245,36 @@ void Renderer::endFrame() {
         return;
     }
     r.inFrame = false;
+    r.collectGpuTimes();
+    r.beginPass(r.passSections.lights);
     r.chooseLights();
+    r.endPass();
+    r.beginPass(r.passSections.shadows);
     r.drawShadows();
+    r.endPass();
     const bool offscreen = r.occlusionOn || r.quality.renderScale != 1.0f;
     if (!offscreen) {
         r.drawScene(0, r.width, r.height);
     } else if (r.ensureTargets()) {
         r.drawScene(r.sceneFbo, r.sceneWidth, r.sceneHeight);
         r.counters.ambientOcclusion = r.occlusionOn;
-        if (r.occlusionOn) r.drawOcclusion();
+        if (r.occlusionOn) {
+            r.beginPass(r.passSections.occlusion);
+            r.drawOcclusion();
+            r.endPass();
+        }
+        r.beginPass(r.passSections.finish);
         r.drawComposite(r.occlusionOn);
+        r.endPass();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, r.width, r.height);
         glClearColor(r.camera.clearColor.r, r.camera.clearColor.g, r.camera.clearColor.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    r.beginPass(r.passSections.ui);
     r.drawUi();
+    r.endPass();
     r.text->evictUnused(r.frameNumber);
     r.checkGlErrors();
 
@@ -309,6 +323,7 @@ bool Renderer::saveScreenshotPng(const std::string& path) const {
     return true;
 }
 
+void Renderer::setProfiler(FrameProfiler* profiler) { impl_->setProfiler(profiler); }
 const RenderCounters& Renderer::lastFrame() const { return impl_->counters; }
 double Renderer::materialGenerationMilliseconds() const { return impl_->materialMilliseconds; }
 FrameStats& Renderer::frameStats() { return impl_->stats; }

@@ -28,6 +28,8 @@
 
 namespace mc {
 
+class FrameProfiler;
+
 struct RendererConfig {
     int width = 1280, height = 720;  // drawable pixels of the window
     int qualityLevel = 2;
@@ -109,6 +111,8 @@ public:
     bool saveScreenshotPng(const std::string& path) const;
 
     const RenderCounters& lastFrame() const;
+    // Times each pass into the profiler's "draw.*" sections while it is on; null stops it.
+    void setProfiler(FrameProfiler* profiler);
     // How long generating the material textures took when the renderer was created.
     double materialGenerationMilliseconds() const;
     FrameStats& frameStats();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_profiler.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/primitive_mesh.h"
@@ -234,6 +235,28 @@ struct Renderer::Impl {
     bool ensureTargets();
     void setFinishUniforms(const Program& p);
     void drawComposite(bool withOcclusion);
+
+    // pass_timing.cpp
+    FrameProfiler* profiler = nullptr;
+    struct PassSections {
+        int lights = -1, shadows = -1, depth = -1, scene = -1, occlusion = -1, finish = -1, ui = -1;
+    } passSections;
+    // The queries begun in one frame, read kQueryFrames frames later.
+    struct QueryFrame {
+        std::vector<GLuint> queries;
+        std::vector<int> sections;
+        size_t used = 0;
+    };
+    static constexpr size_t kQueryFrames = 4;
+    std::array<QueryFrame, kQueryFrames> queryFrames;
+    int openPass = -1;
+    std::chrono::steady_clock::time_point passBegun{};
+    void setProfiler(FrameProfiler* p);
+    // One pass at a time: GL time queries do not nest.
+    void beginPass(int section);
+    void endPass();
+    void collectGpuTimes();
+    void releaseQueries();
 
     // ui_pass.cpp
     void setUpUi();

@@ -115,13 +115,13 @@ void SceneRenderer::render(Scene& scene) {
             if (!o.activeInHierarchy()) return;
             for (auto& c : o.components()) {
                 if (!c->isLive()) continue;
-                if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
+                if (auto* m = componentAs<MeshRenderer>(c.get())) {
                     // The view mirrors the world; the primitives are symmetric in x, so mirroring
                     // each one in its own x keeps its faces' winding as the renderer expects.
                     static const Mat4 kMirrorX = Mat4::trs({}, {}, {-1.0f, 1.0f, 1.0f});
                     renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld() * kMirrorX, m->color,
                                          m->emissive, m->rim, materialNamed(m->material).value_or(Material::Plain));
-                } else if (auto* l = dynamic_cast<LightSource*>(c.get())) {
+                } else if (auto* l = componentAs<LightSource>(c.get())) {
                     Vec3 p = o.transform.position();
                     Light light = l->kind == "spot" ? Light::spot(p, o.transform.forward(), l->color, l->intensity,
                                                                   l->range, l->spotAngle)

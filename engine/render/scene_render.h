@@ -85,6 +85,7 @@ void registerRenderComponents();
 // (the UI), and keeps the frame-time statistics.
 class SceneRenderer : public EngineSystem {
 public:
+    const char* profileName() const override { return "draw"; }
     explicit SceneRenderer(Renderer& renderer) : renderer_(renderer) {}
     void render(Scene& scene) override;
     std::function<void(Scene&)> overlay;
