@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
+#include "engine/input/frame_input.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
@@ -443,6 +444,8 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         return fail("expected text " + quoted(a[1]) + " on " + a[0] + ", found " + quoted(t->text));
     }
     if (s.verb == "press") {
+        // A press is a finger's tap: the touch layer is on screen for it, as for a player's first touch.
+        frameInput().setActiveDevice(InputDevice::Touch);
         std::string why;
         Button* button = findButton(a[0], why);
         if (!button) return fail(why);

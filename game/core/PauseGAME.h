@@ -78,7 +78,7 @@ private:
     void coverHud();
     bool playing_ = false;
     bool wasFocused_ = true;  // the window had the focus at the last update
-    HoldToken loading_;  // the player's input, held until play begins
+    HoldToken loading_;       // the player's input, held until play begins
 };
 
 }  // namespace mc
