@@ -17,6 +17,7 @@
 #include "game/audio/game_sounds.h"
 #include "game/localisation/engine_texts.h"
 #include "game/register_game.h"
+#include "game/settings/render_scale.h"
 
 namespace mc {
 
@@ -80,6 +81,9 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     if (!app_) app_ = std::make_unique<HeadlessAppServices>();
 
     runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless || options_.deterministicLoads);
+    // The options menu's render scale, unless the command line names one for this run.
+    applyStoredRenderScale(*store_, *app_);
+    if (options_.renderScalePercent >= 0) app_->setRenderScalePercent(options_.renderScalePercent);
     if (!options_.profileFile.empty() && !runtime_->profiler().writeCsv(options_.profileFile)) {
         error = "mutantcity: cannot write the profile " + options_.profileFile;
         return false;

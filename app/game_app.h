@@ -42,6 +42,8 @@ struct GameOptions {
     bool deterministicLoads = false;
     // Non-empty: every frame's profile (where its time went, by section) written to this CSV file.
     std::string profileFile;
+    // 50 to 100: the 3D view at that percent of the window; 0: dynamic resolution; -1: as set.
+    int renderScalePercent = -1;
 };
 
 // Ends each frame with the store's one transaction; folds the log into the database at calm

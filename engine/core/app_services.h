@@ -1,6 +1,7 @@
 #pragma once
 // What the game asks of the application: quit, a web address, display and quality settings.
 // The window build implements it on the platform; headless runs use HeadlessAppServices.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -49,9 +50,19 @@ public:
     float volume(VolumeChannel channel) const { return volumes_[static_cast<size_t>(channel)]; }
     void setVolumeListener(std::function<void(VolumeChannel, float)> listener);
 
+    // The 3D view drawn at this percent of the window (50 to 100) and scaled up sharpened, the UI
+    // always at full size; 0 (kDynamicRenderScale) changes it from frame to frame to hold the
+    // frame-time target (the target frame rate, 60 when unlimited). Other values are clamped.
+    static constexpr int kDynamicRenderScale = 0;
+    int renderScalePercent() const { return renderScalePercent_; }
+    void setRenderScalePercent(int percent) {
+        renderScalePercent_ = percent == kDynamicRenderScale ? percent : std::clamp(percent, 50, 100);
+    }
+
 private:
     std::array<float, static_cast<size_t>(VolumeChannel::Count)> volumes_{1.0f, 1.0f, 1.0f, 1.0f};
     std::function<void(VolumeChannel, float)> volumeListener_;
+    int renderScalePercent_ = 100;
 };
 
 // The common window sizes from 800 x 600 to 3840 x 2160 that fit in `display`, with the display's

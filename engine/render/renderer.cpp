@@ -58,7 +58,10 @@ Renderer::Impl::~Impl() {
     for (auto* group : {&occlusionPrograms})
         for (Program& p : *group)
             if (p.id) glDeleteProgram(p.id);
-    for (Program* p : {&compositePrograms[0], &compositePrograms[1], &uiProgram, &shadowProgram})
+    for (auto& group : compositePrograms)
+        for (Program& p : group)
+            if (p.id) glDeleteProgram(p.id);
+    for (Program* p : {&uiProgram, &shadowProgram})
         if (p->id) glDeleteProgram(p->id);
 }
 
@@ -84,11 +87,13 @@ bool Renderer::Impl::setUp(std::string& error) {
             return false;
     }
     for (int finish = 0; finish < 2; ++finish)
-        if (!linkProgram("composite", {shader::kFullscreenVert},
-                         {"#version 330 core\n", finish ? "#define FINISH 1\n" : "#define FINISH 0\n", shader::kFinish,
-                          shader::kCompositeFrag},
-                         compositePrograms[static_cast<size_t>(finish)], error))
-            return false;
+        for (int scaled = 0; scaled < 2; ++scaled)
+            if (!linkProgram(
+                    "composite", {shader::kFullscreenVert},
+                    {"#version 330 core\n", finish ? "#define FINISH 1\n" : "#define FINISH 0\n",
+                     scaled ? "#define SCALED 1\n" : "#define SCALED 0\n", shader::kFinish, shader::kCompositeFrag},
+                    compositePrograms[static_cast<size_t>(finish)][static_cast<size_t>(scaled)], error))
+                return false;
     if (!linkProgram("ui", {shader::kUiVert}, {shader::kUiFrag}, uiProgram, error) ||
         !linkProgram("shadow", {shader::kDepthVert}, {shader::kDepthFrag}, shadowProgram, error))
         return false;
@@ -187,6 +192,11 @@ void Renderer::setQualityLevel(int level) {
 }
 
 const RenderQuality& Renderer::quality() const { return impl_->quality; }
+void Renderer::setRenderScale(float scale) {
+    impl_->scaleOverride = scale <= 0.0f ? 0.0f : std::clamp(scale, 0.5f, 1.0f);
+}
+float Renderer::renderScale() const { return impl_->renderScale(); }
+float Renderer::Impl::renderScale() const { return scaleOverride > 0.0f ? scaleOverride : quality.renderScale; }
 void Renderer::setAmbientOcclusion(bool on) { impl_->occlusionOn = on; }
 bool Renderer::ambientOcclusion() const { return impl_->occlusionOn; }
 
@@ -252,11 +262,11 @@ void Renderer::endFrame() {
     r.beginPass(r.passSections.shadows);
     r.drawShadows();
     r.endPass();
-    const bool offscreen = r.occlusionOn || r.quality.renderScale != 1.0f;
+    const bool offscreen = r.occlusionOn || r.renderScale() != 1.0f;
     if (!offscreen) {
         r.drawScene(0, r.width, r.height);
     } else if (r.ensureTargets()) {
-        r.drawScene(r.sceneFbo, r.sceneWidth, r.sceneHeight);
+        r.drawScene(r.sceneFbo, r.viewWidth, r.viewHeight);
         r.counters.ambientOcclusion = r.occlusionOn;
         if (r.occlusionOn) {
             r.beginPass(r.passSections.occlusion);

@@ -134,7 +134,8 @@ struct Renderer::Impl {
     // The mesh and occlusion programs come once per fog mode, the mesh ones once per variant.
     std::array<std::array<Program, kFogModes>, kMeshVariants> meshPrograms;
     std::array<Program, kFogModes> occlusionPrograms;
-    std::array<Program, 2> compositePrograms;  // without and with the finishing touch
+    // By finishing touch (without, with) and scale (full, scaled): compositePrograms[finish][scaled].
+    std::array<std::array<Program, 2>, 2> compositePrograms;
     Program uiProgram, shadowProgram;
 
     GLuint materialTexture = 0;
@@ -159,9 +160,15 @@ struct Renderer::Impl {
 
     // The 3D image at render scale: colour and a depth texture the occlusion pass reads.
     GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    // Allocated at the window's size; the 3D image takes the lower left viewWidth x viewHeight
+    // of them (the render scale), so changing the scale never makes new targets.
     int sceneWidth = 0, sceneHeight = 0;
+    int viewWidth = 0, viewHeight = 0;
     GLuint occlusionFbo = 0, occlusionTexture = 0;
     int occlusionWidth = 0, occlusionHeight = 0;
+    int occlusionViewWidth = 0, occlusionViewHeight = 0;
+    float scaleOverride = 0.0f;  // setRenderScale; 0: the quality level's
+    float renderScale() const;
 
     std::vector<LightReach> lightReach;
 

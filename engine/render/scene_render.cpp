@@ -95,6 +95,7 @@ CameraView viewOf(const Camera& cam, float aspect) {
 void SceneRenderer::render(Scene& scene) {
     // Quality levels are the game's settings; the renderer follows them from the next frame.
     if (hasRuntime()) renderer_.setQualityLevel(app().qualityLevel());
+    if (hasRuntime()) followRenderScale(app().renderScalePercent(), app().targetFrameRate());
     Camera* camera = nullptr;
     scene.forEachObject([&](GameObject& o) {
         if (camera) return;
@@ -138,6 +139,23 @@ void SceneRenderer::render(Scene& scene) {
     }
     if (overlay) overlay(scene);
     renderer_.endFrame();
+}
+
+void SceneRenderer::followRenderScale(int percent, int targetFrameRate) {
+    const auto now = std::chrono::steady_clock::now();
+    const double milliseconds = std::chrono::duration<double, std::milli>(now - lastRender_).count();
+    const bool measured = haveLastRender_;
+    lastRender_ = now;
+    haveLastRender_ = true;
+    if (percent != AppServices::kDynamicRenderScale) {
+        dynamic_.reset();
+        // At 100 % the quality level's own scale holds (the fastest level draws at 75 %).
+        renderer_.setRenderScale(percent >= 100 ? 0.0f : static_cast<float>(percent) / 100.0f);
+        return;
+    }
+    dynamic_.setTarget(1000.0 / (targetFrameRate > 0 ? targetFrameRate : 60));
+    if (measured) dynamic_.addFrame(milliseconds);
+    renderer_.setRenderScale(dynamic_.scale());
 }
 
 }  // namespace mc
