@@ -160,10 +160,7 @@ void AdController::registerVideoCallbacks(RewardedVideo& video) {
         if (AdController* c = self.get()) c->printStatus("Rewarded ad recorded a click.");
     };
     video.onFailedToShow = [self](const AdError& error) {
-        if (AdController* c = self.get()) {
-            c->playing_.release();
-            c->printStatus("Rewarded ad failed to show with error: " + error.message);
-        }
+        if (AdController* c = self.get()) c->printStatus("Rewarded ad failed to show with error: " + error.message);
     };
     video.onPaid = [self](const AdValue& value) {
         if (AdController* c = self.get())
@@ -173,7 +170,6 @@ void AdController::registerVideoCallbacks(RewardedVideo& video) {
 }
 
 void AdController::onAdClosed() {
-    playing_.release();  // before the revival, which sets the pace the world gets up at
     printStatus("Rewarded ad closed.");
     RequestAndLoadRewardedAd();
     raise(OnAdClosedEvent);
@@ -196,8 +192,6 @@ void AdController::ShowRewardedAd() {
     rewardedAd.reset();
     if (WatchAdsButton) WatchAdsButton->interactable = false;
     Earning earning{sorupanelbool, MermiEngel};
-    // The world waits while the video plays: no mutant walks up to a player who cannot act.
-    playing_ = worldHold().take();
     Ref<AdController> self(this);
     adService().showRewarded(video, [self, earning](const AdReward& reward) {
         if (AdController* c = self.get()) c->onRewardEarned(earning, reward.amount);

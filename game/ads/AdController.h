@@ -8,8 +8,6 @@
 // Nothing is granted before the service says the video was watched to its end: a video closed
 // early, or one that never showed, gives nothing. A shown video is spent at once, so until the
 // next one has loaded a press finds no video ("Rewarded ad is not ready yet.").
-//
-// From the show to the close (or a failure to show) the world's time is held (holds.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +17,6 @@
 #include "engine/ads/rewarded_video.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
-#include "game/core/holds.h"
 
 namespace mc {
 
@@ -81,7 +78,6 @@ private:
 
     int stateListener_ = 0;
     bool revivalEarned_ = false;  // paid out when the video closes, as the player gets up
-    HoldToken playing_;           // the world's hold from the show to the close
 };
 
 }  // namespace mc

@@ -1,6 +1,6 @@
 #pragma once
-// WorldWaits: put on a panel that covers the view (a hint, an item, a promotion, the graphics
-// settings, the video offer). While its object is shown the world's time is held (holds.h), so no
+// WorldWaits: put on a panel that covers the view (the graphics settings under the pause menu).
+// While its object is shown the world's time is held (holds.h), so no
 // mutant walks up and no blow lands while the player reads; when the panel goes away, or its scene
 // unloads, the hold is given back and the world resumes at the pace last asked for.
 //
