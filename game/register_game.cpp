@@ -17,6 +17,7 @@
 #include "game/core/RankArt.h"
 #include "game/core/StatesControl.h"
 #include "game/core/WeaponPowe.h"
+#include "game/core/WorldWaits.h"
 #include "game/core/deleaq.h"
 #include "game/core/mainMENU.h"
 #include "game/enemies/register_enemies.h"
@@ -67,6 +68,7 @@ void registerGameComponents() {
     r.add<CutScene>();
     r.add<CutScene2>();
     r.add<PauseGAME>();
+    r.add<WorldWaits>();
     r.add<AdController>();
     registerPlayerComponents();
     registerLevelComponents();

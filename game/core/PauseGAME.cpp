@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
 #include "engine/input/mouse_capture.h"
+#include "game/core/holds.h"
 #include "game/levels/level_mechanics.h"
 #include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
@@ -127,7 +128,7 @@ void PauseGAME::PauseMenuVoid() {
     setActive(PauseMenu, true);
     click();
     setSwitchedOn(gps.get(), true);
-    Time::timeScale = 0.0f;
+    setTimeScale(0.0f);
     coverHud();
 }
 
@@ -136,12 +137,12 @@ void PauseGAME::RusumeGameVoid() {
     setActive(PauseMenu, false);
     setSwitchedOn(gps.get(), false);
     click();
-    Time::timeScale = 1.0f;
+    setTimeScale(1.0f);
     coverHud();
 }
 
 void PauseGAME::MainVoid() {
-    Time::timeScale = 1.0f;
+    setTimeScale(1.0f);
     click();
     startRoutine(MainMenuIE());
     log::info("mainmenu");
@@ -156,13 +157,13 @@ void PauseGAME::WeaponSelectVoid() {
     if (gameOver() || (PauseMenu && PauseMenu->activeSelf())) return;
     setActive(GunsSelectPanel, true);
     if (SesKaynak) SesKaynak->PlayOneShot(WeaponsOnSound);
-    Time::timeScale = 0.3f;
+    setTimeScale(0.3f);
     setActive(HeartSound, true);
 }
 
 void PauseGAME::WeaponSelectOffVoid() {
     setActive(GunsSelectPanel, false);
-    Time::timeScale = 1.0f;
+    setTimeScale(1.0f);
     setActive(HeartSound, false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/ads/AdController.h"
 #include "game/core/PlayerPrefHealt.h"
+#include "game/core/holds.h"
 #include "game/enemies/Zombie.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
@@ -112,7 +113,7 @@ void PlayerHealth::die() {
 }
 
 void PlayerHealth::TekrarOyna() {
-    Time::timeScale = 1.0f;
+    setTimeScale(1.0f);
     if (!scenes().loadSync(scene().name())) log::error("play again: " + scenes().lastError());
 }
 
@@ -123,7 +124,7 @@ void PlayerHealth::resurrectVoid() {
     }
     if (pphs) pphs->PlayerHealt = kRevivedHealth;
     dead_ = false;
-    Time::timeScale = 1.0f;
+    setTimeScale(1.0f);
     if (deadCam) deadCam->setActive(false);
     if (mainCam) mainCam->setActive(true);
     if (GameOverPanel) GameOverPanel->setActive(false);

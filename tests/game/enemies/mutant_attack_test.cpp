@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/time.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/scene_render.h"
 #include "game/core/PlayerPrefHealt.h"
+#include "game/core/holds.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieMotion.h"
 #include "game/player/PlayerHealth.h"
@@ -138,6 +140,35 @@ TEST_F(MutantAttack, NoHurtFromAMutantOutOfSightOrOneKilledInReach) {
         EXPECT_EQ(before - health(), c.lost);
         EXPECT_FALSE(gameOver());
     }
+}
+
+// A panel that covers the view holds the world: the mutant in reach neither moves nor lands a blow
+// while it is shown, and once it goes the world resumes at the pace set before it, blows and all.
+TEST_F(MutantAttack, ACoveringPanelHoldsTheWorldAndGivesBackThePaceSetBeforeIt) {
+    std::string withPanel = yard(6.0f, 30.0f);
+    const std::string mutantAt = R"js({"prefab": "mutant")js";
+    withPanel.insert(withPanel.find(mutantAt),
+                     R"js({"name": "Hint", "active": false, "components": [{"type": "WorldWaits"}]}, )js");
+    load("Yard", withPanel);
+    frames(1);
+    std::vector<Loss> before = run(4.0f);
+    ASSERT_FALSE(before.empty()) << "the mutant reached the player and struck";
+    int32_t healthBefore = health();
+
+    setTimeScale(0.5f);  // the weapon panel's slow motion, say, as the hint opens
+    scene().find("Hint")->setActive(true);
+    frames(1);
+    Vec3 heldAt = scene().find("Mutant")->transform.position();
+    EXPECT_TRUE(run(5.0f).empty()) << "no blow lands under the panel";
+    EXPECT_EQ(health(), healthBefore);
+    Vec3 after = scene().find("Mutant")->transform.position();
+    EXPECT_NEAR(std::hypot(after.x - heldAt.x, after.z - heldAt.z), 0.0f, 1e-4f);
+
+    scene().find("Hint")->setActive(false);
+    frames(1);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.5f);
+    EXPECT_FALSE(run(4.0f).empty()) << "the world resumed: the mutant strikes again";
+    setTimeScale(1.0f);
 }
 
 // The extremes of every mesh of the mutant's body, in the world: a box's corners, a sphere's and a
