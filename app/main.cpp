@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/check.h"
+#include "app/content_layout.h"
 #include "app/game_app.h"
 #include "app/plan.h"
 #include "app/recorded_session.h"
@@ -25,6 +26,7 @@ struct Args {
     std::string script;
     std::string screenshot;
     bool check = false;
+    bool checkLayout = false;
     std::string planScene, planFile;
     std::string dumpFile;
     int planState = 0;
@@ -39,7 +41,7 @@ void usage() {
                  "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
                  "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
                  "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N]\n"
-                 "                  [--record FILE | --replay FILE [--replay-check]] | --check\n"
+                 "                  [--record FILE | --replay FILE [--replay-check]] | --check | --check-layout\n"
                  "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
                  "       mutantcity --dump-tree FILE [--content DIR]\n");
 }
@@ -76,6 +78,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
             a.game.headless = true;
         else if (arg == "--check")
             a.check = true;
+        else if (arg == "--check-layout")
+            a.checkLayout = true;
         else if (arg == "--quiet")
             a.quiet = true;
         else if (arg == "--data-dir") {
@@ -254,6 +258,7 @@ int main(int argc, char** argv) {
     std::string contentRoot = args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot;
     if (!args.dumpFile.empty()) return dumpTree(contentRoot, args.dumpFile);
     if (!args.planScene.empty()) return mc::runPlan(contentRoot, args.planScene, args.planFile, args.planState);
+    if (args.checkLayout) return mc::runContentLayoutCheck(contentRoot);
     if (args.check)
         return mc::runContentCheck(args.game.contentRoot.empty() ? mc::defaultContentRoot() : args.game.contentRoot);
     if (args.game.headless) return runHeadless(args);

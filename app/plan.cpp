@@ -78,7 +78,7 @@ std::vector<SpawnPlacement*> spawnComponents(Scene& scene) {
 std::optional<SpawnRow> spawnRowOf(Scene& scene, int state) {
     for (SpawnPlacement* s : spawnComponents(scene))
         for (SpawnRow& row : s->allRows())
-            if (row.state == state) return row;
+            if (row.state == visitOf(state)) return row;
     return std::nullopt;
 }
 

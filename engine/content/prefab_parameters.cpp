@@ -2,16 +2,67 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <vector>
+
+#include "engine/content/wall_openings.h"
 
 namespace mc {
 namespace {
 
 using json = nlohmann::json;
 
+// Far beyond a scene's needs: a repeat's count and the elements all repeats of one file may make.
+constexpr double kMaxRepeatCount = 10000;
+constexpr size_t kMaxRepeatedElements = 200000;
+
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// A text's characters, each a UTF-8 sequence of its own.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !out.empty())
+            out.back() += c;
+        else
+            out.emplace_back(1, c);
+    return out;
+}
+
+// "key", "key.label", "pips.4" (an element of a list) or "code.size" (the length of a list or a
+// text): the value a name reaches in the scope, or nothing when it reaches none.
+std::optional<json> lookup(const json& values, const std::string& path) {
+    const json* at = &values;
+    std::stringstream parts(path);
+    std::string part;
+    while (std::getline(parts, part, '.')) {
+        bool number = part.find_first_not_of("0123456789") == std::string::npos;
+        if (at->is_object() && at->contains(part)) {
+            at = &(*at)[part];
+        } else if (at->is_array() && number && std::stoul(part.substr(0, 9)) < at->size()) {
+            at = &(*at)[std::stoul(part.substr(0, 9))];
+        } else if (part == "size" && (at->is_array() || at->is_string())) {
+            if (parts.peek() != EOF) return std::nullopt;
+            return at->is_array() ? json(at->size()) : json(characters(at->get<std::string>()).size());
+        } else {
+            return std::nullopt;
+        }
+    }
+    return *at;
+}
+
+// A name as scenes write it after '$': letters, digits and '_', with ".member" parts.
+bool isPath(const std::string& s) {
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (!isNameChar(s[i]) && !(s[i] == '.' && i + 1 < s.size() && isNameChar(s[i + 1]))) return false;
+    return true;
+}
+
 // A recursive-descent reader of  sum := product (('+'|'-') product)*,
-// product := unary (('*'|'/') unary)*,  unary := '-' unary | atom,
-// atom := number | $name | (sum) | sqrt(sum) | atand(sum).
+// product := unary (('*'|'/'|'%') unary)*,  unary := '-' unary | atom,
+// atom := number | $name | (sum) | sqrt(sum) | atand(sum) | floor(sum).
 class Expression {
 public:
     Expression(const std::string& text, const json& values) : s_(text), values_(values) {}
@@ -53,19 +104,21 @@ private:
         if (!unary(out)) return false;
         for (;;) {
             double right = 0.0;
-            if (take('*')) {
-                if (!unary(right)) return false;
+            char op = 0;
+            for (char c : {'*', '/', '%'})
+                if (!op && take(c)) op = c;
+            if (!op) return true;
+            if (!unary(right)) return false;
+            if (op == '*') {
                 out *= right;
-            } else if (take('/')) {
-                if (!unary(right)) return false;
-                if (right == 0.0) {
-                    error_ = "'" + s_ + "' divides by zero";
-                    return false;
-                }
-                out /= right;
-            } else {
-                return true;
+                continue;
             }
+            if (right == 0.0) {
+                error_ = "'" + s_ + "' divides by zero";
+                return false;
+            }
+            // The remainder of a whole division, never negative: a grid's column of index i.
+            out = op == '/' ? out / right : out - right * std::floor(out / right);
         }
     }
     bool unary(double& out) {
@@ -79,10 +132,10 @@ private:
     bool atom(double& out) {
         skip();
         if (take('(')) return sum(out) && take(')');
-        // Two functions that stairs and ramps need: sqrt(x) and atand(rise / run) in degrees.
-        for (const char* name : {"sqrt", "atand"}) {
+        // Functions that stairs, ramps and grids need: sqrt(x), atand(rise / run) in degrees, floor(x).
+        for (const char* name : {"sqrt", "atand", "floor"}) {
             size_t n = std::char_traits<char>::length(name);
-            if (s_.compare(at_, n, name) != 0) continue;
+            if (s_.compare(at_, n, name) != 0 || at_ + n >= s_.size() || s_[at_ + n] != '(') continue;
             at_ += n;
             if (!take('(') || !sum(out) || !take(')')) return false;
             if (name[0] == 's') {
@@ -91,24 +144,31 @@ private:
                     return false;
                 }
                 out = std::sqrt(out);
-            } else {
+            } else if (name[0] == 'a') {
                 out = std::atan(out) * 180.0 / 3.14159265358979323846;
+            } else {
+                out = std::floor(out);
             }
             return true;
         }
-        if (at_ < s_.size() && s_[at_] == '$') {
-            size_t begin = ++at_;
-            while (at_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[at_])) || s_[at_] == '_')) ++at_;
+        // A parameter: $name, or the bare name inside "${...}" ("Key${i + 1}").
+        if (at_ < s_.size() &&
+            (s_[at_] == '$' || std::isalpha(static_cast<unsigned char>(s_[at_])) || s_[at_] == '_')) {
+            size_t begin = s_[at_] == '$' ? ++at_ : at_;
+            while (at_ < s_.size() &&
+                   (isNameChar(s_[at_]) || (s_[at_] == '.' && at_ + 1 < s_.size() && isNameChar(s_[at_ + 1]))))
+                ++at_;
             std::string name = s_.substr(begin, at_ - begin);
-            if (!values_.contains(name)) {
+            std::optional<json> v = lookup(values_, name);
+            if (!v) {
                 error_ = "'" + s_ + "' names no parameter '" + name + "'";
                 return false;
             }
-            if (!values_[name].is_number()) {
+            if (!v->is_number()) {
                 error_ = "'" + s_ + "': parameter '" + name + "' is not a number";
                 return false;
             }
-            out = values_[name].get<double>();
+            out = v->get<double>();
             return true;
         }
         const char* begin = s_.c_str() + at_;
@@ -125,66 +185,190 @@ private:
     std::string error_;
 };
 
+std::string textOf(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 std::string textOf(const json& v) {
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_float()) {
-        std::ostringstream out;
-        out << v.get<double>();
-        return out.str();
-    }
+    if (v.is_number_float()) return textOf(v.get<double>());
     return v.dump();
 }
 
-// Replaces every "${name}" in `text`; returns false on an unknown name.
+// Replaces every "${name}" and "${expression}" in `text`; returns false on an unknown name.
 bool substituteText(std::string& text, const json& values, std::string& error) {
     size_t at = 0;
     while ((at = text.find("${", at)) != std::string::npos) {
         size_t close = text.find('}', at);
         if (close == std::string::npos) break;
-        std::string name = text.substr(at + 2, close - at - 2);
-        if (!values.contains(name)) {
-            error = "'" + text + "' names no parameter '" + name + "'";
-            return false;
+        std::string inner = text.substr(at + 2, close - at - 2);
+        // "${i:02}": the number written with at least two digits, zeros in front ("Z07").
+        size_t width = 0, colon = inner.rfind(':');
+        if (colon != std::string::npos && inner.size() == colon + 3 && inner[colon + 1] == '0' &&
+            std::isdigit(static_cast<unsigned char>(inner[colon + 2]))) {
+            width = static_cast<size_t>(inner[colon + 2] - '0');
+            inner = inner.substr(0, colon);
         }
-        std::string value = textOf(values[name]);
+        std::string value;
+        if (isPath(inner)) {
+            std::optional<json> v = lookup(values, inner);
+            if (!v) {
+                error = "'" + text + "' names no parameter '" + inner + "'";
+                return false;
+            }
+            value = textOf(*v);
+        } else {
+            // "Key${i + 1}": the expression's number (whole numbers written without a point).
+            double number = 0.0;
+            if (!evaluateParameterExpression(inner, values, number, error)) return false;
+            value = textOf(number);
+        }
+        if (width > 0) {
+            bool negative = !value.empty() && value[0] == '-';
+            std::string digits = value.substr(negative);
+            if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+            value = (negative ? "-" : "") + digits;
+        }
         text.replace(at, close - at + 1, value);
         at += value.size();
     }
     return true;
 }
 
-bool fill(json& node, const json& values, std::string& error) {
-    if (node.is_array() || node.is_object()) {
-        for (auto& child : node)
-            if (!fill(child, values, error)) return false;
-        return true;
-    }
-    if (!node.is_string()) return true;
-    std::string text = node.get<std::string>();
-    if (text.size() > 1 && text[0] == '$' && text[1] != '{') {
-        std::string name = text.substr(1);
-        if (!values.contains(name)) {
-            error = "'" + text + "' names no parameter '" + name + "'";
-            return false;
+class Filler {
+public:
+    explicit Filler(std::string& error) : error_(error) {}
+
+    bool fill(json& node, const json& values) {
+        if (node.is_array()) return fillList(node, values);
+        if (node.is_object()) {
+            for (auto& child : node)
+                if (!fill(child, values)) return false;
+            return true;
         }
-        node = values[name];
+        // Without any value in scope (a file with no parameters, outside any repeat) a '$' or '='
+        // in a string means nothing: the text stays as written.
+        if (!node.is_string() || values.empty()) return true;
+        std::string text = node.get<std::string>();
+        // "$pips.${d}": the name is made first, then its value taken (the pips of digit d).
+        if (text.size() > 2 && text[0] == '$' && text[1] != '{' && text.find("${") != std::string::npos &&
+            !substituteText(text, values, error_))
+            return false;
+        if (text.size() > 1 && text[0] == '$' && isPath(text.substr(1))) {
+            std::optional<json> v = lookup(values, text.substr(1));
+            if (!v) return fail("'" + text + "' names no parameter '" + text.substr(1) + "'");
+            node = *v;
+            return true;
+        }
+        if (text.size() > 1 && text[0] == '=') {
+            double number = 0.0;
+            if (!evaluateParameterExpression(text.substr(1), values, number, error_)) return false;
+            node = number;
+            return true;
+        }
+        if (!substituteText(text, values, error_)) return false;
+        node = text;
         return true;
     }
-    if (text.size() > 1 && text[0] == '=') {
-        double number = 0.0;
-        if (!evaluateParameterExpression(text.substr(1), values, number, error)) return false;
-        node = number;
+
+private:
+    bool fail(const std::string& why) {
+        error_ = why;
+        return false;
+    }
+
+    // A list's elements in order; an element with "repeat" becomes one element per turn.
+    bool fillList(json& list, const json& values) {
+        json out = json::array();
+        for (auto& element : list) {
+            if (element.is_object() && element.contains("repeat")) {
+                if (!repeat(element, values, out)) return false;
+                continue;
+            }
+            if (!fill(element, values)) return false;
+            out.push_back(std::move(element));
+        }
+        list = std::move(out);
         return true;
     }
-    if (!substituteText(text, values, error)) return false;
-    node = text;
-    return true;
-}
+
+    // { "repeat": { "count": 9, "index": "i" }, ...the element... }, or "each" over a list with the
+    // element under "as", or "wallPieces" over a wall's openings; an element holding only "repeat"
+    // and "value" repeats the value instead (a list of references, say).
+    bool repeat(const json& element, const json& values, json& out) {
+        json spec = element["repeat"];
+        if (!spec.is_object()) return fail("\"repeat\" must be an object: {\"count\": N, \"index\": \"i\"}");
+        for (auto& [key, v] : spec.items())
+            if (key != "count" && key != "each" && key != "wallPieces" && key != "index" && key != "as")
+                return fail("\"repeat\" has no setting \"" + key + "\"");
+        if (!fill(spec, values)) return false;
+        int sources = spec.contains("count") + spec.contains("each") + spec.contains("wallPieces");
+        if (sources != 1) return fail("\"repeat\" needs exactly one of \"count\", \"each\" and \"wallPieces\"");
+        std::string index = spec.value("index", std::string()), as = spec.value("as", std::string());
+        for (const std::string* name : {&index, &as})
+            if (!name->empty() && !isPath(*name)) return fail("\"repeat\": '" + *name + "' is not a name");
+        json items;
+        if (spec.contains("count")) {
+            if (index.empty()) return fail("\"repeat\" with \"count\" needs an \"index\" name");
+            const json& c = spec["count"];
+            if (!c.is_number() || c.get<double>() < 0 || c.get<double>() != std::floor(c.get<double>()) ||
+                c.get<double>() > kMaxRepeatCount)
+                return fail("\"repeat\": the count must be a whole number from 0 to " + textOf(kMaxRepeatCount));
+            items = json::array();
+            for (int i = 0; i < c.get<int>(); ++i) items.push_back(i);
+        } else if (spec.contains("each")) {
+            items = spec["each"];
+            // Over a text, its characters: the digits of a door's code.
+            if (items.is_string()) items = characters(items.get<std::string>());
+            if (!items.is_array()) return fail("\"repeat\": \"each\" must be a list or a text");
+        } else {
+            const json& w = spec["wallPieces"];
+            if (!w.is_object() || !w.contains("length") || !w.contains("height") || !w["length"].is_number() ||
+                !w["height"].is_number())
+                return fail("\"wallPieces\" needs a \"length\", a \"height\" and \"openings\"");
+            if (!splitWall(w["length"].get<double>(), w["height"].get<double>(),
+                           w.contains("openings") ? w["openings"] : json::array(), items, error_))
+                return false;
+        }
+        if (!spec.contains("count") && as.empty()) return fail("\"repeat\" over a list needs an \"as\" name");
+        // "value": one value a turn; "elements": the elements of that list, every turn (a plate and its marks).
+        bool valueOnly = element.contains("value"), several = element.contains("elements");
+        if ((valueOnly || several) && element.size() != 2)
+            return fail("a repeated \"value\" or \"elements\" stands alone beside \"repeat\"");
+        if (several && !element["elements"].is_array()) return fail("a repeat's \"elements\" must be a list");
+        json body = valueOnly ? element["value"] : several ? element["elements"] : element;
+        if (!valueOnly && !several) body.erase("repeat");
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (++made_ > kMaxRepeatedElements)
+                return fail("repeats would make more than " + std::to_string(kMaxRepeatedElements) + " elements");
+            json scope = values.is_object() ? values : json::object();
+            if (!index.empty()) scope[index] = i;
+            if (!as.empty()) scope[as] = items[i];
+            json copy = body;
+            if (!fill(copy, scope)) return false;
+            if (several)
+                for (auto& e : copy) out.push_back(std::move(e));
+            else
+                out.push_back(std::move(copy));
+        }
+        return true;
+    }
+
+    std::string& error_;
+    size_t made_ = 0;
+};
 
 }  // namespace
 
 bool evaluateParameterExpression(const std::string& expression, const json& values, double& out, std::string& error) {
     return Expression(expression, values).read(out, error);
+}
+
+bool fillParameters(json& node, const json& values, std::string& error) {
+    return Filler(error).fill(node, values.is_object() ? values : json::object());
 }
 
 bool applyPrefabParameters(json& root, const json& declared, const json& given, std::string& error) {
@@ -210,8 +394,7 @@ bool applyPrefabParameters(json& root, const json& declared, const json& given, 
             }
             values[name] = value;
         }
-    if (values.empty()) return true;  // a prefab without parameters: "$" in its strings means nothing
-    return fill(root, values, error);
+    return fillParameters(root, values, error);
 }
 
 }  // namespace mc

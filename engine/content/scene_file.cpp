@@ -1,15 +1,14 @@
 #include "engine/content/scene_file.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <mutex>
 #include <set>
 #include <sstream>
 
+#include "engine/content/content_json.h"
+#include "engine/content/field_values.h"
 #include "engine/content/prefab_parameters.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
@@ -17,17 +16,11 @@
 namespace mc {
 namespace {
 
-using json = nlohmann::json;
+using namespace content;
 
-// Limits far above anything a scene needs, so that a damaged or hostile file is refused with a
-// message instead of exhausting the stack, the memory or the player's patience.
-constexpr size_t kMaxFileBytes = 64u << 20;  // one scene or prefab file
-constexpr int kMaxJsonDepth = 200;           // brackets open at once in one file
-constexpr int kMaxObjectDepth = 100;         // objects inside objects, prefab contents included
-constexpr int kMaxPrefabIncludes = 8;        // prefabs inside prefabs
-constexpr size_t kMaxObjects = 200000;       // objects one load may create, prefab copies included
-constexpr size_t kMaxErrors = 1000;          // kept per load; the rest are only counted
-constexpr size_t kMaxListElements = 65536;   // in one field's list
+constexpr int kMaxObjectDepth = 100;    // objects inside objects, prefab contents included
+constexpr int kMaxPrefabIncludes = 8;   // prefabs inside prefabs
+constexpr size_t kMaxObjects = 200000;  // objects one load may create, prefab copies included
 
 struct ComponentDesc {
     const TypeInfo* info = nullptr;
@@ -55,402 +48,28 @@ int heightOf(const ObjectDesc& d) {
     return below + 1;
 }
 
-// Collects errors with their place: "file: object 'A/B', component 'C', field 'd': what".
-struct Errors {
-    std::vector<std::string> list;
-    size_t dropped = 0;
-    void add(const std::string& file, const std::string& object, const std::string& component, const std::string& field,
-             const std::string& what) {
-        std::string place;
-        auto part = [&](const char* label, const std::string& value) {
-            if (value.empty()) return;
-            place += (place.empty() ? " " : ", ") + std::string(label) + " '" + value + "'";
-        };
-        part("object", object);
-        part("component", component);
-        part("field", field);
-        if (list.size() >= kMaxErrors) {
-            ++dropped;
-            return;
+// The catalogues of the locale folder beside `prefabFolder`, read on first use; null without one.
+// Loads may run on a worker thread, hence the lock.
+const TextCatalogue* besidePrefabs(const std::string& prefabFolder) {
+    static std::mutex lock;
+    static std::map<std::string, std::unique_ptr<TextCatalogue>> read;
+    if (prefabFolder.empty()) return nullptr;
+    std::filesystem::path prefabs(prefabFolder);
+    if (!prefabs.has_filename()) prefabs = prefabs.parent_path();  // "content/prefabs/"
+    std::string folder = (prefabs.parent_path() / "locale").string();
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = read.find(folder);
+    if (it == read.end()) {
+        std::unique_ptr<TextCatalogue> texts;
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec)) {
+            texts = std::make_unique<TextCatalogue>();
+            std::vector<std::string> errors;  // the content check reports a damaged catalogue
+            texts->loadFolder(folder, errors);
         }
-        list.push_back(file + ":" + place + (place.empty() ? " " : ": ") + what);
+        it = read.emplace(folder, std::move(texts)).first;
     }
-    std::string joined() const {
-        std::string out;
-        size_t shown = std::min<size_t>(list.size(), 20);
-        for (size_t i = 0; i < shown; ++i) out += (i ? "\n" : "") + list[i];
-        if (list.size() + dropped > shown) out += "\n(" + std::to_string(list.size() + dropped - shown) + " more)";
-        return out;
-    }
-};
-
-std::string kindOf(const json& v) {
-    if (v.is_null()) return "null";
-    if (v.is_boolean()) return "a boolean";
-    if (v.is_number_integer() || v.is_number_unsigned()) return "an integer";
-    if (v.is_number()) return "a number";
-    if (v.is_string()) return "a string";
-    if (v.is_array()) return "a list";
-    return "an object";
-}
-
-// A number that a float holds: finite and no larger than the largest float.
-bool fitsFloat(const json& v) {
-    if (!v.is_number()) return false;
-    double d = v.get<double>();
-    return std::isfinite(d) && std::fabs(d) <= FLT_MAX;
-}
-
-bool numbers(const json& v, size_t minCount, size_t maxCount) {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
-    for (auto& e : v)
-        if (!fitsFloat(e)) return false;
-    return true;
-}
-
-// Whole numbers in the 32-bit range, written as 3 or as 3.0.
-bool fitsInt32(const json& v) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
-    if (v.is_number_integer()) return v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-    if (!v.is_number_float()) return false;
-    double d = v.get<double>();
-    return d >= INT32_MIN && d <= INT32_MAX && d == std::floor(d);
-}
-
-bool parseHexColor(const std::string& s, Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    for (size_t i = 1; i < s.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-    auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
-    out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
-    return true;
-}
-
-// Checks that a value has the field's kind (and, for strings, one of its allowed values);
-// references are checked when the scene is built.
-bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::string& why) {
-    auto expect = [&](bool ok) {
-        if (!ok) why = std::string("expected ") + fieldKindName(t.kind) + ", found " + kindOf(v);
-        return ok;
-    };
-    switch (t.kind) {
-        case FieldKind::Bool:
-            return expect(v.is_boolean());
-        case FieldKind::Int:
-            if (v.is_number_float() && v.get<double>() != std::floor(v.get<double>())) return expect(false);
-            if (!expect(v.is_number())) return false;
-            if (!fitsInt32(v)) {
-                why = "the integer is out of the 32-bit range";
-                return false;
-            }
-            return true;
-        case FieldKind::Float:
-            if (!expect(v.is_number())) return false;
-            if (!fitsFloat(v)) {
-                why = "the number is too large";
-                return false;
-            }
-            return true;
-        case FieldKind::String:
-            if (!expect(v.is_string())) return false;
-            why = field.refuses(v.get<std::string>());
-            return why.empty();
-        case FieldKind::Vec2:
-            return expect(numbers(v, 2, 2));
-        case FieldKind::Vec3:
-            return expect(numbers(v, 3, 3));
-        case FieldKind::Color: {
-            Color c;
-            return expect(numbers(v, 3, 4) || (v.is_string() && parseHexColor(v.get<std::string>(), c)));
-        }
-        case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef:
-            return expect(v.is_string() || v.is_null());
-        case FieldKind::Handler:
-            return expect(v.is_string());
-        case FieldKind::Array:
-            if (!expect(v.is_array())) return false;
-            if (v.size() > kMaxListElements) {
-                why = "the list has " + std::to_string(v.size()) + " elements, more than " +
-                      std::to_string(kMaxListElements);
-                return false;
-            }
-            for (size_t i = 0; i < v.size(); ++i)
-                if (!checkValue(field, *t.element, v[i], why)) {
-                    why = "element " + std::to_string(i) + ": " + why;
-                    return false;
-                }
-            return true;
-    }
-    return false;
-}
-
-Vec3 vec3(const json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
-
-// Sets plain values; references and bindings are left for the second pass.
-void assignPlain(const FieldType& t, void* address, const json& v) {
-    switch (t.kind) {
-        case FieldKind::Bool:
-            *static_cast<bool*>(address) = v.get<bool>();
-            break;
-        case FieldKind::Int:
-            *static_cast<int32_t*>(address) = static_cast<int32_t>(v.get<double>());
-            break;  // fitsInt32
-        case FieldKind::Float:
-            *static_cast<float*>(address) = v.get<float>();
-            break;
-        case FieldKind::String:
-            *static_cast<std::string*>(address) = v.get<std::string>();
-            break;
-        case FieldKind::Vec2:
-            *static_cast<Vec2*>(address) = {v[0].get<float>(), v[1].get<float>()};
-            break;
-        case FieldKind::Vec3:
-            *static_cast<Vec3*>(address) = vec3(v);
-            break;
-        case FieldKind::Color: {
-            Color c;
-            if (v.is_string())
-                parseHexColor(v.get<std::string>(), c);
-            else
-                c = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
-            *static_cast<Color*>(address) = c;
-            break;
-        }
-        case FieldKind::Array:
-            t.arrayResize(address, v.size());
-            for (size_t i = 0; i < v.size(); ++i) assignPlain(*t.element, t.arrayAt(address, i), v[i]);
-            break;
-        default:
-            break;
-    }
-}
-
-struct Resolver {
-    Scene& scene;
-    GameObject* scopeRoot;  // the prefab instance the component was written in, or null
-    GameObject* self;       // "." names the component's own object
-
-    GameObject* object(const std::string& path) const {
-        if (path == ".") return self;
-        if (scopeRoot)
-            if (GameObject* o = scopeRoot->findChild(path)) return o;
-        return scene.find(path);
-    }
-};
-
-bool parseBinding(const std::string& text, std::string& objectPath, std::string& component, std::string& handler,
-                  std::string& argument, bool& hasArgument) {
-    std::string body = text;
-    hasArgument = false;
-    size_t open = body.find('(');
-    if (open != std::string::npos) {
-        if (body.back() != ')') return false;
-        argument = body.substr(open + 1, body.size() - open - 2);
-        if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
-            argument = argument.substr(1, argument.size() - 2);
-        hasArgument = true;
-        body = body.substr(0, open);
-    }
-    size_t slash = body.rfind('/');
-    size_t dot = body.find('.', slash == std::string::npos ? 0 : slash);
-    if (slash == std::string::npos || dot == std::string::npos) return false;
-    objectPath = body.substr(0, slash);
-    component = body.substr(slash + 1, dot - slash - 1);
-    handler = body.substr(dot + 1);
-    return !objectPath.empty() && !component.empty() && !handler.empty();
-}
-
-Component* componentOf(GameObject& o, const std::string& type) {
-    if (type == "Component") return o.components().empty() ? nullptr : o.components().front().get();
-    return o.componentByType(type);
-}
-
-bool assignRefs(const FieldType& t, void* address, const json& v, const Resolver& r, std::string& why) {
-    switch (t.kind) {
-        case FieldKind::ObjectRef: {
-            auto* ref = static_cast<Ref<GameObject>*>(address);
-            if (v.is_null()) {
-                ref->reset();
-                return true;
-            }
-            GameObject* o = r.object(v.get<std::string>());
-            if (!o) {
-                why = "no object '" + v.get<std::string>() + "' in the scene";
-                return false;
-            }
-            ref->reset(o);
-            return true;
-        }
-        case FieldKind::ComponentRef: {
-            if (v.is_null()) {
-                t.setComponent(address, nullptr);
-                return true;
-            }
-            GameObject* o = r.object(v.get<std::string>());
-            if (!o) {
-                why = "no object '" + v.get<std::string>() + "' in the scene";
-                return false;
-            }
-            Component* c = componentOf(*o, t.refType);
-            if (!c) {
-                why = "object '" + o->path() + "' has no component '" + t.refType + "'";
-                return false;
-            }
-            t.setComponent(address, c);
-            return true;
-        }
-        case FieldKind::Handler: {
-            auto* call = static_cast<HandlerCall*>(address);
-            std::string path, type;
-            call->text = v.get<std::string>();
-            if (!parseBinding(call->text, path, type, call->handler, call->argument, call->hasArgument)) {
-                why = "'" + call->text + "' is not a binding \"Object/Component.Handler\"";
-                return false;
-            }
-            GameObject* o = r.object(path);
-            if (!o) {
-                why = "binding '" + call->text + "': no object '" + path + "' in the scene";
-                return false;
-            }
-            Component* c = o->componentByType(type);
-            if (!c) {
-                why = "binding '" + call->text + "': object '" + path + "' has no component '" + type + "'";
-                return false;
-            }
-            const HandlerInfo* h = Registry::instance().of(*c).handler(call->handler);
-            if (!h) {
-                why = "binding '" + call->text + "': component '" + type + "' has no handler '" + call->handler + "'";
-                return false;
-            }
-            if (h->takesString != call->hasArgument) {
-                why = "binding '" + call->text + "': handler '" + call->handler +
-                      (h->takesString ? "' takes an argument" : "' takes no argument");
-                return false;
-            }
-            call->target.reset(c);
-            return true;
-        }
-        case FieldKind::Array:
-            for (size_t i = 0; i < v.size(); ++i)
-                if (!assignRefs(*t.element, t.arrayAt(address, i), v[i], r, why)) {
-                    why = "element " + std::to_string(i) + ": " + why;
-                    return false;
-                }
-            return true;
-        default:
-            return true;
-    }
-}
-
-// How deeply brackets nest in JSON text with comments, strings skipped; stops counting past `limit`.
-int nestingDepth(const std::string& text, int limit) {
-    int depth = 0, deepest = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '"') {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            i = text.find('\n', i);
-            if (i == std::string::npos) break;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            i = text.find("*/", i + 2);
-            if (i == std::string::npos) break;
-            ++i;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) break;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-// Parses the text of one scene or prefab file. Nothing the JSON library throws gets past here:
-// every failure is an error naming the file.
-bool parseJsonText(const std::string& file, const std::string& text, json& out, Errors& errors) {
-    if (text.size() > kMaxFileBytes) {
-        errors.add(file, "", "", "",
-                   "is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
-                       " a content file may hold");
-        return false;
-    }
-    if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        errors.add(file, "", "", "",
-                   "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
-        return false;
-    }
-    try {
-        out = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
-        std::string what = e.what();
-        size_t colon = what.find("] ");
-        errors.add(
-            file, "", "", "",
-            "line " + std::to_string(line) + ": " + (colon == std::string::npos ? what : what.substr(colon + 2)));
-        return false;
-    } catch (const json::exception& e) {
-        // A number beyond a double (1e400) and the like.
-        std::string what = e.what();
-        size_t colon = what.find("] ");
-        errors.add(file, "", "", "", colon == std::string::npos ? what : what.substr(colon + 2));
-        return false;
-    }
-    return true;
-}
-
-// Reads one scene or prefab file; nothing the file system throws gets past here either.
-bool readJsonFile(const std::string& file, json& out, Errors& errors) {
-    std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::is_regular_file(status)) {
-        errors.add(file, "", "", "", ec ? "cannot be read (" + ec.message() + ")" : "cannot be read (not a file)");
-        return false;
-    }
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        errors.add(file, "", "", "",
-                   ec ? "cannot be read (" + ec.message() + ")"
-                      : "is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
-                            " a content file may hold");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.add(file, "", "", "", "cannot be read");
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseJsonText(file, ss.str(), out, errors);
-}
-
-// An object's name: not empty, no '/', which separates the names of a path.
-bool checkName(const json& entry, const std::string& file, const std::string& parentPath, Errors& errors) {
-    if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty()) {
-        errors.add(file, parentPath, "", "name", "every object needs a non-empty name");
-        return false;
-    }
-    const std::string& name = entry["name"].get_ref<const std::string&>();
-    if (name.find('/') != std::string::npos) {
-        errors.add(file, parentPath.empty() ? name : parentPath + "/" + name, "", "name", "a name cannot contain '/'");
-        return false;
-    }
-    return true;
-}
-
-// Keys of an entry that are not among `known`, each an error.
-template <size_t N>
-void refuseUnknownKeys(const json& entry, const char* const (&known)[N], const char* what, const std::string& file,
-                       const std::string& path, Errors& errors) {
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        const std::string& key = it.key();
-        if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
-            errors.add(file, path, "", key, std::string("unknown ") + what);
-    }
+    return it->second.get();
 }
 
 // Reads the objects of one load. Each prefab file is read and checked once per load and copied
@@ -477,24 +96,66 @@ public:
         return true;
     }
 
-    // A prefab file read from elsewhere, standing for the prefab of that name in this load.
-    void seedPrefab(const std::string& name, json doc) { prefabDocs_[name] = std::move(doc); }
+    // Keeps a prefab file's text for the prefab of that name in this load (read from the prefab folder, or
+    // from elsewhere for a dump of one prefab file), after checking its shape.
+    bool seedPrefab(const std::string& name, json doc, const std::string& prefabFile) {
+        if (!doc.is_object() || !doc.contains("root")) {
+            errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
+            return false;
+        }
+        static const char* const known[] = {"root", "parameters"};
+        refuseUnknownKeys(doc, known, "prefab file setting", prefabFile, "", errors_);
+        // A prefab without parameters is the same for every instance: its repeats are expanded once.
+        std::string why;
+        if (!doc.contains("parameters") && !fillParameters(doc["root"], json::object(), why)) {
+            errors_.add(prefabFile, "", "", "repeat", why);
+            return false;
+        }
+        prefabDocs_[name] = std::move(doc);
+        return true;
+    }
 
-    // Required fields are checked on the finished tree, so that an instance's overrides count.
-    void checkRequired(const std::vector<ObjectDesc>& objects, const std::string& parentPath) {
+    // On the finished tree, so that an instance's overrides count: the strings a scene leaves to be
+    // copied or translated are filled in, then required fields are checked.
+    void finish(std::vector<ObjectDesc>& objects, const std::string& parentPath) {
         for (auto& o : objects) {
             std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+            for (auto& c : o.components) fillDerived(o, c);
             for (auto& c : o.components)
-                for (auto& f : c.info->fields) {
-                    if (!f.required) continue;
-                    bool set = std::any_of(c.values.begin(), c.values.end(), [&](auto& v) { return v.first == &f; });
-                    if (!set) errors_.add(o.file, path, c.info->name, f.name, "required field is not set");
-                }
-            checkRequired(o.children, path);
+                for (auto& f : c.info->fields)
+                    if (f.required && !valueOf(c, f.name))
+                        errors_.add(o.file, path, c.info->name, f.name, "required field is not set");
+            finish(o.children, path);
         }
     }
 
 private:
+    static const json* valueOf(const ComponentDesc& c, const std::string& field) {
+        for (auto& [f, v] : c.values)
+            if (f->name == field) return &v;
+        return nullptr;
+    }
+
+    // Copies first (a label's English from its text), then translations of what they copied.
+    void fillDerived(const ObjectDesc& o, ComponentDesc& c) {
+        for (auto& f : c.info->fields) {
+            if (f.sameAsComponent.empty() || valueOf(c, f.name)) continue;
+            for (auto& other : o.components)
+                if (other.info->name == f.sameAsComponent)
+                    if (const json* v = valueOf(other, f.sameAsField); v && v->is_string())
+                        c.values.emplace_back(&f, *v);
+        }
+        const TextCatalogue* texts = paths_.texts ? paths_.texts : besidePrefabs(paths_.prefabFolder);
+        if (!texts) return;
+        for (auto& f : c.info->fields) {
+            if (f.translationOf.empty() || valueOf(c, f.name)) continue;
+            const json* source = valueOf(c, f.translationOf);
+            if (!source || !source->is_string()) continue;
+            // A text the catalogue lacks stays empty: the content check names it and its language.
+            if (auto t = texts->find(f.language, source->get<std::string>())) c.values.emplace_back(&f, *t);
+        }
+    }
+
     bool readVec3(const json& entry, const char* key, Vec3& out, const std::string& file, const std::string& path) {
         if (!entry.contains(key)) return true;
         if (!numbers(entry[key], 3, 3)) {
@@ -684,14 +345,8 @@ private:
                             "no prefab '" + name + "' (" + prefabFile + " cannot be read)");
                 return false;
             }
-            if (!readJsonFile(prefabFile, doc, errors_)) return false;
-            if (!doc.is_object() || !doc.contains("root")) {
-                errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
-                return false;
-            }
-            static const char* const known[] = {"root", "parameters"};
-            refuseUnknownKeys(doc, known, "prefab file setting", prefabFile, "", errors_);
-            cached = prefabDocs_.emplace(name, std::move(doc)).first;
+            if (!readJsonFile(prefabFile, doc, errors_) || !seedPrefab(name, std::move(doc), prefabFile)) return false;
+            cached = prefabDocs_.find(name);
         }
         const json none;
         const json& doc = cached->second;
@@ -840,6 +495,15 @@ public:
                         errors.add(p.file, p.component->gameObject().path(), p.desc->info->name, field->name, why);
                 }
             }
+            // References the scene left out that name a shared object by default, where the scene has it.
+            for (auto& field : p.desc->info->fields) {
+                if (field.defaultPath.empty() || std::any_of(p.desc->values.begin(), p.desc->values.end(),
+                                                             [&](auto& v) { return v.first == &field; }))
+                    continue;
+                std::string ignored;
+                if (resolver.object(field.defaultPath))
+                    assignRefs(*field.type, field.address(*p.component), json(field.defaultPath), resolver, ignored);
+            }
         }
         if (!errors.list.empty()) {
             error = errors.joined();
@@ -885,12 +549,21 @@ PrepareResult prepareDocument(const std::string& sceneName, const std::string& f
         errors.add(file, "", "", "objects", "a scene file holds a list \"objects\"");
         return {nullptr, errors.joined()};
     }
-    static const char* const known[] = {"objects"};
+    static const char* const known[] = {"objects", "parameters"};
     refuseUnknownKeys(doc, known, "scene file setting", file, "", errors);
+    // The scene's own parameters and repeats, filled in before its objects are read.
+    json objects = doc["objects"];
+    std::string why;
+    const json& parameters = doc.contains("parameters") ? doc["parameters"] : json::object();
+    if (!parameters.is_object())
+        errors.add(file, "", "", "parameters", "\"parameters\" must be an object of names and values");
+    else if (!fillParameters(objects, parameters, why))
+        errors.add(file, "", "", "", why);
+    if (!errors.list.empty()) return {nullptr, errors.joined()};
     std::vector<ObjectDesc> roots;
     Parser parser(paths, errors);
-    parser.readObjects(doc["objects"], file, "", roots, 0, 0);
-    if (errors.list.empty()) parser.checkRequired(roots, "");
+    parser.readObjects(objects, file, "", roots, 0, 0);
+    if (errors.list.empty()) parser.finish(roots, "");
     if (!errors.list.empty()) return {nullptr, errors.joined()};
     return {std::make_unique<PreparedSceneFile>(sceneName, file, std::move(roots)), {}};
 }
@@ -917,9 +590,9 @@ std::unique_ptr<Scene> loadContentFile(const std::string& file, const ContentPat
     std::string name = std::filesystem::path(file).stem().string();
     std::vector<ObjectDesc> roots;
     Parser parser(paths, errors);
-    parser.seedPrefab(name, std::move(doc));
-    parser.readObjects(json::array({{{"prefab", name}}}), file, "", roots, 0, 0);
-    if (errors.list.empty()) parser.checkRequired(roots, "");
+    if (parser.seedPrefab(name, std::move(doc), file))
+        parser.readObjects(json::array({{{"prefab", name}}}), file, "", roots, 0, 0);
+    if (errors.list.empty()) parser.finish(roots, "");
     if (!errors.list.empty()) {
         error = errors.joined();
         return nullptr;

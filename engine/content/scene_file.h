@@ -33,12 +33,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/text_catalogue.h"
 #include "engine/core/scene_manager.h"
 
 namespace mc {
 
 struct ContentPaths {
     std::string prefabFolder;  // where "prefab": "name" finds name.json
+    // Where fields described with translationOf() find their texts. Left null, the catalogues of the
+    // "locale" folder beside the prefab folder (content/locale beside content/prefabs), read once per
+    // process; with neither, such fields stay as written.
+    const TextCatalogue* texts = nullptr;
 };
 
 PrepareResult prepareSceneFile(const std::string& sceneName, const std::string& file, const ContentPaths& paths);

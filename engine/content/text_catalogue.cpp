@@ -84,6 +84,12 @@ bool TextCatalogue::loadStream(const std::string& code, const std::string& file,
                 errors.push_back(file + ": line " + std::to_string(entryLine) + ": msgid \"" + id +
                                  "\" is translated already on line " + std::to_string(earlier->second));
                 ok = false;
+            } else if (auto have = table.find(id); have != table.end() && have->second != str) {
+                // The same across a language's files (tr.po and tr.sewer.po): one text, one translation.
+                errors.push_back(file + ": line " + std::to_string(entryLine) + ": msgid \"" + id +
+                                 "\" is translated otherwise in another catalogue of the language");
+                ok = false;
+                ok = false;
             } else if (acceptable(id, "msgid") && acceptable(str, "msgstr")) {
                 table[id] = str;
             } else {
@@ -137,8 +143,12 @@ bool TextCatalogue::loadFolder(const std::string& folder, std::vector<std::strin
     bool ok = true;
     // The non-throwing walk: a folder that cannot be listed is an error, not an abort.
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".po")
-            ok = loadFile(it->path().stem().string(), it->path().string(), errors) && ok;
+        if (it->path().extension() == ".po") {
+            // "tr.po", or "tr.laboratory.po": a language's texts may be kept in several files (a place's
+            // fixed texts beside the game's messages), all read into the one language.
+            std::string stem = it->path().stem().string();
+            ok = loadFile(stem.substr(0, stem.find('.')), it->path().string(), errors) && ok;
+        }
     if (ec) {
         errors.push_back(folder + ": cannot be listed (" + ec.message() + ")");
         return false;

@@ -30,6 +30,8 @@ void Component::setEnabled(bool on) {
 
 void Component::startRoutine(Routine routine) { scene().addRoutine(*this, std::move(routine)); }
 
+void Component::stopRoutines() { scene().stopRoutines(*this); }
+
 namespace {
 Routine delayedCall(float delaySeconds, std::function<void()> call) {
     co_await wait(delaySeconds);

@@ -54,6 +54,8 @@ public:
     // Runs the routine at once up to its first wait; it then belongs to this component and ends
     // with it (destroyed object, unloaded scene).
     void startRoutine(Routine routine);
+    // Ends every routine this component started, at the wait each stands at (routine.h).
+    void stopRoutines();
     // Calls a handler of this component by name after a delay of game time.
     void invokeAfter(float delaySeconds, std::function<void()> call);
     void invoke(const std::string& handlerName, float delaySeconds);

@@ -161,6 +161,14 @@ struct FieldInfo {
     std::vector<std::string> allowed;
     // A string field's values checked against something known only at run time (a clip's name).
     StringCheck check;
+    // What the loader puts in a field the scene leaves out (besides the type's own default):
+    // a reference to this object path, when the scene has the object ("Rig/Systems", "." for the
+    // component's own object);
+    std::string defaultPath;
+    // the string of this field of this component on the same object (a label's English is its text);
+    std::string sameAsComponent, sameAsField;
+    // the translation, into `language`, of this string field's value, from the text catalogue.
+    std::string translationOf, language;
 
     // Why the string value is refused by `allowed` or `check`; "" when it is accepted.
     std::string refuses(const std::string& value) const;
@@ -213,6 +221,26 @@ public:
     // The field described last is a string checked by `check` when the scene is read.
     Schema& checkedBy(StringCheck check) {
         info_.fields.back().check = std::move(check);
+        return *this;
+    }
+    // The reference described last, when the scene leaves it out, names the object at `path` if the
+    // scene has one: a shared object every level names the same way.
+    Schema& byDefault(const char* path) {
+        info_.fields.back().defaultPath = path;
+        return *this;
+    }
+    // The string described last, when the scene leaves it out, is the `field` of the `component` on
+    // the same object.
+    Schema& sameAs(const char* component, const char* field) {
+        info_.fields.back().sameAsComponent = component;
+        info_.fields.back().sameAsField = field;
+        return *this;
+    }
+    // The string described last, when the scene leaves it out, is the translation of the string
+    // field `source` into `language` ("tr"), from the text catalogue the scene is loaded with.
+    Schema& translationOf(const char* source, const char* language) {
+        info_.fields.back().translationOf = source;
+        info_.fields.back().language = language;
         return *this;
     }
     Schema& handler(const char* name, void (T::*method)()) {

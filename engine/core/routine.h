@@ -8,8 +8,12 @@
 //   }
 //
 // A routine runs until its first wait when it is started, then each frame after `update`
-// once its wait is over. None is cancelled: it ends when it finishes, when its owner is
-// destroyed, or when its scene unloads.
+// once its wait is over. It ends when it finishes, when its owner is destroyed, when its scene
+// unloads, or when its owner stops it: Component::stopRoutines() ends every routine the component
+// started (its invokeAfter calls included) at the wait it stands at, so nothing after that wait
+// runs, and the locals of its frame are destroyed then. A routine that stops its own owner's
+// routines runs on to its next wait and ends there. That is how an owner takes back what it has
+// set going when it starts over (a board reset cancels the answers still pending).
 #include <coroutine>
 #include <functional>
 #include <memory>

@@ -102,16 +102,32 @@ void Scene::addRoutine(Component& owner, Routine routine) {
     routines_.push_back({owner.lifeToken(), std::move(routine)});
     // Runs at once up to its first wait. The deque keeps element addresses stable while the
     // routine starts others.
+    running_.push_back(routines_.size() - 1);
     routines_.back().routine.tick();
+    running_.pop_back();
 }
 
 void Scene::runRoutines() {
     for (size_t i = 0; i < routines_.size(); ++i) {
         OwnedRoutine& r = routines_[i];
-        if (r.owner.expired() || r.routine.done()) continue;
-        r.routine.tick();
+        if (r.stopped || r.owner.expired() || r.routine.done()) continue;
+        running_.push_back(i);
+        routines_[i].routine.tick();
+        running_.pop_back();
     }
-    std::erase_if(routines_, [](const OwnedRoutine& r) { return r.owner.expired() || r.routine.done(); });
+    std::erase_if(routines_, [](const OwnedRoutine& r) { return r.stopped || r.owner.expired() || r.routine.done(); });
+}
+
+void Scene::stopRoutines(const Component& owner) {
+    std::shared_ptr<char> token = owner.lifeToken().lock();
+    if (!token) return;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        OwnedRoutine& r = routines_[i];
+        if (r.owner.lock() != token) continue;
+        r.stopped = true;
+        // The one resuming now cannot be destroyed under itself: it ends at its next wait.
+        if (std::find(running_.begin(), running_.end(), i) == running_.end()) r.routine = Routine();
+    }
 }
 
 void Scene::destroy(GameObject& object, float delaySeconds) {

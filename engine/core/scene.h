@@ -50,6 +50,7 @@ public:
     void removeDestroyed();
 
     void addRoutine(Component& owner, Routine routine);
+    void stopRoutines(const Component& owner);
     size_t routineCount() const { return routines_.size(); }
 
     // Called by Component/GameObject when live state may have changed.
@@ -61,6 +62,7 @@ private:
     struct OwnedRoutine {
         std::weak_ptr<char> owner;
         Routine routine;
+        bool stopped = false;
     };
     struct PendingDestroy {
         GameObject* object;
@@ -74,6 +76,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    std::vector<size_t> running_;         // the routines being resumed, innermost last
     std::vector<Component*> components_;  // in creation order: the order of callbacks
     std::deque<OwnedRoutine> routines_;
     std::vector<PendingDestroy> pendingDestroy_;

@@ -8,6 +8,7 @@
 #include "engine/input/frame_input.h"
 #include "engine/input/mouse_capture.h"
 #include "game/levels/level_mechanics.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/localised_text.h"
 
 namespace mc {
@@ -62,6 +63,9 @@ void PauseGAME::describe(Schema<PauseGAME>& s) {
 }
 
 void PauseGAME::start() {
+    // Nothing the player does reaches the world under the loading screen: a key held through it
+    // would walk the body off before play begins.
+    if (!playing_ && !loading_.holding()) loading_ = playerInputHold().take();
     showSoundState();
     startRoutine(ScriptFalseIE());
     startRoutine(taptostarie());
@@ -188,6 +192,7 @@ void PauseGAME::LoadPanelOffVoid() {
     setActive(GameOverPanel, false);
     setActive(SoruPanel, false);
     playing_ = true;
+    loading_.release();
     coverHud();
 }
 
@@ -215,7 +220,7 @@ Routine PauseGAME::taptostarie() {
 
 Routine PauseGAME::MainMenuIE() {
     co_await wait(0.6f);
-    scenes().loadSync("0Menu");
+    scenes().loadSync(kMainMenuScene);
 }
 
 }  // namespace mc

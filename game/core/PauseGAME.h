@@ -13,6 +13,7 @@
 #include "game/core/AmmoPrefapScript.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/core/StatesControl.h"
+#include "game/core/holds.h"
 #include "game/localisation/DilAyar.h"
 #include "game/localisation/DilAyarGame.h"
 #include "game/settings/GraphicPrefps.h"
@@ -76,6 +77,7 @@ private:
     void showSoundState();
     void coverHud();
     bool playing_ = false;
+    HoldToken loading_;  // the player's input, held until play begins
 };
 
 }  // namespace mc

@@ -8,7 +8,7 @@ void StatesControl::describe(Schema<StatesControl>& s) {
 
 std::vector<PrefMirror::Binding> StatesControl::bindings() {
     return {
-        stored("sn", StateNumber, 1),
+        stored("sn", StateNumber, kFirstStoryState),  // a missing key reads as a new story
     };
 }
 

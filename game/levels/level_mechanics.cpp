@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/core/holds.h"
 
 namespace mc {
 
@@ -49,7 +50,13 @@ bool ZoneTable::dispatch(const std::string& tag, const LevelLabel* caption, Colo
         if (e.tag != tag) continue;
         matched = true;
         bool holds = !e.condition || e.condition();
-        if (holds && e.button) setActive(*e.button, true);
+        // A held player (a conversation, the loading screen) is offered nothing to press.
+        if (e.button) {
+            if (playerInputHeld())
+                setActive(*e.button, false);
+            else if (holds)
+                setActive(*e.button, true);
+        }
         if (caption && !e.caption.empty() && (holds || !e.captionOnlyWithButton)) caption->showFixed(e.caption, shown);
         if (e.endsDispatch) break;
     }
@@ -78,6 +85,7 @@ void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_li
 namespace mc {
 
 void CinematicRig::enter() {
+    if (!still_.holding()) still_ = playerInputHold().take();
     setActive(cutsceneCamera, true);
     setSwitchedOn(playerCamera.get(), false);
     setActive(weapons, false);
@@ -104,6 +112,7 @@ void CinematicRig::leave() {
     for (auto& counter : counters) setActive(counter, true);
     for (const Ref<GameObject>& o : hiddenByCutscene_) setActive(o, true);
     hiddenByCutscene_.clear();
+    still_.release();
 }
 
 Routine playDialogue(Ref<Text> text, Ref<UiImage> background, Ref<DilNumber> dns, std::vector<DialogueLine> lines,

@@ -13,6 +13,8 @@
 #include "engine/core/component.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/StatesControl.h"
+#include "game/core/holds.h"
+#include "game/levels/story_catalogue.h"
 #include "game/localisation/DilNumber.h"
 #include "game/localisation/localised_text.h"
 
@@ -32,6 +34,9 @@ struct LevelLabel {
                   Color shown) const;
     void empty(Color hidden) const;
 };
+
+// The visit the story mirror holds; without a mirror, no visit.
+inline Visit currentVisit(const StatesControl* scs) { return scs ? visitOf(scs->StateNumber) : Visit::None; }
 
 void setActive(const Ref<GameObject>& object, bool active);
 void setSwitchedOn(Component* component, bool on);
@@ -63,9 +68,11 @@ private:
 // scene and is cleared by the release.
 void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements, bool& oneShot);
 
-// Cinematic mode: the cutscene camera takes over, the weapon and the counters go, and the
-// on-screen controls are painted with the hidden colour; leaving restores each control's own
-// colour. The colours are taken when the mode is entered.
+// Cinematic mode: the cutscene camera takes over, the weapon and the counters go, the player is
+// held still (no moving, looking, firing or interacting) and the on-screen controls are painted
+// with the hidden colour; leaving restores each control's own colour and gives the hold back.
+// The colours are taken when the mode is entered. A rig that is never left gives its hold back
+// when it is destroyed: keep it as long as the cutscene lasts.
 struct CinematicRig {
     Ref<GameObject> cutsceneCamera;
     Ref<Component> playerCamera;  // switched off while the cutscene camera draws
@@ -83,6 +90,7 @@ struct CinematicRig {
 private:
     std::vector<Color> ownColors_;
     std::vector<Ref<GameObject>> hiddenByCutscene_;
+    HoldToken still_;
 };
 
 // One line of a scripted conversation: shown as "SPEAKER; text" in the speaker's colour, then

@@ -55,14 +55,15 @@ SpawnPlacement* LevelScript::spawnPlacement() const {
     return nullptr;
 }
 
-const StoryTransition* LevelScript::ownRow(int fromState) const {
+const StoryTransition* LevelScript::ownRow(Visit from) const {
+    const int fromState = stateNumber(from);
     const StoryTransition* row = transitionFrom(fromState);
     if (!row) {
         log::error(std::string(typeName()) + ": the story has no transition from state " + std::to_string(fromState));
         return nullptr;
     }
     // A script that took another script's row would set a state its scene does not lead to.
-    if (std::strcmp(row->component, typeName()) != 0) {
+    if (!takesRow(*row)) {
         log::error(std::string(typeName()) + ": the transition from state " + std::to_string(fromState) +
                    " belongs to " + row->component);
         return nullptr;
@@ -70,11 +71,14 @@ const StoryTransition* LevelScript::ownRow(int fromState) const {
     return row;
 }
 
-void LevelScript::leaveStory(int fromState) {
-    const StoryTransition* row = ownRow(fromState);
+bool LevelScript::takesRow(const StoryTransition& row) const { return std::strcmp(row.component, typeName()) == 0; }
+
+void LevelScript::leaveStory(Visit from) {
+    const StoryTransition* row = ownRow(from);
     if (!row) return;
     setActive(loadingPanel, true);
     setActive(loadingText, true);
+    holdPlayerUntilUnload();
     // Switching the mirrors on is what commits the visit: they write every frame from now on.
     setSwitchedOn(scs.get(), true);
     if (!row->storyMirrorOnly) {
@@ -82,11 +86,11 @@ void LevelScript::leaveStory(int fromState) {
         setSwitchedOn(pphs.get(), true);
         setSwitchedOn(fpsws.get(), true);
     }
-    startRoutine(storySequence(fromState));
+    startRoutine(storySequence(from));
 }
 
-Routine LevelScript::storySequence(int fromState) {
-    const StoryTransition* row = ownRow(fromState);
+Routine LevelScript::storySequence(Visit from) {
+    const StoryTransition* row = ownRow(from);
     if (!row) co_return;
     co_await wait(row->firstWaitSeconds);
     if (scs) scs->StateNumber = row->to;

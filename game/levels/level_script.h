@@ -34,16 +34,17 @@
 //     Routine LevelSehir1::SublitleTextFalseIE() { return clearMessageAfter(5.0f); }
 //     void LevelSehir1::ApartmentVoid() {
 //         if (!apartmentOpen) return refuse(kNotYet);
-//         leaveStory(2);  // the row of state 2: its waits, state 3, "3Apartment", all four mirrors
+//         leaveStory(Visit::CityFromHouse);  // its row: the waits, the next state and scene, the mirrors
 //     }
 //
 // and registers itself in register_levels.cpp. Its row in the story table must name it
 // ("LevelSehir1", "ApartmentVoid"); `--check` and the story tests then find the handler.
 //
 // In code the shared fields go by their role (messageText, captionImage, shownColor,
-// languageFlags, loadingPanel, scs, spawn...), whatever the scene calls them. Every level scene
-// binds "LoadingMenuButton" to the rig's "Rig/Menus/LoadingPanel/MenuButton": the way back to the
-// menu when the next scene cannot be loaded.
+// languageFlags, loadingPanel, scs, spawn...), whatever the scene calls them. The ones that name the
+// rig's objects default to them when a scene leaves them out: the mirrors and the language flags to
+// "Rig/Systems", the loading panel's to "Rig/Menus/LoadingPanel" and its text and "MenuButton" (the
+// way back to the menu when the next scene cannot be loaded).
 #include <string>
 
 #include "engine/core/component.h"
@@ -53,6 +54,7 @@
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/PlayerPrefHealt.h"
 #include "game/core/StatesControl.h"
+#include "game/core/holds.h"
 #include "game/levels/level_mechanics.h"
 #include "game/levels/spawn_placement.h"
 #include "game/levels/story_catalogue.h"
@@ -104,23 +106,27 @@ public:
 protected:
     template <class T>
     static void describeLevel(Schema<T>& s, const LevelFieldNames& n = {}) {
-        auto add = [&s](const char* name, auto member) {
-            if (name) s.field(name, member);
+        auto add = [&s](const char* name, auto member, const char* byDefault = nullptr) {
+            if (!name) return;
+            s.field(name, member);
+            if (byDefault) s.byDefault(byDefault);
         };
+        // The rig's objects every level names alike need not be written in each scene.
+        const char* systems = "Rig/Systems";
         add(n.message, &T::messageText);
         add(n.messageImage, &T::messageImage);
         add(n.caption, &T::captionText);
         add(n.captionImage, &T::captionImage);
         add(n.shown, &T::shownColor);
         add(n.hidden, &T::hiddenColor);
-        add(n.languageFlags, &T::languageFlags);
-        add(n.loadingPanel, &T::loadingPanel);
-        add(n.loadingText, &T::loadingText);
-        add(n.loadingMenuButton, &T::loadingMenuButton);
-        add(n.storyMirror, &T::scs);
-        add(n.ammoMirror, &T::aps);
-        add(n.healthMirror, &T::pphs);
-        add(n.weaponMirror, &T::fpsws);
+        add(n.languageFlags, &T::languageFlags, systems);
+        add(n.loadingPanel, &T::loadingPanel, "Rig/Menus/LoadingPanel");
+        add(n.loadingText, &T::loadingText, "Rig/Menus/LoadingPanel/LoadingText");
+        add(n.loadingMenuButton, &T::loadingMenuButton, "Rig/Menus/LoadingPanel/MenuButton");
+        add(n.storyMirror, &T::scs, systems);
+        add(n.ammoMirror, &T::aps, systems);
+        add(n.healthMirror, &T::pphs, systems);
+        add(n.weaponMirror, &T::fpsws, systems);
         add(n.spawn, &T::spawn);
     }
 
@@ -150,20 +156,30 @@ protected:
     // Zone dispatch for the zone the player is in, with the captions on this level's caption label.
     bool dispatchZone(const std::string& tag);
 
-    // Leaves the story by the row of `fromState`: shows the loading panel, switches on the mirrors
-    // the row commits and starts storySequence(fromState). Only this script's own row is taken.
-    void leaveStory(int fromState);
+    // Leaves the story by the row of `from`: shows the loading panel, switches on the mirrors the
+    // row commits and starts storySequence(from). Only this script's own row is taken.
+    void leaveStory(Visit from);
     // The row's delayed sequence: wait, set the new state, wait, load the next scene. A scene that
     // cannot be loaded leaves the new state stored, says so on the loading text and offers the
     // way back to the main menu.
-    Routine storySequence(int fromState);
+    Routine storySequence(Visit from);
+
+    // Holds the player still until the scene goes: a cutscene that ends in a load, and the
+    // loading panel of a transition, which covers the view while the next scene loads.
+    void holdPlayerUntilUnload() {
+        if (!untilUnload_.holding()) untilUnload_ = playerInputHold().take();
+    }
 
     SpawnPlacement* spawnPlacement() const;
     void switchSpawnOff() { setSwitchedOn(spawnPlacement(), false); }
 
+    // Whether this script may leave by `row`: as a rule only by the rows that name it.
+    virtual bool takesRow(const StoryTransition& row) const;
+
 private:
-    const StoryTransition* ownRow(int fromState) const;
+    const StoryTransition* ownRow(Visit from) const;
     void offerWayBack();
+    HoldToken untilUnload_;
 };
 
 // What the loading screen says when the next scene is not there to load, and its button.

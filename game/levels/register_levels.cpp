@@ -6,12 +6,10 @@
 #include "game/levels/apartment/register_apartment.h"
 #include "game/levels/city/register_city.h"
 #include "game/levels/city2/register_city2.h"
-#include "game/levels/hints/register_hints.h"
 #include "game/levels/hospital/register_hospital.h"
-#include "game/levels/house/LevelEv.h"
+#include "game/levels/house/register_house.h"
 #include "game/levels/laboratory/register_laboratory.h"
-#include "game/levels/school/register_school_entrance.h"
-#include "game/levels/school/register_school_upper.h"
+#include "game/levels/school/register_school.h"
 #include "game/levels/sewer/register_sewer.h"
 
 namespace mc {
@@ -20,16 +18,14 @@ void registerLevelComponents() {
     Registry& r = Registry::instance();
     r.add<LevelE>();
     r.add<FollowActive>();
-    r.add<LevelEv>();
-    registerHintComponents();
+    registerHouseComponents();
     registerCityComponents();
     registerApartmentComponents();
     registerCity2Components();
     registerLaboratoryComponents();
     registerSewerComponents();
     registerHospitalComponents();
-    registerSchoolEntranceComponents();
-    registerSchoolUpperComponents();
+    registerSchoolComponents();
 }
 
 }  // namespace mc

@@ -1,6 +1,7 @@
 #include "game/levels/spawn_placement.h"
 
 #include "engine/core/log.h"
+#include "game/levels/level_mechanics.h"
 #include "game/levels/story_catalogue.h"
 
 namespace mc {
@@ -10,17 +11,18 @@ void SpawnPlacement::start() { rows_ = rows(); }
 const SpawnRow* SpawnPlacement::currentRow() const {
     if (!scs) return nullptr;
     for (const SpawnRow& r : rows_)
-        if (r.state == scs->StateNumber) return &r;
+        if (r.state == currentVisit(scs.get())) return &r;
     return nullptr;
 }
 
-SpawnRow storySpawnRow(int state, const char* component, std::function<void()> adjust) {
+SpawnRow storySpawnRow(Visit visit, const char* component, std::function<void()> adjust) {
+    const int state = stateNumber(visit);
     const StorySpawnPoint* point = storySpawnPoint(state, component);
     if (!point) {
         log::error(std::string(component) + ": the story table has no spawn point in state " + std::to_string(state));
-        return {0, {}, std::nullopt, nullptr};  // state 0 is no story state: the row never applies
+        return {Visit::None, {}, std::nullopt, nullptr};  // no story state: the row never applies
     }
-    return {state, point->position, point->facingDegrees, std::move(adjust)};
+    return {visit, point->position, point->facingDegrees, std::move(adjust)};
 }
 
 void applySpawnRow(const SpawnRow& row, GameObject* player) {
@@ -31,8 +33,8 @@ void applySpawnRow(const SpawnRow& row, GameObject* player) {
     if (row.adjust) row.adjust();
 }
 
-SpawnRow SpawnPlacement::storyRow(int state, std::function<void()> adjust) const {
-    return storySpawnRow(state, typeName(), std::move(adjust));
+SpawnRow SpawnPlacement::storyRow(Visit visit, std::function<void()> adjust) const {
+    return storySpawnRow(visit, typeName(), std::move(adjust));
 }
 
 void SpawnPlacement::fixedUpdate() {

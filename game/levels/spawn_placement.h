@@ -7,8 +7,8 @@
 // table's (storySpawnPoints); a spawn component lists its states and adjustments:
 //
 //     std::vector<SpawnRow> PositionSehir1::rows() {
-//         return {storyRow(2, [this] { setActive(Smg45Bullets, true); ... }),
-//                 storyRow(6, [this] { setActive(InjuredSwat, false); ... }), storyRow(20, ...)};
+//         return {storyRow(Visit::CityFromHouse, [this] { setActive(Smg45Bullets, true); ... }),
+//                 storyRow(Visit::CityFromApartment, [this] { setActive(InjuredSwat, false); ... }), ...};
 //     }
 #include <functional>
 #include <optional>
@@ -17,11 +17,12 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "game/core/StatesControl.h"
+#include "game/levels/story_catalogue.h"
 
 namespace mc {
 
 struct SpawnRow {
-    int state;
+    Visit state;
     Vec3 position;
     std::optional<float> facingDegrees;  // about the vertical axis; none: as the scene set it
     std::function<void()> adjust;        // activations, animator booleans, fields
@@ -41,18 +42,18 @@ public:
 
 protected:
     virtual std::vector<SpawnRow> rows() = 0;
-    // The row of `state` at the position and facing the story table gives this component, with
+    // The row of `visit` at the position and facing the story table gives this component, with
     // the component's own adjustments. A state the table has no point for gives a row that never
     // applies (and says so in the log).
-    SpawnRow storyRow(int state, std::function<void()> adjust = nullptr) const;
+    SpawnRow storyRow(Visit visit, std::function<void()> adjust = nullptr) const;
 
 private:
     std::vector<SpawnRow> rows_;
 };
 
-// The row of `state` at the point the story table gives `component`, with `adjust`; a state the
+// The row of `visit` at the point the story table gives `component`, with `adjust`; a state the
 // table has no point for gives a row that never applies (and says so in the log).
-SpawnRow storySpawnRow(int state, const char* component, std::function<void()> adjust = nullptr);
+SpawnRow storySpawnRow(Visit visit, const char* component, std::function<void()> adjust = nullptr);
 // Puts the player at the row's position (and facing) and applies its adjustments.
 void applySpawnRow(const SpawnRow& row, GameObject* player);
 

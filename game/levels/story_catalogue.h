@@ -11,6 +11,7 @@
 //
 // A new level adds nothing here unless the story changes: its rows are already in the table,
 // named by the component type the level's script registers.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,47 @@ namespace mc {
 
 constexpr int kFirstStoryState = 1;
 constexpr int kFinishedStoryState = 28;
+
+// The scene the game starts in and goes back to from the pause menu.
+constexpr const char* kMainMenuScene = "0Menu";
+
+// The story states by name: the scene the player is in and how the player came there. Level,
+// lighting, spawn and hint scripts ask for a visit by its name; the numbers are written only here
+// (and are what the store holds).
+enum class Visit : int32_t {
+    None = 0,  // what a script without its story mirror reads: no story state
+    House = 1,
+    CityFromHouse = 2,
+    ApartmentFromCity = 3,
+    Basement = 4,
+    ApartmentFromBasement = 5,
+    CityFromApartment = 6,
+    SecondDistrictFromCity = 7,
+    SewerFromSecondDistrict = 8,
+    LabCorridorFromSewer = 9,
+    LabFromCorridor = 10,
+    LabWithResearcher = 11,  // the meeting reloads the laboratory
+    LabCorridorFromLab = 12,
+    SewerFromLabCorridor = 13,
+    HospitalFromSewer = 14,
+    HospitalUpperFloor = 15,
+    HospitalUpperFloorReunited = 16,  // the reunion cutscene reloads the floor
+    HospitalFromUpperFloor = 17,
+    SewerFromHospital = 18,
+    SecondDistrictFromSewer = 19,
+    CityFromSecondDistrict = 20,
+    SchoolCorridor = 21,
+    SchoolEntrance = 22,
+    SchoolUpperFloor = 23,
+    SchoolEntranceFromUpperFloor = 24,
+    SchoolBasement = 25,
+    SchoolBasementAfterCutScene = 26,  // the cutscene reloads the basement
+    SchoolEntranceFromBasement = 27,
+    Finished = 28,
+};
+
+constexpr int32_t stateNumber(Visit v) { return static_cast<int32_t>(v); }
+constexpr Visit visitOf(int32_t stateNumber) { return static_cast<Visit>(stateNumber); }
 
 // How the row's handler is reached in its scene.
 enum class StoryTrigger {
@@ -50,6 +92,7 @@ struct StoryTransition {
 const std::vector<StoryTransition>& storyTransitions();
 // The transition that leaves `state`, or nullptr.
 const StoryTransition* transitionFrom(int state);
+inline const StoryTransition* transitionFrom(Visit v) { return transitionFrom(stateNumber(v)); }
 // The scene a stored story state continues in (1..27), or nullptr (28 is the finished story;
 // anything else is no story state).
 const char* continueSceneFor(int storyState);
@@ -67,5 +110,8 @@ struct StorySpawnPoint {
 const std::vector<StorySpawnPoint>& storySpawnPoints();
 // The point `component` places the player at in `state`, or nullptr.
 const StorySpawnPoint* storySpawnPoint(int state, const char* component);
+inline const StorySpawnPoint* storySpawnPoint(Visit v, const char* component) {
+    return storySpawnPoint(stateNumber(v), component);
+}
 
 }  // namespace mc

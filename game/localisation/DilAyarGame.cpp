@@ -5,15 +5,27 @@
 namespace mc {
 
 void DilAyarGame::describe(Schema<DilAyarGame>& s) {
+    // A scene writes a fixed text once, in English, as its label's text: the label is the one on the
+    // same object, the English version its text, the other six come from the translation catalogues
+    // when the scene loads, and the language flags are the rig's. Each may still be written out.
     s.field("Text_Text", &DilAyarGame::Text_Text)
+        .byDefault(".")
         .field("Ingilizce", &DilAyarGame::Ingilizce)
+        .sameAs("Text", "text")
         .field("Turkcee", &DilAyarGame::Turkcee)
+        .translationOf("Ingilizce", "tr")
         .field("Ruski", &DilAyarGame::Ruski)
+        .translationOf("Ingilizce", "ru")
         .field("Ispanyolca", &DilAyarGame::Ispanyolca)
+        .translationOf("Ingilizce", "es")
         .field("Almanca", &DilAyarGame::Almanca)
+        .translationOf("Ingilizce", "de")
         .field("Fransizca", &DilAyarGame::Fransizca)
+        .translationOf("Ingilizce", "fr")
         .field("Cince", &DilAyarGame::Cince)
-        .field("DilnScript", &DilAyarGame::DilnScript);
+        .translationOf("Ingilizce", "zh")
+        .field("DilnScript", &DilAyarGame::DilnScript)
+        .byDefault("Rig/Systems");
 }
 
 const std::string& DilAyarGame::current() const {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "game/core/holds.h"
 
 namespace mc {
 namespace {
@@ -76,8 +77,10 @@ void CharacterControl::update() {
     Vec3 forward = transform().forward();
     Vec3 right = transform().right();
     float speed = frameInput().isDown(Key::LeftShift) ? runningSpeed : walkingSpeed;
-    float forwardSpeed = canMove ? speed * RunAxis.y : 0.0f;
-    float sideSpeed = canMove ? speed * RunAxis.x : 0.0f;
+    // Under a hold the body still falls and settles, but neither walks nor turns.
+    bool steered = canMove && !playerInputHeld();
+    float forwardSpeed = steered ? speed * RunAxis.y : 0.0f;
+    float sideSpeed = steered ? speed * RunAxis.x : 0.0f;
     moveDirection.x = forward.x * forwardSpeed + right.x * sideSpeed;
     moveDirection.z = forward.z * forwardSpeed + right.z * sideSpeed;
 
@@ -90,7 +93,7 @@ void CharacterControl::update() {
     if (characterController && !characterController->isGrounded()) moveDirection.y -= gravity * Time::deltaTime;
     if (characterController) characterController->Move(moveDirection * Time::deltaTime);
 
-    if (canMove) {
+    if (steered) {
         rotationX = std::clamp(rotationX - LookAxis.y * lookSpeed, -lookXLimit, lookXLimit);
         if (playerCamera)
             playerCamera->transform().localRotation = Quat::axisAngle({1.0f, 0.0f, 0.0f}, rotationX * kDegToRad);

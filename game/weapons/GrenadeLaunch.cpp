@@ -6,6 +6,7 @@
 #include "engine/input/frame_input.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_system.h"
+#include "game/core/holds.h"
 
 namespace mc {
 
@@ -43,7 +44,8 @@ void GrenadeLaunch::GrenadeButtonVoid() {
 void GrenadeLaunch::update() {
     // A paused game takes no throws: the key would start one that only runs on resuming.
     const InputState& in = frameInput();
-    if (Time::timeScale > 0.0f && (in.pressedThisFrame(Key::G) || in.pressedThisFrame(GamepadButton::LeftShoulder)))
+    if (Time::timeScale > 0.0f && !playerInputHeld() &&
+        (in.pressedThisFrame(Key::G) || in.pressedThisFrame(GamepadButton::LeftShoulder)))
         GrenadeButtonVoid();
     if (!GrenadeStart) return;
     Szaman -= Time::deltaTime;

@@ -9,6 +9,7 @@
 #include "engine/input/frame_input.h"
 #include "engine/nav/nav_components.h"
 #include "engine/physics/physics_system.h"
+#include "game/core/holds.h"
 #include "game/enemies/Zombie.h"
 #include "game/levels/level_mechanics.h"
 #include "game/player/window_hooks.h"
@@ -137,7 +138,8 @@ void WeaponSystem::update() {
     runEquipSound();
     aim();
     showReloadProgress();
-    if (atesBool)
+    // Held (a conversation, the loading screen): the trigger stays down but nothing fires.
+    if (atesBool && !playerInputHeld())
         FireVoidDown();
     else
         dryClicked_ = false;
@@ -154,7 +156,7 @@ void WeaponSystem::readDevices() {
         atesBool = held;
         deviceHeld_ = held;
     }
-    if (in.pressedThisFrame(Key::R) || in.pressedThisFrame(GamepadButton::West)) ReloadVoid();
+    if ((in.pressedThisFrame(Key::R) || in.pressedThisFrame(GamepadButton::West)) && !playerInputHeld()) ReloadVoid();
 }
 
 void WeaponSystem::showAmmunition() {

@@ -1,17 +1,27 @@
 #include "game/levels/apartment/LevelApartment.h"
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include <cstring>
+
+#include "game/levels/apartment/LevelApertmentControl.h"
 #include "game/levels/level_mechanics.h"
-#include "game/levels/story_catalogue.h"
 
 namespace mc {
 
 void LevelApartment::describe(Schema<LevelApartment>& s) {
-    s.field("LoadingPanel", &LevelApartment::LoadingPanel)
-        .field("LoadingTextGO", &LevelApartment::LoadingTextGO)
-        .field("scs", &LevelApartment::scs)
-        .field("Hand3", &LevelApartment::Hand3)
+    // Only the loading panel and the story mirror: the exits commit the story state alone, since
+    // the block's other mirrors are not this script's.
+    describeLevel(s, {.message = nullptr,
+                      .messageImage = nullptr,
+                      .caption = nullptr,
+                      .captionImage = nullptr,
+                      .shown = nullptr,
+                      .hidden = nullptr,
+                      .languageFlags = nullptr,
+                      .loadingMenuButton = nullptr,
+                      .ammoMirror = nullptr,
+                      .healthMirror = nullptr,
+                      .weaponMirror = nullptr});
+    s.field("Hand3", &LevelApartment::Hand3)
         .field("Hand5", &LevelApartment::Hand5)
         .field("PlayerTransform", &LevelApartment::PlayerTransform)
         .handler("hand3void", &LevelApartment::hand3void)
@@ -20,44 +30,23 @@ void LevelApartment::describe(Schema<LevelApartment>& s) {
         .handler("scsIE2", &LevelApartment::scsIE2);
 }
 
+bool LevelApartment::takesRow(const StoryTransition& row) const {
+    return std::strcmp(row.component, LevelApertmentControl::kTypeName) == 0;
+}
+
 void LevelApartment::start() {
-    int32_t state = scs ? scs->StateNumber : 0;
-    if (state != 3 && state != 5) return;
-    if (const StorySpawnPoint* p = storySpawnPoint(state, typeName()))
+    const Visit visit = currentVisit(scs.get());
+    if (visit != Visit::ApartmentFromCity && visit != Visit::ApartmentFromBasement) return;
+    if (const StorySpawnPoint* p = storySpawnPoint(visit, typeName()))
         if (PlayerTransform) PlayerTransform->transform.setPosition(p->position);
-    setActive(Hand3, state == 3);
-    setActive(Hand5, state == 5);
+    setActive(Hand3, visit == Visit::ApartmentFromCity);
+    setActive(Hand5, visit == Visit::ApartmentFromBasement);
 }
 
-void LevelApartment::leave() {
-    setActive(LoadingPanel, true);
-    setActive(LoadingTextGO, true);
-    setSwitchedOn(scs.get(), true);  // only the story state is committed by these exits
-}
+void LevelApartment::hand3void() { leaveStory(Visit::ApartmentFromCity); }
+void LevelApartment::hand5void() { leaveStory(Visit::ApartmentFromBasement); }
 
-void LevelApartment::hand3void() {
-    leave();
-    startRoutine(scsIE());
-}
-
-void LevelApartment::hand5void() {
-    leave();
-    startRoutine(scsIE2());
-}
-
-Routine LevelApartment::scsIE() { return leaveBy(3); }
-Routine LevelApartment::scsIE2() { return leaveBy(5); }
-
-Routine LevelApartment::leaveBy(int fromState) {
-    const StoryTransition* row = transitionFrom(fromState);
-    if (!row || std::string(row->scene) != "3Apartment") {
-        log::error("LevelApartment: the story has no way out of the block from state " + std::to_string(fromState));
-        co_return;
-    }
-    co_await wait(row->firstWaitSeconds);
-    if (scs) scs->StateNumber = row->to;
-    co_await wait(row->secondWaitSeconds);
-    if (!scenes().loadAsync(row->nextScene)) log::error(std::string("LevelApartment: cannot load ") + row->nextScene);
-}
+Routine LevelApartment::scsIE() { return storySequence(Visit::ApartmentFromCity); }
+Routine LevelApartment::scsIE2() { return storySequence(Visit::ApartmentFromBasement); }
 
 }  // namespace mc

@@ -13,8 +13,6 @@ const Message kNote{
     "To whoever is still here: the power of the block is off. The basement door only opens with its lever, and the "
     "lever is in the fuse box under the basement stairs. I left the key of flat 3 in flat 1. - The caretaker"};
 
-constexpr int kSearchState = 3;  // the way to the basement
-constexpr int kBackUpState = 5;  // back from the basement with keycard A3
 }  // namespace
 
 // The block names its colours SublitleColorTrue/False; its spawn component is `psa`.
@@ -124,14 +122,15 @@ void LevelApertmentControl::start() {
     zones_.add({"DoorC", &Daire6Cabinet1Hand, open(Daire6DoorsBool[1])});
     zones_.add({"DoorO", &Daire6Drawer1Hand, open(Daire6DoorsBool[2])});
     zones_.add({"IronDoor", &Daire8Cabinet1Hand, open(Daire8DoorsBool)});
-    zones_.add({"Z1", &BasementFuseboxKeyHand, [this] { return !BasementDoorsBool[0] && state() != kBackUpState; }});
+    zones_.add({"Z1", &BasementFuseboxKeyHand,
+                [this] { return !BasementDoorsBool[0] && state() != Visit::ApartmentFromBasement; }});
     zones_.add({"Z2", &Not1Hand});
     zones_.add({"Z3", &BasementFuseArmHand, open(BasementDoorsBool[1])});
     zones_.add({"Z4", &Daire3KeyHand});
     zones_.add({"Z5", &BasemnentManKeyHand, open(BasementDoorsBool[2])});
     // A fitted lever is not offered again: fitting it twice would change nothing.
     zones_.add({"Z6", &BasemnentKeyHand, open(State4Bool)});
-    zones_.add({"s20", &State4Hand, [this] { return state() == kSearchState; }});
+    zones_.add({"s20", &State4Hand, [this] { return state() == Visit::ApartmentFromCity; }});
     zones_.add({"Click", &LockedDoorHand});
     zones_.add({"Finish", &ExitDoorHand, nullptr, "", false, true});
 }
@@ -225,7 +224,7 @@ void LevelApertmentControl::BasementManKeyKeyVoid() {
 void LevelApertmentControl::PanelOffVoid() {
     setActive(BasementLeverPanel, false);
     play(Click);
-    if (state() == kBackUpState && !Daire3Anim.empty()) setAnimatorBool(Daire3Anim[0], "D3DO", true);
+    if (state() == Visit::ApartmentFromBasement && !Daire3Anim.empty()) setAnimatorBool(Daire3Anim[0], "D3DO", true);
 }
 
 // The lid's button goes with it: the socket behind it offers its own button in the same place.
@@ -249,7 +248,7 @@ void LevelApertmentControl::Statebasement() {
 void LevelApertmentControl::State4Void() {
     if (!State4Bool) return refuse(kBasementLocked);
     setActive(State4Hand, false);
-    leaveStory(kSearchState);
+    leaveStory(Visit::ApartmentFromCity);
 }
 
 void LevelApertmentControl::Not1Void() {
@@ -269,16 +268,16 @@ void LevelApertmentControl::LockedDoorVoid() {
 }
 
 void LevelApertmentControl::ExitDoorVoid() {
-    if (state() != kBackUpState) return refuse(kPoliceFirst);
+    if (state() != Visit::ApartmentFromBasement) return refuse(kPoliceFirst);
     setActive(ExitDoorHand, false);
-    leaveStory(kBackUpState);
+    leaveStory(Visit::ApartmentFromBasement);
 }
 
 // Back from the basement: the way down shows as the player left it, and flat 3 stands open. What
 // shows as used is not offered again (the open lid would otherwise offer a socket with no lever
 // to fit), and the fitted lever hums as it did.
 void LevelApertmentControl::State5PanelOffVoid() {
-    if (state() != kBackUpState) return;
+    if (state() != Visit::ApartmentFromBasement) return;
     if (!Daire3Anim.empty()) setAnimatorBool(Daire3Anim[0], "D3DO", true);
     Daire3DoorsBool[0] = true;
     BasementDoorsBool = {true, true, true};
@@ -294,7 +293,7 @@ void LevelApertmentControl::State5PanelOffVoid() {
 void LevelApertmentControl::PositionApertmentOff() { switchSpawnOff(); }
 
 Routine LevelApertmentControl::SublitleFalseIE() { return clearMessageAndCaptionAfter(4.0f); }
-Routine LevelApertmentControl::scsIE() { return storySequence(kSearchState); }
-Routine LevelApertmentControl::scsIE2() { return storySequence(kBackUpState); }
+Routine LevelApertmentControl::scsIE() { return storySequence(Visit::ApartmentFromCity); }
+Routine LevelApertmentControl::scsIE2() { return storySequence(Visit::ApartmentFromBasement); }
 
 }  // namespace mc

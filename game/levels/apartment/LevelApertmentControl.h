@@ -105,7 +105,7 @@ protected:
     Routine clearing() override { return SublitleFalseIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void play(const std::string& clip);
     // A door, drawer or cabinet: its parameter set, its clips played, its done flag set.
     void open(const Ref<Animator>& animator, const char* parameter, std::initializer_list<const std::string*> clips,

@@ -5,7 +5,6 @@
 namespace mc {
 namespace {
 const Message kKeyFirst{"First I need to find key A3"};
-constexpr int kBasementState = 4;
 }  // namespace
 
 // The basement names its message label "SublitleText" and its ammunition mirror `apss`; it has
@@ -64,7 +63,7 @@ void LevelBodrum::CardPanelVoid() {
 void LevelBodrum::LevelEndVoid() {
     if (!LevelEndBool) return refuse(kKeyFirst);
     setActive(LevelEndHand, false);
-    leaveStory(kBasementState);
+    leaveStory(Visit::Basement);
 }
 
 Routine LevelBodrum::ImageFalseIE() {
@@ -73,6 +72,6 @@ Routine LevelBodrum::ImageFalseIE() {
 }
 
 Routine LevelBodrum::SublitleFalseIE() { return clearMessageAfter(5.0f); }
-Routine LevelBodrum::scsIE() { return storySequence(kBasementState); }
+Routine LevelBodrum::scsIE() { return storySequence(Visit::Basement); }
 
 }  // namespace mc

@@ -16,7 +16,7 @@ void LightApertment::describe(Schema<LightApertment>& s) {
 }
 
 void LightApertment::start() {
-    auto inState3 = [this] { return scs && scs->StateNumber == 3; };
+    auto inState3 = [this] { return scs && currentVisit(scs.get()) == Visit::ApartmentFromCity; };
     zones_ = LightingZones();
     zones_.add({lightTag(1), {{&Lights, {2}, {0, 1}}, {&InDaire1, {}, {0, 1}}}});
     zones_.add({lightTag(2), {{&Lights, {0, 1}, {2}}, {&InDaire1, {0, 1}, {}}}, [this, inState3] {

@@ -29,7 +29,7 @@ void PositionApertment::describe(Schema<PositionApertment>& s) {
 }
 
 std::vector<SpawnRow> PositionApertment::rows() {
-    return {storyRow(5, [this] {
+    return {storyRow(Visit::ApartmentFromBasement, [this] {
         setElements(Lightfalse, {0, 1, 2, 3}, false);
         setElements(LightTrue, {0, 1}, true);
         setElements(ZombiesFalseState5, {0, 1, 2}, false);
@@ -46,13 +46,13 @@ void PositionApertment::start() {
 
 Routine PositionApertment::ImageFalseIE() {
     co_await wait(0.1f);
-    int32_t state = scs ? scs->StateNumber : 0;
-    if (state == 3) {
+    const Visit state = currentVisit(scs.get());
+    if (state == Visit::ApartmentFromCity) {
         setActive(LeverOfTheBasementDoor, false);
         for (Ref<GameObject>* box : {&revolverammo, &sawofammo, &shotgunammo, &akmammo, &m4aammo, &lmgammo})
             setActive(*box, true);
     }
-    if (state == 5) setActive(LeverOfTheBasementDoor, false);
+    if (state == Visit::ApartmentFromBasement) setActive(LeverOfTheBasementDoor, false);
 }
 
 }  // namespace mc

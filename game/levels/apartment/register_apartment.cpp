@@ -7,6 +7,8 @@
 #include "game/levels/apartment/LightApertment.h"
 #include "game/levels/apartment/LightBodrum.h"
 #include "game/levels/apartment/PositionApertment.h"
+#include "game/levels/apartment/SoruApertment.h"
+#include "game/levels/apartment/SoruBodrum.h"
 
 namespace mc {
 
@@ -18,6 +20,8 @@ void registerApartmentComponents() {
     r.add<PositionApertment>();
     r.add<LevelBodrum>();
     r.add<LightBodrum>();
+    r.add<SoruApertment>();
+    r.add<SoruBodrum>();
 }
 
 }  // namespace mc

@@ -68,7 +68,7 @@ void LevelSehir1::street(const Message& name) {
 }
 
 void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements) {
-    if (state() == 2) {
+    if (state() == Visit::CityFromHouse) {
         bool once = true;  // each ambush zone switches itself off below, so it releases once
         releaseGroup(group, elements, once);
     }
@@ -88,13 +88,13 @@ void LevelSehir1::onTriggerEnter(const Contact& zone) {
     if (tag == "Z4") ambush(3, Z4, {0, 1, 2});
     if (tag == "Z5") ambush(4, Z5, {0, 1, 2, 3});
     if (tag == "Door2") {
-        if (state() == 20) releaseGroup(State20ZombieStartGO, {11, 12, 13, 14, 15}, z4bool);
+        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {11, 12, 13, 14, 15}, z4bool);
         street(kAnkara);
         setAll(AnkaraCaddesiCollider, false);
         setAll(PekinSokagiCollider, true);
     }
     if (tag == "Door3") {
-        if (state() == 20) releaseGroup(State20ZombieStartGO, {8, 9, 10}, z3bool);
+        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {8, 9, 10}, z3bool);
         street(kBeijing);
         setAll(PekinSokagiCollider, false);
         setAll(AnkaraCaddesiCollider, true);
@@ -107,14 +107,14 @@ void LevelSehir1::onTriggerEnter(const Contact& zone) {
         setAll(WasingtonSokagiCollider, true);
     }
     if (tag == "Door5") {
-        if (state() == 20) releaseGroup(State20ZombieStartGO, {6, 7}, z2bool);
+        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {6, 7}, z2bool);
         street(kWashington);
         setAll(WasingtonSokagiCollider, false);
         setAll(AraSokagiCollider, true);
         setActive(MoskowaSokagiCollider, true);
     }
     if (tag == "Door6") {
-        if (state() == 20) releaseGroup(State20ZombieStartGO, {2, 3, 4, 5}, z1bool);
+        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {2, 3, 4, 5}, z1bool);
         street(kMoscow);
         setActive(MoskowaSokagiCollider, false);
         setAll(WasingtonSokagiCollider, true);
@@ -131,21 +131,21 @@ void LevelSehir1::onTriggerExit(const Contact&) {
 
 void LevelSehir1::ApartmentVoid() {
     setActive(ApaertmentHand, false);
-    leaveStory(2);
+    leaveStory(Visit::CityFromHouse);
 }
 
 void LevelSehir1::Sehir2Void() {
-    if (state() == 6) {
+    if (state() == Visit::CityFromApartment) {
         setActive(Sehir2Hand, false);
-        leaveStory(6);
+        leaveStory(Visit::CityFromApartment);
         return;
     }
-    refuse(state() > 5 ? kSchoolFirst : kKeycard);
+    refuse(state() > Visit::ApartmentFromBasement ? kSchoolFirst : kKeycard);
 }
 
 void LevelSehir1::SchoolCorridorVoid() {
-    if (state() == 20) {
-        leaveStory(20);
+    if (state() == Visit::CityFromSecondDistrict) {
+        leaveStory(Visit::CityFromSecondDistrict);
         return;
     }
     refuse(kKeycard);
@@ -163,7 +163,7 @@ void LevelSehir1::PoliceVoid() {
 }
 
 void LevelSehir1::State20ZombieStart() {
-    if (state() != 20) return;
+    if (state() != Visit::CityFromSecondDistrict) return;
     for (int i : {0, 1})
         if (i < static_cast<int>(State20ZombieStartGO.size())) setActive(State20ZombieStartGO[i], true);
 }
@@ -173,8 +173,8 @@ void LevelSehir1::PositionSehitScriptFalseVoid() { switchSpawnOff(); }
 Routine LevelSehir1::ActionTextFalseIE() { return clearCaptionAfter(5.0f); }
 Routine LevelSehir1::SublitleTextFalseIE() { return clearMessageAfter(5.0f); }
 // The three ways on, each by its row of the story table (leaveStory starts them).
-Routine LevelSehir1::ScsIE() { return storySequence(2); }
-Routine LevelSehir1::ScsIE2() { return storySequence(6); }
-Routine LevelSehir1::ScsIE3() { return storySequence(20); }
+Routine LevelSehir1::ScsIE() { return storySequence(Visit::CityFromHouse); }
+Routine LevelSehir1::ScsIE2() { return storySequence(Visit::CityFromApartment); }
+Routine LevelSehir1::ScsIE3() { return storySequence(Visit::CityFromSecondDistrict); }
 
 }  // namespace mc

@@ -52,7 +52,7 @@ protected:
     Routine clearing() override { return SublitleTextFalseIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void street(const Message& name);
     void ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements);
 };

@@ -1,5 +1,6 @@
 #include "game/levels/city/LevelSehir1Sublitles.h"
 
+#include "game/core/holds.h"
 #include "game/levels/level_mechanics.h"
 #include "game/localisation/localised_text.h"
 
@@ -69,6 +70,8 @@ Routine LevelSehir1Sublitles::PoliceSublilesIE() {
     if (!(d.Turkce == 1 || d.English == 1 || d.ruski == 1 || d.Ispanyolca == 1 || d.Almanca == 1 || d.Fransizca == 1 ||
           d.Cince == 1))
         co_return;
+    // No walking out of the conversation: given back when it ends, however it ends.
+    HoldToken still = playerInputHold().take();
     co_await wait(0.01f);
 
     paint(4, 24, UiColorFalse);

@@ -22,33 +22,27 @@ void PositionSehir1::describe(Schema<PositionSehir1>& s) {
 
 std::vector<SpawnRow> PositionSehir1::rows() {
     return {
-        {2,
-         {2.661f, 1.71f, 26.65987f},
-         0.0f,
-         [this] {
-             for (Ref<GameObject>* box : {&Smg45Bullets, &RevolverBullets, &SawoffBullets, &ShotgunBullets, &AkmBullets,
-                                          &M4Bullets, &LMGBullets})
-                 setActive(*box, true);
-         }},
-        {6,
-         {128.0f, 0.17f, 45.0f},
-         -83.0f,
-         [this] {
-             setActive(InjuredSwatCollider, false);
-             setActive(InjuredSwat, false);
-             setActive(ZombieSwat, true);
-             setActive(A3KeycardImage, true);
-         }},
-        // The officer is gone in state 20, and so is his zone: a button to talk to nobody would
-        // start his conversation again.
-        {20,
-         {116.0f, 0.17f, 58.0f},
-         180.0f,
-         [this] {
-             setActive(InjuredSwat, false);
-             setActive(InjuredSwatCollider, false);
-             setActive(Bullets, false);
-         }},
+        storyRow(Visit::CityFromHouse,
+                 [this] {
+                     for (Ref<GameObject>* box : {&Smg45Bullets, &RevolverBullets, &SawoffBullets, &ShotgunBullets,
+                                                  &AkmBullets, &M4Bullets, &LMGBullets})
+                         setActive(*box, true);
+                 }),
+        storyRow(Visit::CityFromApartment,
+                 [this] {
+                     setActive(InjuredSwatCollider, false);
+                     setActive(InjuredSwat, false);
+                     setActive(ZombieSwat, true);
+                     setActive(A3KeycardImage, true);
+                 }),
+        // The officer is gone on the way to the school, and so is his zone: a button to talk to
+        // nobody would start his conversation again.
+        storyRow(Visit::CityFromSecondDistrict,
+                 [this] {
+                     setActive(InjuredSwat, false);
+                     setActive(InjuredSwatCollider, false);
+                     setActive(Bullets, false);
+                 }),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "game/levels/city/LevelSehir1.h"
 #include "game/levels/city/LevelSehir1Sublitles.h"
 #include "game/levels/city/PositionSehir1.h"
+#include "game/levels/city/SoruCity1.h"
 
 namespace mc {
 
@@ -12,6 +13,7 @@ void registerCityComponents() {
     r.add<LevelSehir1>();
     r.add<LevelSehir1Sublitles>();
     r.add<PositionSehir1>();
+    r.add<SoruCity1>();
 }
 
 }  // namespace mc

@@ -157,7 +157,7 @@ void LevelSehir2::CrowBarVoid() {
 void LevelSehir2::SewerDoorVoid() {
     setActive(SewerDoorHand, false);
     if (Crowbarint == 1) {
-        leaveStory(7);
+        leaveStory(Visit::SecondDistrictFromCity);
         startRoutine(sublitleIe());
         return;
     }
@@ -170,8 +170,8 @@ void LevelSehir2::NoSewerVoid() {
 }
 
 void LevelSehir2::State20Void() {
-    if (state() == 19) {
-        leaveStory(19);
+    if (state() == Visit::SecondDistrictFromSewer) {
+        leaveStory(Visit::SecondDistrictFromSewer);
         return;
     }
     refuse(kCheckAround);
@@ -184,7 +184,7 @@ void LevelSehir2::ItenPanelFalseVoid() {
 }
 
 void LevelSehir2::Level19ZombieStart() {
-    if (state() != 19) return;
+    if (state() != Visit::SecondDistrictFromSewer) return;
     for (int i : {0, 1})
         if (i < static_cast<int>(State18zombiesStart.size())) setActive(State18zombiesStart[i], true);
     for (Ref<GameObject>* errand :
@@ -202,7 +202,7 @@ Routine LevelSehir2::ImageFalseIE() {
 
 Routine LevelSehir2::sublitleIe() { return clearMessageAfter(6.0f); }
 // The two ways on, each by its row of the story table (leaveStory starts them).
-Routine LevelSehir2::scsIE() { return storySequence(7); }
-Routine LevelSehir2::scsIE2() { return storySequence(19); }
+Routine LevelSehir2::scsIE() { return storySequence(Visit::SecondDistrictFromCity); }
+Routine LevelSehir2::scsIE2() { return storySequence(Visit::SecondDistrictFromSewer); }
 
 }  // namespace mc

@@ -63,7 +63,7 @@ protected:
     Routine clearing() override { return sublitleIe(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     // Every handler of the errand ends with the clearing sequence, also when it wrote nothing.
     void answer(const Message* m);
     ItemPanel emptyCan() const { return {EmptyJerryPanel, EmptyJerrycanIcon}; }

@@ -53,15 +53,15 @@ void LightCity2::onTriggerStay(const Contact& zone) {
     if (tag == "Door2") {
         setAll(ParisStreetCollider, false);
         setAll(BerlinStreetCollider, true);
-        if (state() == 7) releaseGroup(zombies, {0, 1, 2}, z1bool);
+        if (state() == Visit::SecondDistrictFromCity) releaseGroup(zombies, {0, 1, 2}, z1bool);
         street(kParis);
     }
     if (tag == "Door3") {
         setAll(BerlinStreetCollider, false);
         setAll(ParisStreetCollider, true);
         setAll(AtinaStreetCollider, true);
-        if (state() == 7) releaseGroup(zombies, {3, 4}, z2bool);
-        if (state() == 19) releaseGroup(zombies, {11, 12}, z8bool);
+        if (state() == Visit::SecondDistrictFromCity) releaseGroup(zombies, {3, 4}, z2bool);
+        if (state() == Visit::SecondDistrictFromSewer) releaseGroup(zombies, {11, 12}, z8bool);
         street(kBerlin);
     }
     if (tag == "Door4") {
@@ -73,18 +73,18 @@ void LightCity2::onTriggerStay(const Contact& zone) {
     if (tag == "Door5") {
         setAll(AtinaStreetCollider, true);
         setActive(MadridStreetCollider, false);
-        if (state() == 7) releaseGroup(zombies, {8}, z4bool);
+        if (state() == Visit::SecondDistrictFromCity) releaseGroup(zombies, {8}, z4bool);
         street(kMadrid);
     }
     // The two ambush zones restart the caption's clearing on every step inside them, as the
     // streets' zones do on the step they are entered.
     if (tag == "Door6") {
-        if (state() == 7) releaseGroup(zombies, {9}, z5bool);
+        if (state() == Visit::SecondDistrictFromCity) releaseGroup(zombies, {9}, z5bool);
         startRoutine(sublitleIe());
     }
     if (tag == "Door7") {
-        if (state() == 7) releaseGroup(zombies, {5, 6, 7}, z6bool);
-        if (state() == 19) releaseGroup(zombies, {10}, z7bool);
+        if (state() == Visit::SecondDistrictFromCity) releaseGroup(zombies, {5, 6, 7}, z6bool);
+        if (state() == Visit::SecondDistrictFromSewer) releaseGroup(zombies, {10}, z7bool);
         startRoutine(sublitleIe());
     }
 }

@@ -29,7 +29,7 @@ protected:
     Routine clearing() override { return sublitleIe(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void street(const Message& name);
 };
 

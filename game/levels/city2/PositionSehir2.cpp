@@ -12,8 +12,8 @@ void PositionSehir2::describe(Schema<PositionSehir2>& s) {
 
 std::vector<SpawnRow> PositionSehir2::rows() {
     return {
-        storyRow(7),
-        storyRow(19,
+        storyRow(Visit::SecondDistrictFromCity),
+        storyRow(Visit::SecondDistrictFromSewer,
                  [this] {
                      setActive(state19zombiefalse, false);
                      setActive(state19zombiefalse2, false);

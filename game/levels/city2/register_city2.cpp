@@ -4,6 +4,7 @@
 #include "game/levels/city2/LevelSehir2.h"
 #include "game/levels/city2/LightCity2.h"
 #include "game/levels/city2/PositionSehir2.h"
+#include "game/levels/city2/SoruCity2.h"
 
 namespace mc {
 
@@ -12,6 +13,7 @@ void registerCity2Components() {
     r.add<LevelSehir2>();
     r.add<LightCity2>();
     r.add<PositionSehir2>();
+    r.add<SoruCity2>();
 }
 
 }  // namespace mc

@@ -52,15 +52,15 @@ void LevelHospital1::PanelOffVoid() { setActive(UstKeyPanel, false); }
 // The stairs door to the upper floor.
 void LevelHospital1::DoorVoid() {
     setActive(DoorHand, false);
-    if (KeyBool) return leaveStory(14);
+    if (KeyBool) return leaveStory(Visit::HospitalFromSewer);
     refuse(kKeyRequired);
 }
 
 // The way out to the sewer: open on the way back only.
 void LevelHospital1::state18Void() {
     if (messageImage) messageImage->color = shownColor;
-    if (state() == 17) return leaveStory(17);
-    if (state() == 14) refuse(kCheckThisFloor);
+    if (state() == Visit::HospitalFromUpperFloor) return leaveStory(Visit::HospitalFromUpperFloor);
+    if (state() == Visit::HospitalFromSewer) refuse(kCheckThisFloor);
 }
 
 void LevelHospital1::LoadingPanelOffVoid() { setActive(GirisZombie, true); }

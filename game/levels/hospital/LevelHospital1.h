@@ -39,7 +39,7 @@ protected:
     Routine clearing() override { return SublitleFalseIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
 };
 
 }  // namespace mc

@@ -120,7 +120,7 @@ void LevelHospital2::start() {
     zones.add({"Gun", &ClosedDoorHand});
     zones.add({"Door1", &DoctorGateDoorHand, [this] { return !gatedoorbool; }});
     zones.add({"DoorC", &DoctorAraCorridorDoorHand, [this] { return !aradoorbool; }});
-    zones.add({"DoorO", &DoctorDoorHand, [this] { return state() == 15 && !doctordoorbool; }});
+    zones.add({"DoorO", &DoctorDoorHand, [this] { return state() == Visit::HospitalUpperFloor && !doctordoorbool; }});
     zones.add({"IronDoor", &SickRoomDoorHand, [this] { return !sickroomdoorbool; }});
     zones.add({"Door8", &State17Hand, nullptr, "", false, true});
 }
@@ -167,19 +167,19 @@ void LevelHospital2::ClosedDoorVoid() {
 
 // The stairs down: on the first visit the floor is not done; after the reunion they lead down.
 void LevelHospital2::State17Void() {
-    if (state() == 15) {
+    if (state() == Visit::HospitalUpperFloor) {
         writeMessage(messageText.get(), languageFlags.get(), kCheckThisFloor);
         startRoutine(SublitleFalseIE());
         return;
     }
-    if (state() == 16) leaveStory(16);
+    if (state() == Visit::HospitalUpperFloorReunited) leaveStory(Visit::HospitalUpperFloorReunited);
 }
 
 void LevelHospital2::positionfalseVoid() { switchSpawnOff(); }
 
 // A state-16 visit starts with the four doors open behind the player.
 void LevelHospital2::State17DoorsOpening() {
-    if (state() != 16) return;
+    if (state() != Visit::HospitalUpperFloorReunited) return;
     setAnimatorBool(DoctorGateDoorAnim, "DGO", !gatedoorbool);
     setAnimatorBool(DoctorDoorAnim, "DDO", !doctordoorbool);
     setAnimatorBool(DoctorAraCorridorDoorAnim, "ADO", !aradoorbool);
@@ -200,6 +200,7 @@ void LevelHospital2::enterCinematicMode() {
     rig.controls = JoystickImage;
     rig.hidden = hiddenColor;
     rig.enter();
+    holdPlayerUntilUnload();
     setActive(Mywife, true);
     // The weapon she leaves him is stored with the visit: the mirror writes it from now on.
     setSwitchedOn(fpsws.get(), true);
@@ -264,7 +265,7 @@ Routine LevelHospital2::CutSceneIE() {
     co_await wait(1.0f);
     setActive(CutSceneFootStepSoundGo, true);
     co_await wait(3.5f);
-    leaveStory(15);
+    leaveStory(Visit::HospitalUpperFloor);
 }
 
 }  // namespace mc

@@ -68,7 +68,7 @@ protected:
     Routine clearing() override { return SublitleFalseIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void sound(const std::string& clip);
     // A door handler: its sound once, its animator boolean set, its button gone, its flag set.
     void openDoor(const std::string& clip, const Ref<Animator>& anim, const char* parameter,

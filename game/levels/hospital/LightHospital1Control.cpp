@@ -73,7 +73,7 @@ void LightHospital1Control::start() {
                         floorName(kGroundFloor);
                         actionzeminbool = false;
                     }
-                    if (state() == 14) releaseGroup(Zombies, {0, 1, 2}, z1bool);
+                    if (state() == Visit::HospitalFromSewer) releaseGroup(Zombies, {0, 1, 2}, z1bool);
                 }});
     zones_.add({lightTag(3), lights({Tuvalet}, {MerdivenAlt}), [this] {
                     actionzeminbool = true;
@@ -83,13 +83,13 @@ void LightHospital1Control::start() {
                     }
                 }});
     zones_.add({lightTag(4), lights({Corridor2}, {MerdivenAlt, MerdivenOrta, Tuvalet}), [this] {
-                    if (state() == 14) releaseGroup(Zombies, {3}, z2bool);
+                    if (state() == Visit::HospitalFromSewer) releaseGroup(Zombies, {3}, z2bool);
                 }});
     zones_.add(
         {lightTag(5), lights({SickRoom2}, {MerdivenAlt, MerdivenOrta, Corridor12, MerdivenUst, SickRoom3, Corridor3})});
     zones_.add({lightTag(6), lights({MerdivenOrta, MerdivenUst, Corridor12}, {SickRoom2})});
     zones_.add({lightTag(7), lights({Corridor3, SickRoom3}, {SickRoom2}), [this] {
-                    if (state() == 14) releaseGroup(Zombies, {4, 5}, z3bool);
+                    if (state() == Visit::HospitalFromSewer) releaseGroup(Zombies, {4, 5}, z3bool);
                 }});
     zones_.add({lightTag(8), lights({Corridor4}, {SickRoom2, Corridor2, SickRoom3, Corridor1})});
     zones_.add({lightTag(9), lights({SickRoom3, Corridor2}, {Corridor1, Corridor4})});

@@ -32,7 +32,7 @@ protected:
     Routine clearing() override { return ActionFasleIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void floorName(const Message& name);
     LightingZones zones_;
     std::vector<Ref<GameObject>> lights_;  // the fourteen lights, in the order of the fields

@@ -59,8 +59,8 @@ void LightHospital2::describe(Schema<LightHospital2>& s) {
         .handler("State16LightsIE", &LightHospital2::State16LightsIE);
 }
 
-void LightHospital2::release(int storyState, std::initializer_list<int> elements, bool& oneShot) {
-    if (state() == storyState) releaseGroup(zombies, elements, oneShot);
+void LightHospital2::release(Visit visit, std::initializer_list<int> elements, bool& oneShot) {
+    if (state() == visit) releaseGroup(zombies, elements, oneShot);
 }
 
 void LightHospital2::corridorName(const Message& name, bool& armed) {
@@ -78,26 +78,28 @@ void LightHospital2::start() {
     auto rooms = [this](std::vector<int> on, std::vector<int> off) { return LightingZones::Switch{&doors, on, off}; };
     zones_ = LightingZones();
     zones_.add({lightTag(1), Switches{lit({CrazyCorridor1}, {}), rooms({0}, {})}, [this] {
-                    release(15, {0, 1}, z1bool);
+                    release(Visit::HospitalUpperFloor, {0, 1}, z1bool);
                     corridorName(kPatientsCorridor, sickcorroidorbool);
                 }});
     zones_.add({lightTag(2), Switches{lit({CrazyCorridor2}, {Giris}), rooms({1, 2}, {})},
-                [this] { release(15, {2}, z2bool); }});
+                [this] { release(Visit::HospitalUpperFloor, {2}, z2bool); }});
     zones_.add({lightTag(3), Switches{lit({}, {CrazyCorridor2}), rooms({}, {1, 2, 3})}});
     zones_.add({lightTag(4), Switches{lit({Giris}, {}), rooms({3}, {})}});
     zones_.add({lightTag(5), Switches{lit({DoctorCorridor1}, {})}, [this] {
-                    release(15, {3}, z3bool);
+                    release(Visit::HospitalUpperFloor, {3}, z3bool);
                     corridorName(kDoctorsCorridor, doctorcorroidorbool);
                 }});
-    zones_.add({lightTag(6), Switches{lit({DoctorSickRoom1}, {})}, [this] { release(15, {4, 5}, z4bool); }});
-    zones_.add({lightTag(7), Switches{lit({AraCorridor}, {Giris}), rooms({4}, {3})}, [this] {
-                    release(15, {6}, z5bool);
-                    release(16, {10}, z8bool);
+    zones_.add({lightTag(6), Switches{lit({DoctorSickRoom1}, {})}, [this] {
+                    release(Visit::HospitalUpperFloor, {4, 5}, z4bool);
                 }});
-    zones_.add(
-        {lightTag(8), Switches{lit({Giris}, {AraCorridor}), rooms({3}, {4})}, [this] { release(16, {9}, z7bool); }});
+    zones_.add({lightTag(7), Switches{lit({AraCorridor}, {Giris}), rooms({4}, {3})}, [this] {
+                    release(Visit::HospitalUpperFloor, {6}, z5bool);
+                    release(Visit::HospitalUpperFloorReunited, {10}, z8bool);
+                }});
+    zones_.add({lightTag(8), Switches{lit({Giris}, {AraCorridor}), rooms({3}, {4})},
+                [this] { release(Visit::HospitalUpperFloorReunited, {9}, z7bool); }});
     zones_.add({lightTag(9), Switches{lit({DoctorSickRoom2}, {DoctorSickRoom1, DoctorRoom}), rooms({}, {5})}, [this] {
-                    release(15, {7, 8}, z6bool);
+                    release(Visit::HospitalUpperFloor, {7, 8}, z6bool);
                 }});
     zones_.add({lightTag(10), Switches{lit({DoctorSickRoom1}, {DoctorSickRoom2})}});
     zones_.add({lightTag(11), Switches{lit({DoctorRoom}, {}), rooms({5}, {})}});
@@ -116,7 +118,7 @@ Routine LightHospital2::SublitleFalseIE() { return clearCaptionAfter(5.0f); }
 // The story state is read as the scene starts, so the state-16 lights wait for the first frame.
 Routine LightHospital2::State16LightsIE() {
     co_await nextFrame();
-    if (state() != 16) co_return;
+    if (state() != Visit::HospitalUpperFloorReunited) co_return;
     setActive(DoctorCorridorLight, true);
     setActive(DoctorSickRoom2Light, true);
     setActive(DoctorRoomLight, false);

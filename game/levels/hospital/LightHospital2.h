@@ -37,8 +37,8 @@ protected:
     Routine clearing() override { return SublitleFalseIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
-    void release(int storyState, std::initializer_list<int> elements, bool& oneShot);
+    Visit state() const { return currentVisit(scs.get()); }
+    void release(Visit visit, std::initializer_list<int> elements, bool& oneShot);
     void corridorName(const Message& name, bool& armed);
     LightingZones zones_;
     std::vector<Ref<GameObject>> lights_;  // the eight zone lights, in the order of the fields

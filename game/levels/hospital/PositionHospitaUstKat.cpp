@@ -10,7 +10,8 @@ void PositionHospitaUstKat::describe(Schema<PositionHospitaUstKat>& s) {
 }
 
 std::vector<SpawnRow> PositionHospitaUstKat::rows() {
-    return {storyRow(15), storyRow(16, [this] { setActive(bullets, false); })};
+    return {storyRow(Visit::HospitalUpperFloor),
+            storyRow(Visit::HospitalUpperFloorReunited, [this] { setActive(bullets, false); })};
 }
 
 }  // namespace mc

@@ -27,8 +27,8 @@ Routine PositionHospital::KeyPanelFalseIE() {
 
 std::vector<SpawnRow> PositionHospital::rows() {
     return {
-        storyRow(14),
-        storyRow(17,
+        storyRow(Visit::HospitalFromSewer),
+        storyRow(Visit::HospitalFromUpperFloor,
                  [this] {
                      setActive(Key, false);
                      for (size_t i : {0u, 1u})

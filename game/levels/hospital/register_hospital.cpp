@@ -8,6 +8,7 @@
 #include "game/levels/hospital/LightHospital2.h"
 #include "game/levels/hospital/PositionHospitaUstKat.h"
 #include "game/levels/hospital/PositionHospital.h"
+#include "game/levels/hospital/SoruHospital1.h"
 
 namespace mc {
 
@@ -20,6 +21,7 @@ void registerHospitalComponents() {
     r.add<PositionHospital>();
     r.add<PositionHospitaUstKat>();
     r.add<CutSceneFade>();
+    r.add<SoruHospital1>();
 }
 
 }  // namespace mc

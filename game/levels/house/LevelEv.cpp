@@ -9,7 +9,6 @@ const Message kNotThisRoom{"I don't need to enter this room"};
 const Message kNoToilet{"I don't need a toilet"};
 const Message kGunFirst{"I better get my gun first"};
 
-constexpr int kHouseState = 1;
 }  // namespace
 
 // The house names its message label "Sublitles"; it has no spawn component, and of the mirrors
@@ -93,13 +92,13 @@ void LevelEv::DoorClosedVoid() { refuse(kGunFirst); }
 void LevelEv::DoorOpennedVoid() {
     setActive(AciklamaText, false);
     startRoutine(SublitlesEmpty());
-    leaveStory(kHouseState);
+    leaveStory(Visit::House);
 }
 
 void LevelEv::PanelOffVoid() { ItemPanel{DeaglePanel, {}}.close(); }
 
 Routine LevelEv::SublitlesEmpty() { return clearMessageAfter(6.0f); }
 
-Routine LevelEv::ScsControlIE() { return storySequence(kHouseState); }
+Routine LevelEv::ScsControlIE() { return storySequence(Visit::House); }
 
 }  // namespace mc

@@ -112,7 +112,9 @@ void LevelLab::onTriggerStay(const Contact& zone) {
     dispatchZone(tag);
     // The zone goes with its first step; the meeting is started once even if a second contact with
     // it is reported in that same step.
-    if (tag == "Door9" && !meetingStarted_) {
+    // The meeting is state 10's: in state 11 the researcher has already been met, and walking
+    // back into his room must not replay it (and load the laboratory again).
+    if (tag == "Door9" && state() == 10 && !meetingStarted_) {
         meetingStarted_ = true;
         setActive(State11Collider, false);
         startRoutine(scsIE());
@@ -153,8 +155,8 @@ void LevelLab::KeyTableVoid() {
 }
 
 void LevelLab::State12Void() {
-    if (state() == 10) return refuse(kLookAround);
-    if (state() == 11) leaveStory(11);
+    if (state() == Visit::LabFromCorridor) return refuse(kLookAround);
+    if (state() == Visit::LabWithResearcher) leaveStory(Visit::LabWithResearcher);
 }
 
 void LevelLab::AkmCapsulePrefabFalseVoid() { setSwitchedOn(laps.get(), false); }
@@ -164,6 +166,7 @@ Routine LevelLab::SublitleIE() { return clearMessageAfter(6.0f); }
 // The meeting: two lines, then the row of state 10 (the mirrors on, the loading panel, state 11
 // and the laboratory loaded again a second later).
 Routine LevelLab::scsIE() {
+    holdPlayerUntilUnload();
     co_await wait(0.1f);
     std::vector<DialogueLine> lines = {
         {&kResearcher, &kWhoAreYou, ResearchSublitleColor, 5.0f, 1.0f},
@@ -173,13 +176,13 @@ Routine LevelLab::scsIE() {
     startRoutine(playDialogue(messageText, messageImage, languageFlags, std::move(lines), shownColor, hiddenColor));
     co_await wait(seconds);
     setActive(State10EndSound, true);
-    leaveStory(10);
+    leaveStory(Visit::LabFromCorridor);
 }
 
-Routine LevelLab::scsIE2() { return storySequence(11); }
+Routine LevelLab::scsIE2() { return storySequence(Visit::LabWithResearcher); }
 
 void LevelLab::State11CutSceneStartVoid() {
-    if (state() == 11) startRoutine(State11CutSceneIE());
+    if (state() == Visit::LabWithResearcher) startRoutine(State11CutSceneIE());
 }
 
 CinematicRig LevelLab::cinematicRig() {

@@ -76,7 +76,7 @@ protected:
     Routine clearing() override { return SublitleIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     ItemPanel reactorKeycard() const { return {ReactorRoomKeyPanel, ReactorKeycardImage}; }
     void state11SetUp();
     CinematicRig cinematicRig();

@@ -95,10 +95,10 @@ Routine LevelLabCorridor::BrideleIE() {
     if (LLC1S) LLC1S->startRoutine(LLC1S->BridgeIEbir());
 }
 
-void LevelLabCorridor::LabDoorVoid() { leaveStory(9); }
-void LevelLabCorridor::State13SewerVoid() { leaveStory(12); }
-Routine LevelLabCorridor::scsIE() { return storySequence(9); }
-Routine LevelLabCorridor::scsIE2() { return storySequence(12); }
+void LevelLabCorridor::LabDoorVoid() { leaveStory(Visit::LabCorridorFromSewer); }
+void LevelLabCorridor::State13SewerVoid() { leaveStory(Visit::LabCorridorFromLab); }
+Routine LevelLabCorridor::scsIE() { return storySequence(Visit::LabCorridorFromSewer); }
+Routine LevelLabCorridor::scsIE2() { return storySequence(Visit::LabCorridorFromLab); }
 void LevelLabCorridor::zombieStartVoid() { setActive(zombieStart, true); }
 
 }  // namespace mc

@@ -556,6 +556,9 @@ void Chess::HamleMaxVoid() { reset(false); }
 void Chess::ChessPanelOff() { reset(true); }
 
 void Chess::reset(bool close) {
+    // Black's answers still pending belong to the board being cleared: left running they would
+    // land on the fresh one (a knight taken out of play, rook 1's first answer spent).
+    stopRoutines();
     moved_.fill(false);
     play(BeepSound);
     for (int g = 0; g < kFlaggedGroups; ++g) groupFlag(static_cast<Group>(g)) = false;

@@ -29,7 +29,7 @@ void LightLabControl::describe(Schema<LightLabControl>& s) {
         .field("State11DocDoorNoOpenBool", &LightLabControl::State11DocDoorNoOpenBool);
 }
 
-void LightLabControl::release(int inState, const std::vector<Ref<GameObject>>& group,
+void LightLabControl::release(Visit inState, const std::vector<Ref<GameObject>>& group,
                               std::initializer_list<int> elements, bool& oneShot) {
     if (state() == inState) releaseGroup(group, elements, oneShot);
 }
@@ -42,7 +42,7 @@ void LightLabControl::start() {
                     setActive(BiohazardLight, true);
                     setAnimatorBool(BiozardDoor, "bioopen", true);
                     setActive(DoorOpening, true);
-                    release(10, Zombies, {3, 4}, z2bool);
+                    release(Visit::LabFromCorridor, Zombies, {3, 4}, z2bool);
                 }});
     // The entrance hall: both doors shut.
     zones_.add({lightTag(2), {}, [this] {
@@ -64,7 +64,7 @@ void LightLabControl::start() {
                     setActive(ComputerLight, true);
                     setAnimatorBool(CleanAreaDoor, "cleopen", true);
                     setActive(DoorOpening, true);
-                    release(10, Zombies, {5, 6, 7}, z3bool);
+                    release(Visit::LabFromCorridor, Zombies, {5, 6, 7}, z3bool);
                 }});
     // Past the clean-area door, towards the corridor.
     zones_.add({lightTag(5), {}, [this] {
@@ -72,7 +72,7 @@ void LightLabControl::start() {
                     setActive(CorridorGirisLight, true);
                     setActive(CorridorVirusLight, true);
                     setActive(BossRoomLight, false);
-                    release(11, ZombiesState11, {1}, z4bool);
+                    release(Visit::LabWithResearcher, ZombiesState11, {1}, z4bool);
                 }});
     // At the wing door: it opens by itself once unlocked.
     zones_.add({lightTag(6), {}, [this] {
@@ -84,7 +84,7 @@ void LightLabControl::start() {
                         setAnimatorBool(DoctorDoorEnd, "docendopen", false);
                         setActive(DoorOpening, true);
                     }
-                    if (state() == 11) State11DocDoorNoOpenBool = true;
+                    if (state() == Visit::LabWithResearcher) State11DocDoorNoOpenBool = true;
                 }});
     // Between the wing's two doors: the outer one closes, the inner one opens.
     zones_.add({lightTag(7), {}, [this] {
@@ -93,7 +93,7 @@ void LightLabControl::start() {
                         setActive(DoorOpening, false);
                     }
                     if (!State11DocDoorNoOpenBool) setAnimatorBool(DoctorDoorEnd, "docendopen", true);
-                    release(11, ZombiesState11, {0}, z5bool);
+                    release(Visit::LabWithResearcher, ZombiesState11, {0}, z5bool);
                 }});
     // Inside the researcher's room: both doors shut.
     zones_.add({lightTag(8), {}, [this] {
@@ -101,10 +101,10 @@ void LightLabControl::start() {
                     setAnimatorBool(DoctorDoorFirst, "docfirsopen", false);
                     setActive(DoorOpening, false);
                 }});
-    zones_.add({lightTag(9), {}, [this] { release(10, Zombies, {0, 1, 2}, z1bool); }});
+    zones_.add({lightTag(9), {}, [this] { release(Visit::LabFromCorridor, Zombies, {0, 1, 2}, z1bool); }});
     zones_.add({lightTag(10), {}, [this] {
-                    if (state() == 11) setActive(GirisLight, true);
-                    release(11, ZombiesState11, {2}, z6bool);
+                    if (state() == Visit::LabWithResearcher) setActive(GirisLight, true);
+                    release(Visit::LabWithResearcher, ZombiesState11, {2}, z6bool);
                 }});
 }
 

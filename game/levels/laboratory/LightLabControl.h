@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "game/core/StatesControl.h"
+#include "game/levels/level_mechanics.h"
 #include "game/levels/lighting_zones.h"
 
 namespace mc {
@@ -34,8 +35,8 @@ public:
     void onTriggerStay(const Contact& zone) override;
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
-    void release(int inState, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements,
+    Visit state() const { return currentVisit(scs.get()); }
+    void release(Visit inState, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements,
                  bool& oneShot);
     LightingZones zones_;
 };

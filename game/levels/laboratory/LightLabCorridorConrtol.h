@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "game/core/StatesControl.h"
+#include "game/levels/level_mechanics.h"
 #include "game/levels/lighting_zones.h"
 
 namespace mc {
@@ -25,7 +26,7 @@ public:
     void onTriggerEnter(const Contact& zone) override;
 
 private:
-    void release(int state, std::initializer_list<int> elements, bool& oneShot);
+    void release(Visit visit, std::initializer_list<int> elements, bool& oneShot);
     LightingZones zones_;
     // The two single lights as one-element groups, so the zone table can switch them.
     std::vector<Ref<GameObject>> computerGiris_, computerRoom_;

@@ -21,8 +21,8 @@ void PositionLab::start() {
 
 std::vector<SpawnRow> PositionLab::rows() {
     return {
-        storyRow(10),
-        storyRow(11,
+        storyRow(Visit::LabFromCorridor),
+        storyRow(Visit::LabWithResearcher,
                  [this] {
                      setActive(Level11Collider, true);
                      setAnimatorBool(DoctorDoorEnd, "docendopen", true);

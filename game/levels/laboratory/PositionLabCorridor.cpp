@@ -12,7 +12,8 @@ void PositionLabCorridor::describe(Schema<PositionLabCorridor>& s) {
 }
 
 std::vector<SpawnRow> PositionLabCorridor::rows() {
-    return {storyRow(9, [this] { setActive(shotgunammo, true); }), storyRow(12, [this] {
+    return {storyRow(Visit::LabCorridorFromSewer, [this] { setActive(shotgunammo, true); }),
+            storyRow(Visit::LabCorridorFromLab, [this] {
                 setActive(State12Collider, true);
                 setActive(HospitalKeycardImage, true);
             })};

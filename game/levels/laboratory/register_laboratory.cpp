@@ -11,6 +11,8 @@
 #include "game/levels/laboratory/LightLabCorridorConrtol.h"
 #include "game/levels/laboratory/PositionLab.h"
 #include "game/levels/laboratory/PositionLabCorridor.h"
+#include "game/levels/laboratory/SoruLab.h"
+#include "game/levels/laboratory/SoruLabCorridor.h"
 
 namespace mc {
 
@@ -27,6 +29,8 @@ void registerLaboratoryComponents() {
     r.add<LightLabControl>();
     r.add<LabPasswordPanelontrol>();
     r.add<PositionLab>();
+    r.add<SoruLabCorridor>();
+    r.add<SoruLab>();
 }
 
 }  // namespace mc

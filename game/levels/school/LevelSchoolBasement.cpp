@@ -124,8 +124,8 @@ void LevelSchoolBasement::CleanRoomDoorVoid() {
 }
 
 void LevelSchoolBasement::State26Void() {
-    if (state() == 25) return refuse(kNothingHere);
-    if (state() == 26) leaveStory(26);
+    if (state() == Visit::SchoolBasement) return refuse(kNothingHere);
+    if (state() == Visit::SchoolBasementAfterCutScene) leaveStory(Visit::SchoolBasementAfterCutScene);
 }
 
 void LevelSchoolBasement::panelsOffVoid() { setActive(AltKatKeyPanel, false); }
@@ -136,6 +136,7 @@ void LevelSchoolBasement::PositionSchoolBasementFalseVoid() { switchSpawnOff(); 
 void LevelSchoolBasement::startReunion() {
     if (reunionStarted_) return;
     reunionStarted_ = true;
+    holdPlayerUntilUnload();
     setActive(CutSceneCam, true);
     setSwitchedOn(PlayerCam.get(), false);
     setActive(Guns, false);
@@ -177,7 +178,7 @@ Routine LevelSchoolBasement::CutSceneCamIE() {
     co_await wait(2.2f);
     emptyMessage();
     co_await wait(1.5f);
-    leaveStory(25);
+    leaveStory(Visit::SchoolBasement);
 }
 
 Routine LevelSchoolBasement::SublitleIE() { return clearMessageAfter(6.0f); }

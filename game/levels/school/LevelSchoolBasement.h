@@ -66,7 +66,7 @@ protected:
     Routine clearing() override { return SublitleIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void sound(const std::string& clip);
     void startReunion();
     void say(const Message& speaker, const Message& words, Color color) {

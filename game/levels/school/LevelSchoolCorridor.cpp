@@ -7,7 +7,6 @@
 
 namespace mc {
 namespace {
-constexpr int kArrival = 21;
 constexpr float kEndingSeconds = 45.0f;
 }  // namespace
 
@@ -47,7 +46,7 @@ void LevelSchoolCorridor::onTriggerStay(const Contact& zone) { dispatchZone(zone
 void LevelSchoolCorridor::onTriggerExit(const Contact&) { zones.hideButtons(); }
 
 void LevelSchoolCorridor::StarterVoid() {
-    if (!scs || scs->StateNumber != kFinishedStoryState) {
+    if (!scs || currentVisit(scs.get()) != Visit::Finished) {
         for (int i : {0, 1, 2})
             if (i < static_cast<int>(StartZombies.size())) setActive(StartZombies[i], true);
         return;
@@ -60,6 +59,7 @@ void LevelSchoolCorridor::StarterVoid() {
     ending.counters = UiTextFalse;
     ending.hidden = UiColorFalse;
     ending.enter();
+    holdPlayerUntilUnload();
     setActive(John, true);
     setActive(Sergio, true);
     // Father and son walk out towards the gate while the ending plays.
@@ -72,7 +72,7 @@ void LevelSchoolCorridor::StarterVoid() {
 }
 
 // The school door: no condition, the row of state 21.
-void LevelSchoolCorridor::State22Void() { leaveStory(kArrival); }
+void LevelSchoolCorridor::State22Void() { leaveStory(Visit::SchoolCorridor); }
 
 void LevelSchoolCorridor::YoutubeVoid() {
     if (!YoutubeUrl.empty()) app().openUrl(YoutubeUrl);
@@ -84,7 +84,7 @@ Routine LevelSchoolCorridor::ImageFalseIE() {
     setActive(EkranKararma, false);
 }
 
-Routine LevelSchoolCorridor::scsIE2() { return storySequence(kArrival); }
+Routine LevelSchoolCorridor::scsIE2() { return storySequence(Visit::SchoolCorridor); }
 
 // The story ends here: nothing is stored and no scene follows. The darkening carries the end card
 // and its way back to the main menu.

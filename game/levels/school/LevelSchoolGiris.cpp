@@ -4,7 +4,6 @@
 
 namespace mc {
 namespace {
-constexpr int kFirstVisit = 22, kBasementVisit = 24, kWayOut = 27;
 constexpr float kSlowWalk = 2.5f;
 
 const Message kChemistry{"Chemistry Class"};
@@ -109,8 +108,8 @@ void LevelSchoolGiris::start() {
     zones.add({"DoorO", &UstKatKeyHand});
     // A way on that no longer leads anywhere is not offered: back down with the basement key the
     // iron door upstairs is done with, and back up with the son so is the basement door.
-    zones.add({"IronDoor", &UstKatStateHand, [this] { return state() == kFirstVisit; }});
-    zones.add({"Door9", &BodrumStateHand, [this] { return state() != kWayOut; }});
+    zones.add({"IronDoor", &UstKatStateHand, [this] { return state() == Visit::SchoolEntrance; }});
+    zones.add({"Door9", &BodrumStateHand, [this] { return state() != Visit::SchoolEntranceFromBasement; }});
     zones.add({"s20", &State27Hand});
     zones.add({"Respawn", &UnlockedDoorHand});
     zones.add({"Door1", &ShotgunHand});
@@ -175,25 +174,25 @@ void LevelSchoolGiris::UstKatKeyVoid() { takeKey(upperFloorKey(), UstKatKey, Ust
 // The upper floor key only leads upstairs on the first visit: the row of state 22 would otherwise
 // take a later visit's story back to state 23.
 void LevelSchoolGiris::UstKatStateVoid() {
-    if (UstKatKeyBool && state() == kFirstVisit) {
+    if (UstKatKeyBool && state() == Visit::SchoolEntrance) {
         play(DoorSound);
-        return leaveStory(kFirstVisit);
+        return leaveStory(Visit::SchoolEntrance);
     }
     play(LockedDoorSound);
     refuse(kKeyRequired);
 }
 
 void LevelSchoolGiris::BasementDoorVoid() {
-    if (state() == kBasementVisit) {
+    if (state() == Visit::SchoolEntranceFromUpperFloor) {
         play(DoorSound);
-        return leaveStory(kBasementVisit);
+        return leaveStory(Visit::SchoolEntranceFromUpperFloor);
     }
     play(LockedDoorSound);
     refuse(kKeyRequired);
 }
 
 void LevelSchoolGiris::State27Void() {
-    if (state() == kWayOut) return leaveStory(kWayOut);
+    if (state() == Visit::SchoolEntranceFromBasement) return leaveStory(Visit::SchoolEntranceFromBasement);
     refuse(kNotWithoutSergio);
 }
 
@@ -217,7 +216,7 @@ void LevelSchoolGiris::PanelOffVoid() {
 }
 
 void LevelSchoolGiris::State23ZombieVoid() {
-    if (state() != kBasementVisit) return;
+    if (state() != Visit::SchoolEntranceFromUpperFloor) return;
     if (!ZombiesTrueState23.empty()) setActive(ZombiesTrueState23[0], true);
     setActive(DisiplinKey, false);
     setActive(UstKatKey, false);
@@ -235,11 +234,11 @@ void LevelSchoolGiris::openAllDoors() {
 }
 
 std::vector<SpawnRow> LevelSchoolGiris::placementRows() {
-    auto row = [this](int state, std::function<void()> adjust) {
-        return storySpawnRow(state, typeName(), std::move(adjust));
+    auto row = [this](Visit visit, std::function<void()> adjust) {
+        return storySpawnRow(visit, typeName(), std::move(adjust));
     };
     return {
-        row(kWayOut,
+        row(Visit::SchoolEntranceFromBasement,
             [this] {
                 if (ccs) ccs->walkingSpeed = ccs->runningSpeed = kSlowWalk;
                 setActive(State27Collider, true);
@@ -250,7 +249,7 @@ std::vector<SpawnRow> LevelSchoolGiris::placementRows() {
                     setActive(State26ControlLight[i], lightsOn[i]);
                 openAllDoors();
             }),
-        row(kBasementVisit,
+        row(Visit::SchoolEntranceFromUpperFloor,
             [this] {
                 setActive(Bullets, false);
                 setActive(ZombiesFalseState23, false);
@@ -283,8 +282,8 @@ Routine LevelSchoolGiris::PositionScripFalse() {
 }
 
 Routine LevelSchoolGiris::SublitlefalseIE() { return clearMessageAfter(6.0f); }
-Routine LevelSchoolGiris::scsIE() { return storySequence(kFirstVisit); }
-Routine LevelSchoolGiris::scsIE2() { return storySequence(kBasementVisit); }
-Routine LevelSchoolGiris::scsIE3() { return storySequence(kWayOut); }
+Routine LevelSchoolGiris::scsIE() { return storySequence(Visit::SchoolEntrance); }
+Routine LevelSchoolGiris::scsIE2() { return storySequence(Visit::SchoolEntranceFromUpperFloor); }
+Routine LevelSchoolGiris::scsIE3() { return storySequence(Visit::SchoolEntranceFromBasement); }
 
 }  // namespace mc

@@ -81,7 +81,7 @@ protected:
     Routine clearing() override { return SublitlefalseIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void play(const std::string& clip);
     void openDoor(const Ref<Animator>& anim, const char* parameter, bool& closed, const Ref<GameObject>& hand);
     void openAllDoors();

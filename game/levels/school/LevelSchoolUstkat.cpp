@@ -1,7 +1,7 @@
 #include "game/levels/school/LevelSchoolUstkat.h"
 
 #include "engine/core/log.h"
-#include "game/levels/hints/headmaster_code.h"
+#include "game/levels/school/headmaster_code.h"
 
 namespace mc {
 namespace {
@@ -173,7 +173,7 @@ void LevelSchoolUstkat::PasswprdPanelOpenVoid() {
 }
 
 void LevelSchoolUstkat::AltKatDoorVoid() {
-    if (basementkeybool) return leaveStory(23);
+    if (basementkeybool) return leaveStory(Visit::SchoolUpperFloor);
     refuse(kFindBasementKey);
 }
 
@@ -242,6 +242,6 @@ Routine LevelSchoolUstkat::ImageFalseIE() {
 
 Routine LevelSchoolUstkat::SublitleIE() { return clearMessageAfter(6.0f); }
 // The way down, by its row of the story table (leaveStory starts it).
-Routine LevelSchoolUstkat::scsIE() { return storySequence(23); }
+Routine LevelSchoolUstkat::scsIE() { return storySequence(Visit::SchoolUpperFloor); }
 
 }  // namespace mc

@@ -12,10 +12,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
-#include "game/levels/hints/SoruOkulUstkat.h"
 #include "game/levels/item_panel.h"
 #include "game/levels/keypad.h"
 #include "game/levels/level_script.h"
+#include "game/levels/school/SoruOkulUstkat.h"
 
 namespace mc {
 

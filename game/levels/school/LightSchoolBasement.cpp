@@ -48,7 +48,7 @@ void LightSchoolBasement::start() {
     zones_.add({lightTag(2), {}, [this] { switchLights({&SporSalonLight}, true); }});
     zones_.add({lightTag(3), {{&doors, {0, 3}, {}}}, [this] {
                     switchLights({&AltCorridorLight, &GirisLight}, true);
-                    if (state() == 25) releaseGroup(zombies, {2}, z2bool);
+                    if (state() == Visit::SchoolBasement) releaseGroup(zombies, {2}, z2bool);
                 }});
     zones_.add({lightTag(4), {}, [this] {
                     switchLights({&GirisLight}, false);
@@ -58,7 +58,7 @@ void LightSchoolBasement::start() {
     zones_.add({lightTag(6), {{&doors, {}, {4}}}, [this] {
                     switchLights({&ErkekSoyunmaLight}, true);
                     switchLights({&KazanLight, &KizSoyunmaLight}, false);
-                    if (state() == 26 && subbool2) startRoutine(SublitleState25IE());
+                    if (state() == Visit::SchoolBasementAfterCutScene && subbool2) startRoutine(SublitleState25IE());
                 }});
     zones_.add({lightTag(7), {{&doors, {3, 4}, {}}}, [this] {
                     switchLights({&ErkekSoyunmaLight}, false);
@@ -66,17 +66,17 @@ void LightSchoolBasement::start() {
                 }});
     zones_.add({lightTag(8), {{&doors, {}, {3}}}, [this] {
                     switchLights({&KizSoyunmaLight}, true);
-                    if (state() == 26 && subbool1) {
+                    if (state() == Visit::SchoolBasementAfterCutScene && subbool1) {
                         subbool1 = false;
                         say(kSergio, kMonsterAhead, SergioSublitleColor);
                         startRoutine(SublitleFalseIE());
                     }
-                    if (state() == 25) setActive(Sergio1, true);
+                    if (state() == Visit::SchoolBasement) setActive(Sergio1, true);
                 }});
     zones_.add({lightTag(9), {{&doors, {0, 2}, {}}}, [this] {
                     if (z3bool && doors.size() > 1) setActive(doors[1], true);
                     z3bool = false;
-                    if (state() == 25) releaseGroup(zombies, {0, 1}, z1bool);
+                    if (state() == Visit::SchoolBasement) releaseGroup(zombies, {0, 1}, z1bool);
                 }});
     zones_.add({lightTag(10), {{&doors, {}, {0}}}});
     zones_.add({lightTag(11), {{&doors, {}, {2}}}});

@@ -35,7 +35,7 @@ protected:
     Routine clearing() override { return SublitleFalseIE(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void say(const Message& speaker, const Message& words, Color color) {
         messageLabel().showLine(languageFlags.get(), speaker, words, color, shownColor);
     }

@@ -32,7 +32,7 @@ void PositionSchoolBasement::describe(Schema<PositionSchoolBasement>& s) {
 }
 
 std::vector<SpawnRow> PositionSchoolBasement::rows() {
-    return {storyRow(26, [this] {
+    return {storyRow(Visit::SchoolBasementAfterCutScene, [this] {
         setActive(State24CutSceneCollider, false);
         setActive(State26CutSceneCollider, true);
         setAnimatorBool(AltKatDoorAnim, "ao", true);
@@ -41,7 +41,7 @@ std::vector<SpawnRow> PositionSchoolBasement::rows() {
 }
 
 void PositionSchoolBasement::CutStartVoid() {
-    if (!scs || scs->StateNumber != 26 || !Cutbool) return;
+    if (!scs || currentVisit(scs.get()) != Visit::SchoolBasementAfterCutScene || !Cutbool) return;
     if (SsaoSetting2) setSwitchedOn(SsaoSetting2.get(), gps && gps->SsaoInt == 1);
     Cutbool = false;
     setActive(Gun, false);

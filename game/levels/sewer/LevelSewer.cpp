@@ -81,12 +81,12 @@ void LevelSewer::start() {
 // Every test is made; the keypad and the corridor door are not offered once the story is past them.
 void LevelSewer::onTriggerStay(const Contact& zone) {
     const std::string& tag = zone.tag();
-    bool pastTheLab = state() == 13 || state() == 18;
+    bool pastTheLab = state() == Visit::SewerFromLabCorridor || state() == Visit::SewerFromHospital;
     if (tag == "Door1" && labPassword == 0 && !pastTheLab) setActive(PasswordHand, true);
     if (tag == "DoorC" && !pastTheLab) setActive(LabCoridorDoorHand, true);
     if (tag == "DoorO") setActive(HospitalHand, true);
     if (tag == "Door2") setActive(PoliceHand, true);
-    if (tag == "Door9" && state() == 18) setActive(State19Hand, true);
+    if (tag == "Door9" && state() == Visit::SewerFromHospital) setActive(State19Hand, true);
 }
 
 void LevelSewer::onTriggerExit(const Contact&) {
@@ -146,14 +146,14 @@ void LevelSewer::PasswordPaenlOffVoid() {
 
 void LevelSewer::LabCorridorVoid() {
     setActive(LabCoridorDoorHand, false);
-    if (labPassword == 1) return leaveStory(8);
+    if (labPassword == 1) return leaveStory(Visit::SewerFromSecondDistrict);
     refuse(kEnterPassword);
 }
 
 void LevelSewer::HospitalDoor() {
     setActive(HospitalHand, false);
-    if (state() == 8) return refuse(kHospitalKey);
-    if (state() == 13) leaveStory(13);
+    if (state() == Visit::SewerFromSecondDistrict) return refuse(kHospitalKey);
+    if (state() == Visit::SewerFromLabCorridor) leaveStory(Visit::SewerFromLabCorridor);
 }
 
 void LevelSewer::PoliceWeaponHandVoid() {
@@ -169,11 +169,11 @@ void LevelSewer::RevolverPanelOffVoid() {
 }
 
 void LevelSewer::state19Void() {
-    if (state() == 18) leaveStory(18);
+    if (state() == Visit::SewerFromHospital) leaveStory(Visit::SewerFromHospital);
 }
 
 void LevelSewer::ZombieTrueVoid() {
-    if (state() == 8) setActive(zombieGO, true);
+    if (state() == Visit::SewerFromSecondDistrict) setActive(zombieGO, true);
 }
 
 Routine LevelSewer::PositionFalseIE() {
@@ -183,8 +183,8 @@ Routine LevelSewer::PositionFalseIE() {
 
 Routine LevelSewer::SublitlesoffIe() { return clearMessageAfter(6.0f); }
 // The three ways on, each by its row of the story table (leaveStory starts them).
-Routine LevelSewer::scsIE() { return storySequence(8); }
-Routine LevelSewer::scsIE2() { return storySequence(13); }
-Routine LevelSewer::scsIE3() { return storySequence(18); }
+Routine LevelSewer::scsIE() { return storySequence(Visit::SewerFromSecondDistrict); }
+Routine LevelSewer::scsIE2() { return storySequence(Visit::SewerFromLabCorridor); }
+Routine LevelSewer::scsIE3() { return storySequence(Visit::SewerFromHospital); }
 
 }  // namespace mc

@@ -73,7 +73,7 @@ protected:
     Routine clearing() override { return SublitlesoffIe(); }
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     void key(int digit);
     void clearEntry();
     void sound(const std::string& clip);

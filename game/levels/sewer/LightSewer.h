@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/StatesControl.h"
+#include "game/levels/level_mechanics.h"
 #include "game/levels/lighting_zones.h"
 
 namespace mc {
@@ -22,9 +23,9 @@ public:
     void onTriggerEnter(const Contact& zone) override;
 
 private:
-    int32_t state() const { return scs ? scs->StateNumber : 0; }
+    Visit state() const { return currentVisit(scs.get()); }
     // The release of `elements` in `storyState`, once.
-    void release(int storyState, std::initializer_list<int> elements, bool& oneShot);
+    void release(Visit visit, std::initializer_list<int> elements, bool& oneShot);
     LightingZones zones_;
     std::vector<Ref<GameObject>> officer_;  // the officer and his revolver, shown and hidden together
 };

@@ -31,15 +31,15 @@ void PositionSewer::lamps(std::initializer_list<int> off, std::initializer_list<
 
 std::vector<SpawnRow> PositionSewer::rows() {
     return {
-        storyRow(8),
-        storyRow(13,
+        storyRow(Visit::SewerFromSecondDistrict),
+        storyRow(Visit::SewerFromLabCorridor,
                  [this] {
                      lamps({0, 2}, {1, 3});
                      setActive(PasswordPanelGO, true);
                      setActive(PasswordWallGO, true);
                      setActive(HospitalKeycardImage, true);
                  }),
-        storyRow(18,
+        storyRow(Visit::SewerFromHospital,
                  [this] {
                      lamps({0}, {1});
                      setActive(PasswordPanelGO, true);
@@ -51,7 +51,7 @@ std::vector<SpawnRow> PositionSewer::rows() {
 
 Routine PositionSewer::ImageFalseIE() {
     co_await wait(0.1f);
-    if (!scs || scs->StateNumber != 8) co_return;
+    if (!scs || currentVisit(scs.get()) != Visit::SewerFromSecondDistrict) co_return;
     for (Ref<GameObject>* box : {&sawofammo, &akmammo, &m4aammo}) setActive(*box, true);
 }
 

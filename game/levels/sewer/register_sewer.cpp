@@ -4,6 +4,7 @@
 #include "game/levels/sewer/LevelSewer.h"
 #include "game/levels/sewer/LightSewer.h"
 #include "game/levels/sewer/PositionSewer.h"
+#include "game/levels/sewer/SoruSewer.h"
 
 namespace mc {
 
@@ -12,6 +13,7 @@ void registerSewerComponents() {
     r.add<LevelSewer>();
     r.add<LightSewer>();
     r.add<PositionSewer>();
+    r.add<SoruSewer>();
 }
 
 }  // namespace mc

@@ -101,7 +101,7 @@ TEST_F(PrefabParameters, BadParametersAreRefusedWithTheirPlace) {
 }
 
 TEST(PrefabParameterExpression, ReadsArithmeticAndRejectsWhatItCannotRead) {
-    nlohmann::json values = {{"w", 4}, {"h", 2.5}, {"name", "x"}};
+    nlohmann::json values = {{"w", 4}, {"h", 2.5}, {"name", "x"}, {"key", {{"x", 3}, {"label", "A"}}}};
     struct Case {
         const char* text;
         bool ok;
@@ -123,6 +123,14 @@ TEST(PrefabParameterExpression, ReadsArithmeticAndRejectsWhatItCannotRead) {
         {"2 +", false, 0},
         {"(1", false, 0},
         {"3 4", false, 0},
+        {"7 % 3", true, 1.0},
+        {"-1 % 3", true, 2.0},  // a grid's column never goes negative
+        {"floor(7 / 2) + floor(-0.5)", true, 2.0},
+        {"w * 2 + $key.x", true, 11.0},  // bare names, as inside "${...}", and members
+        {"$key.label", false, 0},
+        {"$key.y", false, 0},
+        {"1 % 0", false, 0},
+        {"floorY", false, 0},  // a name, not the function
     };
     for (const Case& c : cases) {
         double out = 0.0;

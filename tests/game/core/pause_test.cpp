@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "game/core/PauseGAME.h"
+#include "game/core/holds.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -48,8 +49,10 @@ TEST_F(Pause, OwnersGoOffAfterASeventhOfASecondAndTapToPlayComesAtSeven) {
     frames(4);
     EXPECT_TRUE(active("Loading/Tap"));
     EXPECT_FALSE(active("Loading/Text"));
+    EXPECT_TRUE(playerInputHeld()) << "no walking, looking or firing under the loading screen";
     pause().LoadPanelOffVoid();
     for (const char* p : {"Loading", "PausePanel", "GameOver", "Hint", "Loading/Tap"}) EXPECT_FALSE(active(p)) << p;
+    EXPECT_FALSE(playerInputHeld());
 }
 
 TEST_F(Pause, PauseStopsGameTimeAndTheWeaponPanelSlowsIt) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/render/scene_render.h"
+#include "game/core/holds.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -39,17 +40,35 @@ TEST_F(Mechanics, CinematicModeHidesTheControlsAndGivesThemBackTheirOwnColours) 
     rig.controls = {ref<UiImage>("Stick"), ref<UiImage>("Fire")};
     rig.counters = {scene().find("Ammo"), scene().find("Health")};
     rig.enter();
+    EXPECT_TRUE(playerInputHeld()) << "no walking out of a cutscene";
     EXPECT_TRUE(scene().find("CutCam")->activeSelf());
     EXPECT_FALSE(component<Camera>("PlayerCam").enabled());
     EXPECT_FALSE(scene().find("Weapons")->activeSelf());
     EXPECT_FALSE(scene().find("Health")->activeSelf());
     EXPECT_EQ(component<UiImage>("Fire").color.a, 0.0f);
     rig.leave();
+    EXPECT_FALSE(playerInputHeld());
     EXPECT_FALSE(scene().find("CutCam")->activeSelf());
     EXPECT_TRUE(component<Camera>("PlayerCam").enabled());
     EXPECT_TRUE(scene().find("Ammo")->activeSelf());
     EXPECT_EQ(component<UiImage>("Stick").color, (Color{0.5f, 0.5f, 0.5f, 0.4f}));
     EXPECT_EQ(component<UiImage>("Fire").color, (Color{0.8f, 0.1f, 0.1f, 0.6f}));
+}
+
+TEST_F(Mechanics, AHeldPlayerIsOfferedNoButtonInAZone) {
+    Ref<GameObject> hand = scene().find("Fire");
+    hand->setActive(false);
+    ZoneTable zones;
+    zones.add({"Door1", &hand});
+    HoldToken talk = playerInputHold().take();
+    EXPECT_TRUE(zones.dispatch("Door1", nullptr, {}));
+    EXPECT_FALSE(hand->activeSelf());
+    talk.release();
+    zones.dispatch("Door1", nullptr, {});
+    EXPECT_TRUE(hand->activeSelf());
+    talk = playerInputHold().take();
+    zones.dispatch("Door1", nullptr, {});
+    EXPECT_FALSE(hand->activeSelf()) << "a button shown before the hold goes with it";
 }
 
 TEST_F(Mechanics, ADialogueShowsEachLineInItsSpeakersColourForItsWaitThenEmpties) {

@@ -16,7 +16,7 @@ class StrayLevel : public LevelScript {
 public:
     void LockedVoid() { refuse(kLocked); }
     void StreetVoid() { caption("ATHENS"); }
-    void LeaveHouseVoid() { leaveStory(1); }  // the house's row, not this script's
+    void LeaveHouseVoid() { leaveStory(Visit::House); }  // the house's row, not this script's
     void SpawnOffVoid() { switchSpawnOff(); }
 
 protected:

@@ -16,14 +16,14 @@ public:
 protected:
     std::vector<SpawnRow> rows() override {
         return {
-            {5,
+            {visitOf(5),
              {-19.3f, -6.839f, 1.1f},
              0.0f,
              [this] {
                  if (Pickup) Pickup->setActive(true);
                  ++adjustments;
              }},
-            {7, {116.5f, 0.15f, 60.0f}, std::nullopt, nullptr},
+            {visitOf(7), {116.5f, 0.15f, 60.0f}, std::nullopt, nullptr},
         };
     }
 };
@@ -36,7 +36,7 @@ void TestSpawn::describe(Schema<TestSpawn>& s) {
 class UnlistedSpawn : public SpawnPlacement {
     MC_COMPONENT(UnlistedSpawn)
 protected:
-    std::vector<SpawnRow> rows() override { return {storyRow(5)}; }
+    std::vector<SpawnRow> rows() override { return {storyRow(visitOf(5))}; }
 };
 void UnlistedSpawn::describe(Schema<UnlistedSpawn>& s) { describeSpawnFields(s); }
 

@@ -154,5 +154,24 @@ TEST(TextCatalogueFiles, ASecondTranslationOfOneTextIsReportedAndTheFirstKept) {
     std::filesystem::remove(path);
 }
 
+// A language's texts may be split over files ("de.po", "de.sewer.po"); one text keeps one translation.
+TEST(TextCatalogueFiles, ALanguageSplitOverFilesIsOneLanguage) {
+    auto folder = std::filesystem::temp_directory_path() / ("mc_catalogue_split_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "de.po") << "msgid \"Upstairs\"\nmsgstr \"Nach oben\"\n";
+    std::ofstream(folder / "de.sewer.po")
+        << "msgid \"CLOSE\"\nmsgstr \"SCHLIESSEN\"\n\nmsgid \"Upstairs\"\nmsgstr \"Nach oben\"\n";
+    TextCatalogue c;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(c.loadFolder(folder.string(), errors)) << errors.front();
+    EXPECT_EQ(c.languages(), std::vector<std::string>{"de"});
+    EXPECT_EQ(c.find("de", "CLOSE"), "SCHLIESSEN");
+    std::ofstream(folder / "de.school.po") << "msgid \"CLOSE\"\nmsgstr \"ZU\"\n";
+    TextCatalogue again;
+    EXPECT_FALSE(again.loadFolder(folder.string(), errors));
+    EXPECT_NE(errors.back().find("\"CLOSE\" is translated otherwise"), std::string::npos) << errors.back();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace mc::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "game/core/holds.h"
 #include "game/player/CharacterControl.h"
 #include "player_fixture.h"
 
@@ -156,9 +157,16 @@ TEST_F(Body, PitchStopsAtTheLimitAndTurnsBackAtOnce) {
     EXPECT_NEAR(camera.transform.right().y, 0.0f, 1e-5f);
 }
 
-TEST_F(Body, CanMoveFalseFreezesWalkingAndLookingButNotFalling) {
+// canMove off, or the player's input held (a conversation, the loading screen).
+class Frozen : public Body, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Frozen, FreezesWalkingAndLookingButNotFalling) {
     load("Play", bodyScene(0.0f, 2.0f));
-    control().canMove = false;
+    HoldToken still;
+    if (GetParam())
+        still = playerInputHold().take();
+    else
+        control().canMove = false;
     for (int i = 0; i < 60; ++i) {
         control().RunAxis = {0.0f, 1.0f};
         control().LookAxis = {10.0f, 10.0f};
@@ -170,7 +178,18 @@ TEST_F(Body, CanMoveFalseFreezesWalkingAndLookingButNotFalling) {
     EXPECT_NEAR(p.y, 0.0f, 0.05f);
     EXPECT_EQ(control().pitchDegrees(), 0.0f);
     EXPECT_NEAR(scene().find("Body")->transform.forward().z, 1.0f, 1e-5f);
+    still.release();
+    control().canMove = true;
+    control().LookAxis = {};
+    for (int i = 0; i < 10; ++i) {
+        control().RunAxis = {0.0f, 1.0f};
+        frames(1);
+    }
+    EXPECT_GT(bodyAt().z, 0.5f) << "free again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, Frozen, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "InputHeld" : "CanMoveOff"); });
 
 TEST_F(Body, LookSpeedButtonsStepByATenthWithinTheirBounds) {
     load("Play", bodyScene(0.0f));

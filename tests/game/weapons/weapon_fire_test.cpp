@@ -12,6 +12,7 @@
 #include "engine/input/mouse_capture.h"
 #include "engine/nav/nav_components.h"
 #include "game/core/AmmoPrefapScript.h"
+#include "game/core/holds.h"
 #include "game/enemies/Zombie.h"
 #include "game/weapons/WeaponSystem.h"
 #include "player/player_fixture.h"
@@ -156,6 +157,23 @@ TEST_F(WeaponFire, HeldFireShootsAtOnceThenOncePerIntervalAndStopsOnRelease) {
     int left = ammo().DeagleBullet;
     frames(60);
     EXPECT_EQ(ammo().DeagleBullet, left);
+}
+
+TEST_F(WeaponFire, AHeldPlayerNeitherFiresNorReloads) {
+    start(7, 14, 7, 0.5f);
+    aimAt(kBodyX);
+    HoldToken still = playerInputHold().take();
+    gun().FireButton();
+    frameInput().update({InputEvent::keyDown(Key::R)});
+    frames(60);
+    EXPECT_EQ(ammo().DeagleBullet, 7);
+    EXPECT_FALSE(gun().reload);
+    still.release();
+    frameInput().update({});
+    frames(1);
+    EXPECT_EQ(ammo().DeagleBullet, 6) << "the trigger still down fires once the hold is given back";
+    gun().FireStopButton();
+    frameInput() = InputState{};
 }
 
 TEST_F(WeaponFire, AQuickClickWithItsReleaseInTheSameFrameFiresOneShot) {

@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
+#include "game/core/PauseGAME.h"
 #include "game/levels/LevelE.h"
 #include "game/levels/hospital/CutSceneFade.h"
 #include "game/levels/hospital/LevelHospital1.h"
@@ -30,7 +31,8 @@ struct Hospital : WorldFixture {
         store->setInt("sn", storyState);
         for (const char* next : {"6Sewer"}) addEmptyScene(next);
         ASSERT_TRUE(runtime->scenes().loadNow(scene)) << runtime->scenes().lastError();
-        frames(20);  // past the start-up sequences
+        frames(20);                                              // past the start-up sequences
+        component<PauseGAME>("Rig/Systems").LoadPanelOffVoid();  // play begins
     }
     bool active(const std::string& path) {
         GameObject* o = scene().find(path);

@@ -283,8 +283,8 @@ TEST_F(ChessBoard, LinesOfPlayLeaveTheBoardAsBlacksScriptAnswers) {
         {"VH8, reset, hamle4: the reset disarmed the win",
          {"VezirHamleBirVoid", "AAVezirHameleHamle8Void", "HamleMaxVoid", "+0.7", "AtHamleBirVoid",
           "AtHameleDortButtonVoid", "+8"},
-         "groups: | changed: VezirHamle7 VezirHamle8 | out: queen | taken:",
-         {"SK2Anim:SK2H1", "SSAnim:SSH2"}},
+         "groups: | changed: VezirHamle7 VezirHamle8 | out: | taken:",  // black's answer to VH8 went with it
+         {"SSAnim:SSH2"}},
         {"hamle1: bishop 1 takes the knight",
          {"AtHamleBirVoid", "AtHameleBirButtonVoid", "+1.3", "AtHamleBirVoid"},
          "groups: AtBESaBES | changed: | out: knight | taken:",
@@ -370,12 +370,25 @@ TEST_F(ChessBoard, PawnFourKeepsItsMoveThroughAResetAndIsShownHome) {
     EXPECT_FALSE(chess().piyon4V1bool);
 }
 
-TEST_F(ChessBoard, AnAnswerStillPendingAtAResetLandsInTheNewStartPosition) {
-    playLine({"AtHamleBirVoid", "AtHameleBirButtonVoid", "+0.3", "HamleMaxVoid"});
-    expectStartPosition("right after the reset");
-    seconds(1.0f);
-    EXPECT_EQ(board(), "groups: | changed: | out: knight | taken:");
-    EXPECT_TRUE(anim("SF1Anim", "SF1H1"));
+// A reset takes back black's answers still pending: they never land on the fresh board.
+TEST_F(ChessBoard, AResetCancelsEveryAnswerStillPending) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"AtHamleBirVoid", "AtHameleBirButtonVoid", "+0.3", "HamleMaxVoid"},       // the knight would be taken
+        {"VezirHamleBirVoid", "AAVezirHameleHamle4Void", "+0.7", "HamleMaxVoid"},  // rook 1's first answer
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line[1]);
+        playLine(line);
+        expectStartPosition("right after the reset");
+        seconds(1.5f);
+        expectStartPosition("once the answers would have come");
+        EXPECT_TRUE(chess().inPlay(Knight));
+        EXPECT_FALSE(anim("SF1Anim", "SF1H1"));
+        // The next quiet move is answered as the first after a reset: rook 1 does not take pawn 5.
+        playLine({"VezirHamleBirVoid", "AAVezirHameleHamle4Void", "+1.3"});
+        EXPECT_TRUE(chess().inPlay(Pawn5));
+        playLine({"HamleMaxVoid", "+0.7"});
+    }
 }
 
 }  // namespace

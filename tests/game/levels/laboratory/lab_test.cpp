@@ -8,6 +8,7 @@
 #include "engine/render/scene_render.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/LabAkmPerefap.h"
+#include "game/core/holds.h"
 #include "game/levels/LevelE.h"
 #include "game/levels/laboratory/LabPasswordPanelontrol.h"
 #include "game/levels/laboratory/LevelLab.h"
@@ -341,28 +342,37 @@ TEST_F(Lab, TheWingDoorNeedsTheKeycardAndNoMutantAtIt) {
     EXPECT_TRUE(lights().FirstDoctorDoorBool);
 }
 
-TEST_F(Lab, TheResearchersRoomPlaysTheMeetingInAnyStateAndReloadsInStateEleven) {
-    for (int from : {10, 11}) {
-        SCOPED_TRACE(from);
-        start(from);
-        stay("Door9");
-        EXPECT_FALSE(active("Zones/Door9"));
-        seconds(0.15f);
-        EXPECT_EQ(message(), "Researcher; Who are you? How did you came here?");
-        seconds(5.0f);
-        EXPECT_EQ(message(), "");
-        seconds(1.0f);
-        EXPECT_EQ(message(), "John; We need to talk!");
-        seconds(5.0f);
-        EXPECT_TRUE(active("Loading"));
-        EXPECT_TRUE(active("People/EndSound"));
-        seconds(0.4f);
-        EXPECT_EQ(state(), 11);
-        seconds(1.1f);
-        EXPECT_EQ(store->getInt("sn", 0), 11);
-        EXPECT_EQ(scene().name(), "8Lab");
-        EXPECT_TRUE(active("Zones/Door9")) << "the laboratory was loaded again";
-    }
+TEST_F(Lab, TheResearchersRoomPlaysTheMeetingInStateTenAndReloadsInStateEleven) {
+    start(10);
+    stay("Door9");
+    EXPECT_FALSE(active("Zones/Door9"));
+    seconds(0.15f);
+    EXPECT_EQ(message(), "Researcher; Who are you? How did you came here?");
+    EXPECT_TRUE(playerInputHeld()) << "no walking away from the meeting";
+    seconds(5.0f);
+    EXPECT_EQ(message(), "");
+    seconds(1.0f);
+    EXPECT_EQ(message(), "John; We need to talk!");
+    seconds(5.0f);
+    EXPECT_TRUE(active("Loading"));
+    EXPECT_TRUE(active("People/EndSound"));
+    seconds(0.4f);
+    EXPECT_EQ(state(), 11);
+    seconds(1.1f);
+    EXPECT_EQ(store->getInt("sn", 0), 11);
+    EXPECT_EQ(scene().name(), "8Lab");
+    EXPECT_TRUE(active("Zones/Door9")) << "the laboratory was loaded again";
+}
+
+TEST_F(Lab, WalkingBackIntoTheResearchersRoomInStateElevenReplaysNothing) {
+    start(11);
+    stay("Door9");
+    seconds(0.15f);
+    EXPECT_NE(message(), "Researcher; Who are you? How did you came here?");
+    seconds(12.0f);
+    EXPECT_EQ(state(), 11);
+    EXPECT_FALSE(active("Loading"));
+    EXPECT_FALSE(active("People/EndSound"));
 }
 
 TEST_F(Lab, TheExitRemarksInStateTenAndLeadsOnInStateEleven) {

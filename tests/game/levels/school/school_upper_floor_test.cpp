@@ -8,9 +8,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_components.h"
-#include "game/levels/hints/SoruOkulUstkat.h"
 #include "game/levels/school/LevelSchoolUstkat.h"
 #include "game/levels/school/LightSchoolUst.h"
+#include "game/levels/school/SoruOkulUstkat.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
