@@ -114,7 +114,7 @@ void LevelLab::onTriggerStay(const Contact& zone) {
     // it is reported in that same step.
     // The meeting is state 10's: in state 11 the researcher has already been met, and walking
     // back into his room must not replay it (and load the laboratory again).
-    if (tag == "Door9" && state() == 10 && !meetingStarted_) {
+    if (tag == "Door9" && state() == Visit::LabFromCorridor && !meetingStarted_) {
         meetingStarted_ = true;
         setActive(State11Collider, false);
         startRoutine(scsIE());
