@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/game_app.h"
+#include "engine/content/quoted_values.h"
 #include "engine/content/scene_file.h"
 #include "engine/content/text_catalogue.h"
 #include "engine/core/app_services.h"
@@ -15,6 +16,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/utf8.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_system.h"
 #include "engine/ui/ui_components.h"
 #include "game/levels/story_catalogue.h"
 #include "game/localisation/DilAyarGame.h"
@@ -88,6 +91,21 @@ void collectWrittenTexts(const FieldType& type, void* address, std::set<const Co
     }
 }
 
+// The navigation bake refuses geometry no mesh can be built from (a collider far out or vast): a
+// scene the check passes must bake at load.
+void checkNavigation(Scene& scene, const std::string& file, const std::function<void(const std::string&)>& report) {
+    std::vector<GameObject*> owners;
+    std::vector<NavBox> boxes = NavSystem::staticBoxes(scene, &owners);
+    if (boxes.empty()) return;
+    log::Capture quiet;  // the bake's own lines; its failure is reported here
+    NavBuildResult built = NavMesh::build(boxes, NavBuildSettings{});
+    if (built.mesh) return;
+    std::string object = built.badBox >= 0 && built.badBox < static_cast<int>(owners.size())
+                             ? "object '" + owners[static_cast<size_t>(built.badBox)]->path() + "': "
+                             : "";
+    report(file + ": " + object + "no navigation mesh can be built: " + built.error);
+}
+
 }  // namespace
 
 // A fixed text of a scene is a label whose words no code writes. Each must be a DilAyarGame's
@@ -141,7 +159,7 @@ int runContentCheck(const std::string& contentRoot) {
     registerAllComponents();
     int problems = 0;
     auto report = [&](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", shortenQuotedValues(line).c_str());
         ++problems;
     };
     checkRegistry(report);
@@ -167,8 +185,10 @@ int runContentCheck(const std::string& contentRoot) {
         std::unique_ptr<Scene> scene = loadSceneFile(name, file, paths, why);
         if (!scene)
             report(why);
-        else
+        else {
             checkFixedTexts(*scene, file, report);
+            checkNavigation(*scene, file, report);
+        }
         if (scene) std::printf("ok: \"%s\" (%s, %zu objects)\n", name.c_str(), file.c_str(), scene->objectCount());
         ++checked;
         builtScenes.insert(name);

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/localisation/engine_texts.h"
 #include "game/register_game.h"
+#include "game/settings/render_scale.h"
 
 namespace mc {
 
@@ -69,6 +70,13 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
     if (!app_) app_ = std::make_unique<HeadlessAppServices>();
 
     runtime_ = std::make_unique<Runtime>(*store_, *app_, options_.headless || options_.deterministicLoads);
+    // The options menu's render scale, unless the command line names one for this run.
+    applyStoredRenderScale(*store_, *app_);
+    if (options_.renderScalePercent >= 0) app_->setRenderScalePercent(options_.renderScalePercent);
+    if (!options_.profileFile.empty() && !runtime_->profiler().writeCsv(options_.profileFile)) {
+        error = "mutantcity: cannot write the profile " + options_.profileFile;
+        return false;
+    }
     // Input first: the frame's state and the UI's dispatch come before anything else of the frame.
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UiSystem>();

@@ -40,12 +40,17 @@ struct GameOptions {
     // Scene loads take effect on a fixed frame even in the window (recording and replaying
     // sessions), at the price of waiting for a slow load instead of playing on while it reads.
     bool deterministicLoads = false;
+    // Non-empty: every frame's profile (where its time went, by section) written to this CSV file.
+    std::string profileFile;
+    // 50 to 100: the 3D view at that percent of the window; 0: dynamic resolution; -1: as set.
+    int renderScalePercent = -1;
 };
 
 // Ends each frame with the store's one transaction; folds the log into the database at calm
 // moments (scene changes), never inside a frame of play.
 class StoreSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "store"; }
     explicit StoreSystem(PrefStore& store) : store_(store) {}
     void endFrame(Scene&) override { store_.commitFrame(); }
     void sceneLoaded(Scene&) override { store_.checkpoint(); }

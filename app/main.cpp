@@ -36,14 +36,15 @@ struct Args {
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
-                 "                  [--screenshot FILE] [--content DIR] [--quiet]\n"
-                 "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
-                 "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N]\n"
-                 "                  [--record FILE | --replay FILE [--replay-check]] | --check | --check-layout\n"
-                 "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
-                 "       mutantcity --dump-tree FILE [--content DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
+        "                  [--screenshot FILE] [--profile FILE] [--render-scale PERCENT] [--content DIR] [--quiet]\n"
+        "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
+        "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N]\n"
+        "                  [--record FILE | --replay FILE [--replay-check]] | --check | --check-layout\n"
+        "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
+        "       mutantcity --dump-tree FILE [--content DIR]\n");
 }
 
 // About 46 hours at 60 frames a second: more is a mistake, not a run.
@@ -121,6 +122,18 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 return false;
             }
             a.planState = static_cast<int>(n);
+        } else if (arg == "--profile") {
+            if (!value(a.game.profileFile)) return false;
+        } else if (arg == "--render-scale") {
+            long percent = 0;
+            if (!value(v)) return false;
+            if (!parseCount(v, 100, percent) || (percent != 0 && percent < 50)) {
+                std::fprintf(stderr,
+                             "mutantcity: --render-scale needs a percent from 50 to 100, or 0 for dynamic, not '%s'\n",
+                             v.c_str());
+                return false;
+            }
+            a.game.renderScalePercent = static_cast<int>(percent);
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!parseCount(v, kMaxFrames, a.frames)) {

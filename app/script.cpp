@@ -80,8 +80,10 @@ bool tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     return true;
 }
 
-// The whole token must be the number: "5\0junk" and "5 x" are not 5.
+// The whole token must be the number: "5\0junk" and "5 x" are not 5. Numbers are written in
+// decimal: strtod would also read "0x10" as 16 and "infinity", which no script means.
 bool parseNumber(const std::string& s, double& out) {
+    if (s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
@@ -143,9 +145,15 @@ std::string checkNumbers(const ScriptStep& s) {
 
 ScriptParse parseScript(const std::string& text) {
     ScriptParse result;
+    // An editor's byte-order mark would glue itself to the first step's name.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        result.error = "line 1: the script begins with a UTF-8 byte-order mark; save it as plain UTF-8";
+        return result;
+    }
     std::stringstream in(text);
     std::string line;
     int number = 0;
+    int quitLine = 0;
     while (std::getline(in, line)) {
         ++number;
         std::vector<std::string> tokens;
@@ -156,6 +164,14 @@ ScriptParse parseScript(const std::string& text) {
             return result;
         }
         if (tokens.empty()) continue;
+        // The run ends at quit: a step after it never runs, and the script would pass untested.
+        if (quitLine > 0) {
+            result.error = "line " + std::to_string(number) + ": '" + tokens[0] + "' comes after 'quit' (line " +
+                           std::to_string(quitLine) + ") and would never run";
+            result.steps.clear();
+            return result;
+        }
+        if (tokens[0] == "quit") quitLine = number;
         ScriptStep s;
         s.line = number;
         s.verb = tokens[0];

@@ -69,6 +69,7 @@ public:
     bool saveScreenshot(const std::string& file) override { return renderer_->saveScreenshotPng(file); }
     void logFrameSummary(const std::string& when) override { renderer_->frameStats().logSummary(when); }
     void restartFrameStats() override { renderer_->frameStats().restart(); }
+    void setProfiler(FrameProfiler* profiler) override { renderer_->setProfiler(profiler); }
 
 private:
     std::unique_ptr<Renderer> renderer_;

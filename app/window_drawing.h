@@ -26,6 +26,8 @@ public:
     // The renderer keeps the frame-time statistics (frame to frame); this logs them.
     virtual void logFrameSummary(const std::string& when) = 0;
     virtual void restartFrameStats() = 0;
+    // The renderer times its passes into the profiler (null: not at all).
+    virtual void setProfiler(FrameProfiler* profiler) = 0;
 };
 
 }  // namespace mc

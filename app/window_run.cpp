@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "app/profile_overlay.h"
 #include "app/recorded_session.h"
 #include "app/script.h"
 #include "app/script_steps.h"
@@ -24,16 +25,18 @@
 namespace mc {
 namespace {
 
-// The window's own keys (fullscreen) act here; everything else goes into the game's one input
-// queue, where a script's events also go. A replay takes its events from the recording instead:
-// the window's own are dropped, but for its close button.
-void deliverInput(std::vector<InputEvent> events, GameApp& game, Window& window, bool replaying) {
+// The window's own keys (fullscreen, F3 for the profile) act here; everything else goes into the
+// game's one input queue, where a script's events also go. A replay takes its events from the
+// recording instead: the window's own are dropped, but for its close button.
+void deliverInput(std::vector<InputEvent> events, GameApp& game, Window& window, bool replaying,
+                  ProfileOverlay& profile) {
     for (const InputEvent& e : events) {
         if (e.type == InputEventType::QuitRequested && replaying) game.app().quit();
         if (e.type == InputEventType::KeyDown && !replaying) {
             const InputState& in = frameInput();
             bool alt = in.isDown(Key::LeftAlt) || in.isDown(Key::RightAlt);
             if (e.key == Key::F11 || (e.key == Key::Enter && alt)) window.toggleFullscreen();
+            if (e.key == Key::F3) profile.toggle(game.runtime().profiler());
         }
     }
     if (replaying) return;
@@ -98,7 +101,12 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         std::fprintf(stderr, "mutantcity: %s\n", error.c_str());
         return 2;
     }
-    drawing->setOverlay([&](Scene& scene, UiPainter& painter) { ui.draw(scene, painter); });
+    ProfileOverlay profile;
+    drawing->setProfiler(&game.runtime().profiler());
+    drawing->setOverlay([&](Scene& scene, UiPainter& painter) {
+        ui.draw(scene, painter);
+        profile.draw(game.runtime().profiler(), painter, ui.viewport());
+    });
     game.runtime().addSystem(drawing->system());
     if (!game.loadFirstScene(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -113,7 +121,7 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
     // script reached.
     auto runFrame = [&](bool fixedStep, float replaySeconds = 0.0f) {
         auto begun = Clock::now();
-        deliverInput(window.pollEvents(), game, window, replaying);
+        deliverInput(window.pollEvents(), game, window, replaying, profile);
         if (window.pixelWidth() != drawing->width() || window.pixelHeight() != drawing->height()) {
             drawing->resize(window.pixelWidth(), window.pixelHeight());
             if (!replaying) {
@@ -167,6 +175,7 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
     }
     drawing->logFrameSummary("at exit");
     recorder.finish();
+    drawing->setProfiler(nullptr);
     game.shutdown();
     mouseCapture().setPlatformLock(nullptr);
     return status;

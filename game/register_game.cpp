@@ -4,6 +4,8 @@
 #include "game/ads/AdController.h"
 #include "game/audio/game_sounds.h"
 #include "game/core/AmmoPrefapScript.h"
+#include "game/core/CutScene.h"
+#include "game/core/CutScene2.h"
 #include "game/core/FpsPrefapSelectWeapan.h"
 #include "game/core/GoldMoney.h"
 #include "game/core/LabAkmPerefap.h"
@@ -58,6 +60,8 @@ void registerGameComponents() {
     r.add<FpsMeter>();
     r.add<mainMENU>();
     r.add<LevelManager>();
+    r.add<CutScene>();
+    r.add<CutScene2>();
     r.add<PauseGAME>();
     r.add<AdController>();
     registerPlayerComponents();

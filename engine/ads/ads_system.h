@@ -18,6 +18,7 @@ namespace mc {
 
 class AdsSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "ads"; }
     explicit AdsSystem(AdSettings settings = {});
     ~AdsSystem() override;
     AdsSystem(const AdsSystem&) = delete;

@@ -53,7 +53,7 @@ void PoseTrack::start() {
     }
     for (const auto& c : gameObject().components()) {
         if (c.get() == this) break;
-        if (dynamic_cast<const PoseTrack*>(c.get())) {
+        if (componentAs<PoseTrack>(c.get())) {
             reportContent("a second PoseTrack on one object would fight the first; put it on a child object");
             return;
         }

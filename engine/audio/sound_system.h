@@ -9,6 +9,7 @@ namespace mc {
 
 class SoundSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "audio"; }
     explicit SoundSystem(AudioSystem& audio) : audio_(audio) {}
     void endFrame(Scene& scene) override;
     void sceneUnloading(Scene&) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 namespace mc::content {
@@ -47,6 +49,50 @@ std::string kindOf(const json& v) {
     return "an object";
 }
 
+namespace {
+
+// JSON lets one object give a key twice and the library keeps the last; in a scene that is
+// always a mistake (two "position"s, one of them meant for another object). The parser's events
+// are followed to find each object's keys, and its name when it gives one before the repeat.
+struct RepeatedKeys {
+    struct Level {
+        bool object = false;
+        std::set<std::string> keys;
+        std::string name, lastKey;
+    };
+    std::vector<Level> levels;
+    std::vector<std::pair<std::string, std::string>> found;  // object name, key
+
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        using E = json::parse_event_t;
+        switch (event) {
+            case E::object_start:
+            case E::array_start:
+                levels.push_back({event == E::object_start, {}, {}, {}});
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!levels.empty()) levels.pop_back();
+                break;
+            case E::key:
+                if (!levels.empty() && parsed.is_string()) {
+                    Level& l = levels.back();
+                    l.lastKey = parsed.get<std::string>();
+                    if (!l.keys.insert(l.lastKey).second && found.size() < kMaxErrors)
+                        found.emplace_back(l.name, l.lastKey);
+                }
+                break;
+            case E::value:
+                if (!levels.empty() && levels.back().object && levels.back().lastKey == "name" && parsed.is_string())
+                    levels.back().name = parsed.get<std::string>();
+                break;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
 bool parseJsonText(const std::string& file, const std::string& text, json& out, Errors& errors) {
     if (text.size() > kMaxFileBytes) {
         errors.add(file, "", "", "",
@@ -59,8 +105,9 @@ bool parseJsonText(const std::string& file, const std::string& text, json& out, 
                    "lists and objects are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         return false;
     }
+    RepeatedKeys repeats;
     try {
-        out = json::parse(text, nullptr, true, true);
+        out = json::parse(text, std::ref(repeats), true, true);
     } catch (const json::parse_error& e) {
         size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
         std::string what = e.what();
@@ -76,7 +123,9 @@ bool parseJsonText(const std::string& file, const std::string& text, json& out, 
         errors.add(file, "", "", "", colon == std::string::npos ? what : what.substr(colon + 2));
         return false;
     }
-    return true;
+    for (const auto& [object, key] : repeats.found)
+        errors.add(file, object, "", key, "given twice in one object (only the last would count)");
+    return repeats.found.empty();
 }
 
 bool readJsonFile(const std::string& file, json& out, Errors& errors) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/quoted_values.h"
+
 namespace mc::content {
 
 using json = nlohmann::json;
@@ -33,7 +35,7 @@ struct Errors {
             ++dropped;
             return;
         }
-        list.push_back(file + ":" + place + (place.empty() ? " " : ": ") + what);
+        list.push_back(shortenQuotedValues(file + ":" + place + (place.empty() ? " " : ": ") + what));
     }
     std::string joined() const {
         std::string out;

@@ -69,6 +69,13 @@ bool numbers(const json& v, size_t minCount, size_t maxCount) {
     return true;
 }
 
+std::string outOfWorld(const json& v) {
+    for (auto& e : v)
+        if (e.is_number() && std::fabs(e.get<double>()) >= kMaxCoordinate)
+            return "a number of 1000000 or more: nothing in a scene is that far or that large";
+    return {};
+}
+
 bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::string& why) {
     auto expect = [&](bool ok) {
         if (!ok) why = std::string("expected ") + fieldKindName(t.kind) + ", found " + kindOf(v);
@@ -97,9 +104,10 @@ bool checkValue(const FieldInfo& field, const FieldType& t, const json& v, std::
             why = field.refuses(v.get<std::string>());
             return why.empty();
         case FieldKind::Vec2:
-            return expect(numbers(v, 2, 2));
         case FieldKind::Vec3:
-            return expect(numbers(v, 3, 3));
+            if (!expect(numbers(v, t.kind == FieldKind::Vec2 ? 2 : 3, t.kind == FieldKind::Vec2 ? 2 : 3))) return false;
+            why = outOfWorld(v);
+            return why.empty();
         case FieldKind::Color: {
             Color c;
             return expect(numbers(v, 3, 4) || (v.is_string() && parseHexColor(v.get<std::string>(), c)));

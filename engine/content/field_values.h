@@ -14,6 +14,11 @@ constexpr size_t kMaxListElements = 65536;  // in one field's list
 
 // A list of minCount to maxCount numbers that floats hold.
 bool numbers(const json& v, size_t minCount, size_t maxCount);
+// Positions, sizes, scales and anchors stay within this of zero: a barrel sized 1e18 is a float,
+// but no collider, mesh or navigation bake can use it.
+constexpr double kMaxCoordinate = 1.0e6;
+// Why a list of numbers is refused as a place or a size, or "" when every number is within bounds.
+std::string outOfWorld(const json& v);
 Vec3 vec3(const json& v);
 
 // Checks that a value has the field's kind (and, for strings, one of its allowed values);

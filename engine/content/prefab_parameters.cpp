@@ -42,6 +42,10 @@ std::optional<json> lookup(const json& values, const std::string& path) {
             at = &(*at)[part];
         } else if (at->is_array() && number && std::stoul(part.substr(0, 9)) < at->size()) {
             at = &(*at)[std::stoul(part.substr(0, 9))];
+        } else if (at->is_string() && number &&
+                   std::stoul(part.substr(0, 9)) < characters(at->get<std::string>()).size()) {
+            if (parts.peek() != EOF) return std::nullopt;  // a character has no members
+            return json(characters(at->get<std::string>())[std::stoul(part.substr(0, 9))]);
         } else if (part == "size" && (at->is_array() || at->is_string())) {
             if (parts.peek() != EOF) return std::nullopt;
             return at->is_array() ? json(at->size()) : json(characters(at->get<std::string>()).size());

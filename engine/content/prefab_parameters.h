@@ -21,7 +21,8 @@
 // bare ("Key${i + 1}", "${row * 3 + column}"); "${i:02}" writes at least two digits ("Z07"). A file
 // without parameters keeps its '$' and '=' as text (outside repeats).
 //
-// A name may reach into a list ("$pips.4") and take a length ("$code.size"), and may itself be made
+// A name may reach into a list ("$pips.4") or a text ("$square.0", its first character) and take a length
+// ("$code.size"), and may itself be made
 // of names ("$pips.${d}": the element for digit d).
 //
 // Repeats: an element of any list that holds "repeat" stands for one element per turn, the rest of

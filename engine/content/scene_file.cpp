@@ -99,7 +99,7 @@ public:
     // Keeps a prefab file's text for the prefab of that name in this load (read from the prefab folder, or
     // from elsewhere for a dump of one prefab file), after checking its shape.
     bool seedPrefab(const std::string& name, json doc, const std::string& prefabFile) {
-        if (!doc.is_object() || !doc.contains("root")) {
+        if (!doc.is_object() || !doc.contains("root") || !doc["root"].is_object()) {
             errors_.add(prefabFile, "", "", "root", "a prefab file holds one \"root\" object");
             return false;
         }
@@ -160,6 +160,10 @@ private:
         if (!entry.contains(key)) return true;
         if (!numbers(entry[key], 3, 3)) {
             errors_.add(file, path, "", key, "expected a list of 3 numbers, found " + kindOf(entry[key]));
+            return false;
+        }
+        if (std::string why = outOfWorld(entry[key]); !why.empty()) {
+            errors_.add(file, path, "", key, why);
             return false;
         }
         out = vec3(entry[key]);

@@ -17,8 +17,12 @@ bool readQuoted(const std::string& line, size_t at, std::string& out) {
     for (size_t i = at + 1; i < line.size(); ++i) {
         char c = line[i];
         if (c == '"') return line.find_first_not_of(" \t\r", i + 1) == std::string::npos;
+        // A NUL would cut the text short wherever it is drawn.
+        if (c == '\0') return false;
         if (c == '\\' && i + 1 < line.size()) {
+            // Only the escapes a catalogue uses; "\q" or "\u12" is a typing mistake, not a letter.
             char e = line[++i];
+            if (e != 'n' && e != 't' && e != '"' && e != '\\') return false;
             out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
         } else {
             out += c;

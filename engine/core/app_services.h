@@ -1,6 +1,7 @@
 #pragma once
 // What the game asks of the application: quit, a web address, display and quality settings.
 // The window build implements it on the platform; headless runs use HeadlessAppServices.
+#include <algorithm>
 #include <string>
 
 namespace mc {
@@ -25,6 +26,17 @@ public:
     virtual int targetFrameRate() const = 0;
     virtual void setVSync(bool on) = 0;
     virtual bool vsync() const = 0;
+    // The 3D view drawn at this percent of the window (50 to 100) and scaled up sharpened, the UI
+    // always at full size; 0 (kDynamicRenderScale) changes it from frame to frame to hold the
+    // frame-time target (the target frame rate, 60 when unlimited). Other values are clamped.
+    static constexpr int kDynamicRenderScale = 0;
+    int renderScalePercent() const { return renderScalePercent_; }
+    void setRenderScalePercent(int percent) {
+        renderScalePercent_ = percent == kDynamicRenderScale ? percent : std::clamp(percent, 50, 100);
+    }
+
+private:
+    int renderScalePercent_ = 100;
 };
 
 // True for an address the game may hand to the system's opener: http or https, a host, valid

@@ -1,6 +1,10 @@
 #include "engine/core/component.h"
 
+#include <algorithm>
 #include <cassert>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -50,6 +54,15 @@ void Component::invoke(const std::string& handlerName, float delaySeconds) {
         return;
     }
     invokeAfter(delaySeconds, [this, h] { h->call(*this, {}); });
+}
+
+// Components are made on the loading thread too, hence the lock; it is taken once per attach.
+std::uint32_t componentClassNumber(const std::type_info& type) {
+    static std::mutex lock;
+    static std::unordered_map<std::type_index, std::uint32_t> numbers;
+    std::lock_guard<std::mutex> held(lock);
+    auto [it, added] = numbers.try_emplace(type, static_cast<std::uint32_t>(numbers.size() + 1));
+    return std::min(it->second, kMaxComponentClasses);
 }
 
 }  // namespace mc

@@ -1,8 +1,13 @@
 #pragma once
 // Component: behaviour attached to a GameObject. A component is live while it is enabled and its
 // object is active in the hierarchy; a component that is not live gets no callbacks of any kind.
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -67,7 +72,11 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
-    bool wasLive_ = false;  // last live state announced through onEnable/onDisable
+    bool wasLive_ = false;           // last live state announced through onEnable/onDisable
+    std::uint32_t classNumber_ = 0;  // see componentClassNumber; 0 until attached
+
+    template <class T>
+    friend T* componentAs(Component* c);
 };
 
 }  // namespace mc
@@ -80,3 +89,37 @@ public:                                                         \
     const char* typeName() const override { return kTypeName; } \
     static void describe(::mc::Schema<Type>& schema);
 #define MC_COMPONENT(Type) MC_COMPONENT_AS(Type, #Type)
+
+namespace mc {
+
+// Component classes numbered from 1 in the order their first component is attached, so that
+// "is this component a T" is asked of dynamic_cast once per class and T and then read from a table:
+// a failed dynamic_cast walks the class tree comparing type names, and the look-ups every frame
+// makes (the sound system's, the UI's) spent half of a headless frame in it.
+constexpr std::uint32_t kMaxComponentClasses = 1024;
+std::uint32_t componentClassNumber(const std::type_info& type);
+
+// Per T and class number: 0 not asked yet, 1 a T, 2 not a T.
+template <class T>
+inline std::array<std::atomic<std::uint8_t>, kMaxComponentClasses> componentIsAnswers{};
+
+// The component as a T, or nullptr; the same answer as dynamic_cast.
+template <class T>
+T* componentAs(Component* c) {
+    if (!c) return nullptr;
+    const std::uint32_t n = c->classNumber_;
+    if (n == 0 || n >= kMaxComponentClasses) return dynamic_cast<T*>(c);
+    std::atomic<std::uint8_t>& answer = componentIsAnswers<T>[n];
+    std::uint8_t is = answer.load(std::memory_order_relaxed);
+    if (is == 0) {
+        is = dynamic_cast<T*>(c) ? 1 : 2;
+        answer.store(is, std::memory_order_relaxed);
+    }
+    if (is == 2) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);  // an interface beside Component: cast across once known
+}
+
+}  // namespace mc

@@ -89,6 +89,7 @@ std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + 
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->classNumber_ = componentClassNumber(typeid(*component));
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (scene_) scene_->registerComponent(ref);

@@ -14,6 +14,8 @@ namespace mc {
 class Component;
 class GameObject;
 class Scene;
+template <class T>
+T* componentAs(Component* c);  // component.h
 
 class Transform {
 public:
@@ -79,7 +81,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>

@@ -21,6 +21,8 @@ Runtime::Runtime(PrefStore& prefs, AppServices& app, bool deterministic)
     assert(!gRuntime && "one Runtime at a time");
     gRuntime = this;
     Time::reset();
+    scriptsSection_ = profiler_.section("scripts");
+    loadingSection_ = profiler_.section("loading");
     scenes_.onLoaded = [this](Scene& s) {
         fixedAccumulator_ = 0.0;
         for (auto* sys : systems_) sys->sceneLoaded(s);
@@ -40,6 +42,7 @@ Runtime::~Runtime() {
 
 void Runtime::addSystem(EngineSystem& system) {
     systems_.push_back(&system);
+    systemSections_.push_back(profiler_.section(system.profileName()));
     if (Scene* s = scenes_.current()) system.sceneLoaded(*s);
 }
 
@@ -54,27 +57,47 @@ void Runtime::frame(float unscaledSeconds) {
 
     Scene* scene = scenes_.current();
     if (scene) {
-        for (auto* sys : systems_) sys->beginFrame(*scene);
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            ProfileScope timed(&profiler_, systemSections_[i]);
+            systems_[i]->beginFrame(*scene);
+        }
 
         fixedAccumulator_ += Time::deltaTime;
         while (fixedAccumulator_ >= Time::kFixedStep - 1e-6) {
             fixedAccumulator_ -= Time::kFixedStep;
-            scene->runFixedUpdate();
-            for (auto* sys : systems_) sys->fixedStep(*scene, Time::kFixedStep);
+            {
+                ProfileScope timed(&profiler_, scriptsSection_);
+                scene->runFixedUpdate();
+            }
+            for (size_t i = 0; i < systems_.size(); ++i) {
+                ProfileScope timed(&profiler_, systemSections_[i]);
+                systems_[i]->fixedStep(*scene, Time::kFixedStep);
+            }
         }
 
+        ProfileScope timed(&profiler_, scriptsSection_);
         scene->runStarts();
         scene->runUpdate();
         scene->runRoutines();
         scene->runLateUpdate();
         scene->removeDestroyed();
     }
-    scenes_.applyPending();
+    {
+        ProfileScope timed(&profiler_, loadingSection_);
+        scenes_.applyPending();
+    }
     scene = scenes_.current();
     if (scene) {
-        for (auto* sys : systems_) sys->endFrame(*scene);
-        for (auto* sys : systems_) sys->render(*scene);
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            ProfileScope timed(&profiler_, systemSections_[i]);
+            systems_[i]->endFrame(*scene);
+        }
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            ProfileScope timed(&profiler_, systemSections_[i]);
+            systems_[i]->render(*scene);
+        }
     }
+    profiler_.endFrame();
 }
 
 }  // namespace mc

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_profiler.h"
 #include "engine/core/scene_manager.h"
 
 namespace mc {
@@ -29,6 +30,8 @@ public:
     virtual void fixedStep(Scene&, float stepSeconds) {}
     virtual void endFrame(Scene&) {}
     virtual void render(Scene&) {}
+    // The section its calls are timed in by the frame profiler.
+    virtual const char* profileName() const { return "system"; }
 };
 
 class Runtime {
@@ -44,12 +47,16 @@ public:
     // One frame of `unscaledSeconds` of real time (clamped for windowed stalls).
     void frame(float unscaledSeconds);
     long long framesRun() const { return frames_; }
+    FrameProfiler& profiler() { return profiler_; }
 
 private:
     SceneManager scenes_;
     PrefStore& prefs_;
     AppServices& app_;
     std::vector<EngineSystem*> systems_;
+    FrameProfiler profiler_;
+    std::vector<int> systemSections_;  // the profiler's section of each system
+    int scriptsSection_ = -1, loadingSection_ = -1;
     double fixedAccumulator_ = 0.0;
     long long frames_ = 0;
 };

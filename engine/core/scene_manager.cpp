@@ -46,6 +46,10 @@ bool SceneManager::loadCatalogue(const std::string& catalogueFile, std::string& 
     }
     std::filesystem::path folder = std::filesystem::path(catalogueFile).parent_path();
     for (auto& [name, file] : doc.items()) {
+        if (name.empty()) {
+            error = catalogueFile + ": a scene with an empty name: every scene needs one to be loaded by";
+            return false;
+        }
         if (!file.is_string()) {
             error = catalogueFile + ": scene '" + name + "': the file must be a string";
             return false;

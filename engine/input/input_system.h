@@ -18,6 +18,7 @@ public:
     // process left in the frame's input state.
     InputSystem();
 
+    const char* profileName() const override { return "input"; }
     void push(const InputEvent& e) { queued_.push_back(e); }
     void push(const std::vector<InputEvent>& events) { queued_.insert(queued_.end(), events.begin(), events.end()); }
 

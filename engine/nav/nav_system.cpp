@@ -30,7 +30,7 @@ std::vector<NavBox> NavSystem::staticBoxes(Scene& scene, std::vector<GameObject*
     scene.forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components()) {
-            auto* box = dynamic_cast<BoxCollider*>(c.get());
+            auto* box = componentAs<BoxCollider>(c.get());
             if (!box || !box->enabled() || box->isTrigger || box->attachedRigidbody()) continue;
             Vec3 s = o.transform.lossyScale();
             Quat r = o.transform.rotation();
@@ -53,7 +53,7 @@ void NavSystem::sceneLoaded(Scene& scene) {
     std::vector<NavMeshAgent*> found;
     scene.forEachObject([&](GameObject& o) {
         for (auto& c : o.components())
-            if (auto* a = dynamic_cast<NavMeshAgent*>(c.get())) found.push_back(a);
+            if (auto* a = componentAs<NavMeshAgent>(c.get())) found.push_back(a);
     });
     std::vector<GameObject*> owners;
     std::vector<NavBox> boxes = staticBoxes(scene, &owners);

@@ -18,6 +18,7 @@ class NavMeshAgent;
 
 class NavSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "navigation"; }
     NavSystem();
     ~NavSystem() override;
     NavSystem(const NavSystem&) = delete;

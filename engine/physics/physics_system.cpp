@@ -72,9 +72,9 @@ void PhysicsSystem::sceneLoaded(Scene& scene) {
     gActive = this;
     scene.forEachObject([&](GameObject& o) {
         for (auto& c : o.components()) {
-            if (auto* collider = dynamic_cast<ColliderComponent*>(c.get()))
+            if (auto* collider = componentAs<ColliderComponent>(c.get()))
                 addCollider(*collider);
-            else if (auto* controller = dynamic_cast<CharacterController*>(c.get()))
+            else if (auto* controller = componentAs<CharacterController>(c.get()))
                 addController(*controller);
         }
     });
@@ -197,7 +197,7 @@ void PhysicsSystem::addController(CharacterController& c) {
 void PhysicsSystem::bindBody(Rigidbody& body) {
     if (body.bodyId_.valid() && world_->contains(body.bodyId_)) return;
     for (auto& comp : body.gameObject().components()) {
-        auto* c = dynamic_cast<ColliderComponent*>(comp.get());
+        auto* c = componentAs<ColliderComponent>(comp.get());
         if (!c) continue;
         auto it = known_.find(c);
         if (it == known_.end()) continue;

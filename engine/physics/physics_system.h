@@ -42,6 +42,7 @@ struct RaycastHit {
 
 class PhysicsSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "physics"; }
     PhysicsSystem();
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;

@@ -18,10 +18,15 @@ void Renderer::Impl::releaseTargets() {
     sceneWidth = sceneHeight = occlusionWidth = occlusionHeight = 0;
 }
 
-// (Re)creates the offscreen targets when the window size or the quality level changed.
+// (Re)creates the offscreen targets when the window size or the quality level changed, and
+// places this frame's view in them.
 bool Renderer::Impl::ensureTargets() {
-    int sw = std::max(1, static_cast<int>(std::lround(width * quality.renderScale)));
-    int sh = std::max(1, static_cast<int>(std::lround(height * quality.renderScale)));
+    const int sw = width, sh = height;
+    const float scale = renderScale();
+    viewWidth = std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, sw);
+    viewHeight = std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * scale)), 1, sh);
+    occlusionViewWidth = quality.aoHalfResolution ? std::max(1, viewWidth / 2) : viewWidth;
+    occlusionViewHeight = quality.aoHalfResolution ? std::max(1, viewHeight / 2) : viewHeight;
     int ow = quality.aoHalfResolution ? std::max(1, sw / 2) : sw;
     int oh = quality.aoHalfResolution ? std::max(1, sh / 2) : sh;
     if (sceneFbo && sw == sceneWidth && sh == sceneHeight && ow == occlusionWidth && oh == occlusionHeight) return true;
@@ -65,7 +70,8 @@ void Renderer::Impl::setFinishUniforms(const Program& p) {
 void Renderer::Impl::drawComposite(bool withOcclusion) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    const Program& compositeProgram = compositePrograms[lookOn() && quality.finishingPass ? 1 : 0];
+    const bool scaled = viewWidth != sceneWidth || viewHeight != sceneHeight;
+    const Program& compositeProgram = compositePrograms[lookOn() && quality.finishingPass ? 1 : 0][scaled ? 1 : 0];
     glUseProgram(compositeProgram.id);
     setFinishUniforms(compositeProgram);
     bindTexture(compositeProgram, "uColor", 0, GL_TEXTURE_2D, sceneColor);
@@ -74,6 +80,17 @@ void Renderer::Impl::drawComposite(bool withOcclusion) {
     glUniform2f(compositeProgram.uniform("uOcclusionTexel"), 1.0f / static_cast<float>(occlusionWidth),
                 1.0f / static_cast<float>(occlusionHeight));
     glUniform1f(compositeProgram.uniform("uStrength"), 0.85f);
+    if (scaled) {
+        const float sw = static_cast<float>(sceneWidth), sh = static_cast<float>(sceneHeight);
+        glUniform2f(compositeProgram.uniform("uColorRegion"), static_cast<float>(viewWidth) / sw,
+                    static_cast<float>(viewHeight) / sh);
+        glUniform2f(compositeProgram.uniform("uColorTexel"), 1.0f / sw, 1.0f / sh);
+        glUniform2f(compositeProgram.uniform("uOcclusionRegion"),
+                    static_cast<float>(occlusionViewWidth) / static_cast<float>(occlusionWidth),
+                    static_cast<float>(occlusionViewHeight) / static_cast<float>(occlusionHeight));
+        // Stronger the more the image is stretched; at 50 % edges still halo faintly at most.
+        glUniform1f(compositeProgram.uniform("uSharpen"), std::clamp((1.0f - renderScale()) * 1.2f, 0.0f, 0.6f));
+    }
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++counters.drawCalls;

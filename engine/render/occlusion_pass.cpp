@@ -27,7 +27,7 @@ std::array<Vec3, kMaxOcclusionSamples> occlusionKernel(int count) {
 
 void Renderer::Impl::drawOcclusion() {
     glBindFramebuffer(GL_FRAMEBUFFER, occlusionFbo);
-    glViewport(0, 0, occlusionWidth, occlusionHeight);
+    glViewport(0, 0, occlusionViewWidth, occlusionViewHeight);
     const Program& occlusionProgram = occlusionPrograms[static_cast<size_t>(fogMode())];
     glUseProgram(occlusionProgram.id);
     glActiveTexture(GL_TEXTURE0);
@@ -41,7 +41,7 @@ void Renderer::Impl::drawOcclusion() {
         kernelCount = samples;
     }
     glUniform1i(occlusionProgram.uniform("uSamples"), samples);
-    glUniform2i(occlusionProgram.uniform("uDepthSize"), sceneWidth, sceneHeight);
+    glUniform2i(occlusionProgram.uniform("uDepthSize"), viewWidth, viewHeight);
     glUniform1f(occlusionProgram.uniform("uRadius"), 0.5f);
     glUniform3fv(occlusionProgram.uniform("uKernel"), kMaxOcclusionSamples, &kernel[0].x);
     setFogUniforms(occlusionProgram);

@@ -35,6 +35,7 @@ constexpr const char* kMeshVariantDefines[kMeshVariants] = {
 
 Renderer::Impl::~Impl() {
     text.reset();
+    releaseQueries();
     for (GpuMesh& m : meshes) {
         glDeleteBuffers(1, &m.vertexBuffer);
         glDeleteBuffers(1, &m.indexBuffer);
@@ -57,7 +58,10 @@ Renderer::Impl::~Impl() {
     for (auto* group : {&occlusionPrograms})
         for (Program& p : *group)
             if (p.id) glDeleteProgram(p.id);
-    for (Program* p : {&compositePrograms[0], &compositePrograms[1], &uiProgram, &shadowProgram})
+    for (auto& group : compositePrograms)
+        for (Program& p : group)
+            if (p.id) glDeleteProgram(p.id);
+    for (Program* p : {&uiProgram, &shadowProgram})
         if (p->id) glDeleteProgram(p->id);
 }
 
@@ -83,11 +87,13 @@ bool Renderer::Impl::setUp(std::string& error) {
             return false;
     }
     for (int finish = 0; finish < 2; ++finish)
-        if (!linkProgram("composite", {shader::kFullscreenVert},
-                         {"#version 330 core\n", finish ? "#define FINISH 1\n" : "#define FINISH 0\n", shader::kFinish,
-                          shader::kCompositeFrag},
-                         compositePrograms[static_cast<size_t>(finish)], error))
-            return false;
+        for (int scaled = 0; scaled < 2; ++scaled)
+            if (!linkProgram(
+                    "composite", {shader::kFullscreenVert},
+                    {"#version 330 core\n", finish ? "#define FINISH 1\n" : "#define FINISH 0\n",
+                     scaled ? "#define SCALED 1\n" : "#define SCALED 0\n", shader::kFinish, shader::kCompositeFrag},
+                    compositePrograms[static_cast<size_t>(finish)][static_cast<size_t>(scaled)], error))
+                return false;
     if (!linkProgram("ui", {shader::kUiVert}, {shader::kUiFrag}, uiProgram, error) ||
         !linkProgram("shadow", {shader::kDepthVert}, {shader::kDepthFrag}, shadowProgram, error))
         return false;
@@ -186,6 +192,11 @@ void Renderer::setQualityLevel(int level) {
 }
 
 const RenderQuality& Renderer::quality() const { return impl_->quality; }
+void Renderer::setRenderScale(float scale) {
+    impl_->scaleOverride = scale <= 0.0f ? 0.0f : std::clamp(scale, 0.5f, 1.0f);
+}
+float Renderer::renderScale() const { return impl_->renderScale(); }
+float Renderer::Impl::renderScale() const { return scaleOverride > 0.0f ? scaleOverride : quality.renderScale; }
 void Renderer::setAmbientOcclusion(bool on) { impl_->occlusionOn = on; }
 bool Renderer::ambientOcclusion() const { return impl_->occlusionOn; }
 
@@ -244,23 +255,36 @@ void Renderer::endFrame() {
         return;
     }
     r.inFrame = false;
+    r.collectGpuTimes();
+    r.beginPass(r.passSections.lights);
     r.chooseLights();
+    r.endPass();
+    r.beginPass(r.passSections.shadows);
     r.drawShadows();
-    const bool offscreen = r.occlusionOn || r.quality.renderScale != 1.0f;
+    r.endPass();
+    const bool offscreen = r.occlusionOn || r.renderScale() != 1.0f;
     if (!offscreen) {
         r.drawScene(0, r.width, r.height);
     } else if (r.ensureTargets()) {
-        r.drawScene(r.sceneFbo, r.sceneWidth, r.sceneHeight);
+        r.drawScene(r.sceneFbo, r.viewWidth, r.viewHeight);
         r.counters.ambientOcclusion = r.occlusionOn;
-        if (r.occlusionOn) r.drawOcclusion();
+        if (r.occlusionOn) {
+            r.beginPass(r.passSections.occlusion);
+            r.drawOcclusion();
+            r.endPass();
+        }
+        r.beginPass(r.passSections.finish);
         r.drawComposite(r.occlusionOn);
+        r.endPass();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, r.width, r.height);
         glClearColor(r.camera.clearColor.r, r.camera.clearColor.g, r.camera.clearColor.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    r.beginPass(r.passSections.ui);
     r.drawUi();
+    r.endPass();
     r.text->evictUnused(r.frameNumber);
     r.checkGlErrors();
 
@@ -309,6 +333,7 @@ bool Renderer::saveScreenshotPng(const std::string& path) const {
     return true;
 }
 
+void Renderer::setProfiler(FrameProfiler* profiler) { impl_->setProfiler(profiler); }
 const RenderCounters& Renderer::lastFrame() const { return impl_->counters; }
 double Renderer::materialGenerationMilliseconds() const { return impl_->materialMilliseconds; }
 FrameStats& Renderer::frameStats() { return impl_->stats; }

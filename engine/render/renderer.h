@@ -28,6 +28,8 @@
 
 namespace mc {
 
+class FrameProfiler;
+
 struct RendererConfig {
     int width = 1280, height = 720;  // drawable pixels of the window
     int qualityLevel = 2;
@@ -80,6 +82,11 @@ public:
     // 1..3, see render_quality.h; takes effect at the next endFrame.
     void setQualityLevel(int level);
     const RenderQuality& quality() const;
+    // The 3D view drawn at this fraction of the window (0.5 to 1) and stretched over it with a light
+    // sharpening; the UI stays at full resolution. 0 goes back to the quality level's scale.
+    // Changing it from one frame to the next costs nothing: the targets keep their size.
+    void setRenderScale(float scale);
+    float renderScale() const;
     void setAmbientOcclusion(bool on);
     bool ambientOcclusion() const;
 
@@ -109,6 +116,8 @@ public:
     bool saveScreenshotPng(const std::string& path) const;
 
     const RenderCounters& lastFrame() const;
+    // Times each pass into the profiler's "draw.*" sections while it is on; null stops it.
+    void setProfiler(FrameProfiler* profiler);
     // How long generating the material textures took when the renderer was created.
     double materialGenerationMilliseconds() const;
     FrameStats& frameStats();

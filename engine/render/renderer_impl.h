@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_profiler.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/primitive_mesh.h"
@@ -133,7 +134,8 @@ struct Renderer::Impl {
     // The mesh and occlusion programs come once per fog mode, the mesh ones once per variant.
     std::array<std::array<Program, kFogModes>, kMeshVariants> meshPrograms;
     std::array<Program, kFogModes> occlusionPrograms;
-    std::array<Program, 2> compositePrograms;  // without and with the finishing touch
+    // By finishing touch (without, with) and scale (full, scaled): compositePrograms[finish][scaled].
+    std::array<std::array<Program, 2>, 2> compositePrograms;
     Program uiProgram, shadowProgram;
 
     GLuint materialTexture = 0;
@@ -158,9 +160,15 @@ struct Renderer::Impl {
 
     // The 3D image at render scale: colour and a depth texture the occlusion pass reads.
     GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    // Allocated at the window's size; the 3D image takes the lower left viewWidth x viewHeight
+    // of them (the render scale), so changing the scale never makes new targets.
     int sceneWidth = 0, sceneHeight = 0;
+    int viewWidth = 0, viewHeight = 0;
     GLuint occlusionFbo = 0, occlusionTexture = 0;
     int occlusionWidth = 0, occlusionHeight = 0;
+    int occlusionViewWidth = 0, occlusionViewHeight = 0;
+    float scaleOverride = 0.0f;  // setRenderScale; 0: the quality level's
+    float renderScale() const;
 
     std::vector<LightReach> lightReach;
 
@@ -234,6 +242,28 @@ struct Renderer::Impl {
     bool ensureTargets();
     void setFinishUniforms(const Program& p);
     void drawComposite(bool withOcclusion);
+
+    // pass_timing.cpp
+    FrameProfiler* profiler = nullptr;
+    struct PassSections {
+        int lights = -1, shadows = -1, depth = -1, scene = -1, occlusion = -1, finish = -1, ui = -1;
+    } passSections;
+    // The queries begun in one frame, read kQueryFrames frames later.
+    struct QueryFrame {
+        std::vector<GLuint> queries;
+        std::vector<int> sections;
+        size_t used = 0;
+    };
+    static constexpr size_t kQueryFrames = 4;
+    std::array<QueryFrame, kQueryFrames> queryFrames;
+    int openPass = -1;
+    std::chrono::steady_clock::time_point passBegun{};
+    void setProfiler(FrameProfiler* p);
+    // One pass at a time: GL time queries do not nest.
+    void beginPass(int section);
+    void endPass();
+    void collectGpuTimes();
+    void releaseQueries();
 
     // ui_pass.cpp
     void setUpUi();

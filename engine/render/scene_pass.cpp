@@ -251,6 +251,7 @@ void Renderer::Impl::drawScene(GLuint framebuffer, int targetWidth, int targetHe
     const Color& cc = camera.clearColor;
     glClearColor(cc.r, cc.g, cc.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginPass(passSections.scene);
     prepareLights();
 
     // One program per number of shadowed lights a mesh takes (the plain pass has but one).
@@ -278,11 +279,18 @@ void Renderer::Impl::drawScene(GLuint framebuffer, int targetWidth, int targetHe
     }
 
     buildDrawRuns(passes > 1);
-    if (passes > 1) drawDepth(viewProj);
+    endPass();
+    if (passes > 1) {
+        beginPass(passSections.depth);
+        drawDepth(viewProj);
+        endPass();
+    }
+    beginPass(passSections.scene);
     for (const DrawRun& run : drawRuns) {
         glUseProgram(programs[run.program]->id);
         drawInstanceRange(meshes[run.slot], run.first, run.count);
     }
+    endPass();
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glBindVertexArray(0);

@@ -95,6 +95,7 @@ CameraView viewOf(const Camera& cam, float aspect) {
 void SceneRenderer::render(Scene& scene) {
     // Quality levels are the game's settings; the renderer follows them from the next frame.
     if (hasRuntime()) renderer_.setQualityLevel(app().qualityLevel());
+    if (hasRuntime()) followRenderScale(app().renderScalePercent(), app().targetFrameRate());
     Camera* camera = nullptr;
     scene.forEachObject([&](GameObject& o) {
         if (camera) return;
@@ -115,13 +116,13 @@ void SceneRenderer::render(Scene& scene) {
             if (!o.activeInHierarchy()) return;
             for (auto& c : o.components()) {
                 if (!c->isLive()) continue;
-                if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
+                if (auto* m = componentAs<MeshRenderer>(c.get())) {
                     // The view mirrors the world; the primitives are symmetric in x, so mirroring
                     // each one in its own x keeps its faces' winding as the renderer expects.
                     static const Mat4 kMirrorX = Mat4::trs({}, {}, {-1.0f, 1.0f, 1.0f});
                     renderer_.submitMesh(primitiveOf(m->shape), o.transform.localToWorld() * kMirrorX, m->color,
                                          m->emissive, m->rim, materialNamed(m->material).value_or(Material::Plain));
-                } else if (auto* l = dynamic_cast<LightSource*>(c.get())) {
+                } else if (auto* l = componentAs<LightSource>(c.get())) {
                     Vec3 p = o.transform.position();
                     Light light = l->kind == "spot" ? Light::spot(p, o.transform.forward(), l->color, l->intensity,
                                                                   l->range, l->spotAngle)
@@ -138,6 +139,23 @@ void SceneRenderer::render(Scene& scene) {
     }
     if (overlay) overlay(scene);
     renderer_.endFrame();
+}
+
+void SceneRenderer::followRenderScale(int percent, int targetFrameRate) {
+    const auto now = std::chrono::steady_clock::now();
+    const double milliseconds = std::chrono::duration<double, std::milli>(now - lastRender_).count();
+    const bool measured = haveLastRender_;
+    lastRender_ = now;
+    haveLastRender_ = true;
+    if (percent != AppServices::kDynamicRenderScale) {
+        dynamic_.reset();
+        // At 100 % the quality level's own scale holds (the fastest level draws at 75 %).
+        renderer_.setRenderScale(percent >= 100 ? 0.0f : static_cast<float>(percent) / 100.0f);
+        return;
+    }
+    dynamic_.setTarget(1000.0 / (targetFrameRate > 0 ? targetFrameRate : 60));
+    if (measured) dynamic_.addFrame(milliseconds);
+    renderer_.setRenderScale(dynamic_.scale());
 }
 
 }  // namespace mc

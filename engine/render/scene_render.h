@@ -5,12 +5,14 @@
 // objects. A MeshRenderer draws a unit primitive through its object's transform (the scale is
 // the size). A LightSource is a scene object and lights only while live. AmbientOcclusion on the camera
 // is the switchable screen-space effect.
+#include <chrono>
 #include <functional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
+#include "engine/render/dynamic_resolution.h"
 
 namespace mc {
 
@@ -85,12 +87,19 @@ void registerRenderComponents();
 // (the UI), and keeps the frame-time statistics.
 class SceneRenderer : public EngineSystem {
 public:
+    const char* profileName() const override { return "draw"; }
     explicit SceneRenderer(Renderer& renderer) : renderer_(renderer) {}
     void render(Scene& scene) override;
     std::function<void(Scene&)> overlay;
 
 private:
+    // The render scale the settings ask for, or the one that holds the frame-time target.
+    void followRenderScale(int percent, int targetFrameRate);
+
     Renderer& renderer_;
+    DynamicResolution dynamic_;
+    std::chrono::steady_clock::time_point lastRender_{};
+    bool haveLastRender_ = false;
 };
 
 }  // namespace mc

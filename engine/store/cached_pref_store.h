@@ -33,6 +33,8 @@ public:
     uint64_t transactionCount() const override;
     std::vector<StoreProblem> takeProblems() override;
     void reportProblem(StoreProblem problem) override;
+    std::vector<std::string> droppedKeys() const override { return droppedKeys_; }
+    void setDroppedKeys(std::vector<std::string> keys) { droppedKeys_ = std::move(keys); }
 
     // Null for a memory-only store. Tests and benchmarks reach the disk side through it.
     PrefDatabase* database() const { return database_.get(); }
@@ -66,6 +68,7 @@ private:
     std::string lastFailure_;                     // the cause of the last commit, when it failed
     std::vector<StoreProblem> problems_;
     uint32_t reported_ = 0;  // a bit per StoreProblem ever reported: each is told once a run
+    std::vector<std::string> droppedKeys_;
     uint64_t transactions_ = 0;
     std::unique_ptr<PrefDatabase> database_;
 };

@@ -416,8 +416,10 @@ PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, c
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         PrefDatabase::Row row;
         if (!readRow(select, row)) {
-            sqlite3_finalize(select);
-            return failure(OpenStatus::Damaged, "a stored value has the wrong type");
+            // One row of another kind (a newer version's key, a hand edit) costs that row only.
+            result.droppedKeys.push_back(sqlite3_column_type(select, 0) == SQLITE_TEXT ? row.key
+                                                                                       : std::string("(no key)"));
+            continue;
         }
         result.rows.push_back(std::move(row));
     }
@@ -451,6 +453,27 @@ PrefDatabase::OpenResult PrefDatabase::openConnection(const std::string& path, c
     result.status = OpenStatus::Ok;
     result.database.reset(new PrefDatabase(std::move(impl)));
     return result;
+}
+
+std::vector<PrefDatabase::Row> PrefDatabase::salvage(const std::string& path) {
+    std::vector<Row> rows;
+    sqlite3* db = nullptr;
+    const std::string name = fileUri(path, "immutable=1");
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) == SQLITE_OK) {
+        // A damaged page ends the reading; what came before it is kept.
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            Row row;
+            if (readRow(select, row)) rows.push_back(std::move(row));
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
 }
 
 PrefDatabase::WriteResult PrefDatabase::write(bool deleteAllFirst, const std::vector<RowRef>& rows,

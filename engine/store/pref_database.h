@@ -40,9 +40,15 @@ public:
         // The write-ahead log held committed changes that SQLite could not use (it was damaged)
         // and has dropped them: the most recent changes are lost.
         bool recentChangesLost = false;
+        // Rows that could not be read (a value of the wrong kind, a key that is not text): left
+        // out of `rows`, each named by its key, while every other row is read as usual.
+        std::vector<std::string> droppedKeys;
     };
 
     static OpenResult open(const std::string& path, const Options& options);
+    // The rows that can still be read from a file that failed to open (one moved aside as
+    // damaged), read-only and without any check; nothing when it is no database at all.
+    static std::vector<Row> salvage(const std::string& path);
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;

@@ -58,6 +58,20 @@ bool moveAside(const std::string& path, const std::string& target, std::string& 
     return true;
 }
 
+// Writes what a damaged file still held into the fresh store, at once.
+void carryOver(CachedPrefStore& store, const std::vector<PrefDatabase::Row>& rows) {
+    if (rows.empty()) return;
+    for (const PrefDatabase::Row& row : rows) {
+        if (row.value.kind == PrefKind::Int)
+            store.setInt(row.key, row.value.asInt());
+        else
+            store.setFloat(row.key, row.value.asFloat());
+    }
+    store.commitFrame();
+    log::warning("preference store: " + std::to_string(rows.size()) +
+                 " value(s) still readable in the damaged file were carried over");
+}
+
 StoreOpenResult memoryOnly(const std::string& path, const std::string& reason) {
     log::error("preference store: cannot use " + path + " (" + reason +
                "); preferences are kept in memory and will not be saved");
@@ -67,10 +81,20 @@ StoreOpenResult memoryOnly(const std::string& path, const std::string& reason) {
     return result;
 }
 
-StoreOpenResult persistentStore(const std::string& path, PrefDatabase::OpenResult opened, std::string movedAsidePath) {
+StoreOpenResult persistentStore(const std::string& path, PrefDatabase::OpenResult opened, std::string movedAsidePath,
+                                const std::vector<PrefDatabase::Row>& carried = {}) {
     StoreOpenResult result;
-    result.store = std::make_unique<CachedPrefStore>(std::move(opened.database), opened.rows);
-    if (!movedAsidePath.empty()) result.store->reportProblem(StoreProblem::StartedFresh);
+    auto store = std::make_unique<CachedPrefStore>(std::move(opened.database), opened.rows);
+    if (!opened.droppedKeys.empty()) {
+        for (const std::string& key : opened.droppedKeys)
+            log::warning("preference store: the stored value of '" + key + "' cannot be read and has been dropped");
+        store->setDroppedKeys(opened.droppedKeys);
+        store->reportProblem(StoreProblem::ValuesDropped);
+    }
+    carryOver(*store, carried);
+    result.store = std::move(store);
+    if (!movedAsidePath.empty())
+        result.store->reportProblem(carried.empty() ? StoreProblem::StartedFresh : StoreProblem::PartlyKept);
     if (opened.recentChangesLost) {
         log::warning("preference store: the log of recent changes (" + path +
                      "-wal) was damaged and has been discarded; the latest changes were lost");
@@ -124,7 +148,7 @@ StoreOpenResult openPrefStore(const std::string& path) {
         result.movedAsidePath = target;
         return result;
     }
-    return persistentStore(path, std::move(fresh), target);
+    return persistentStore(path, std::move(fresh), target, PrefDatabase::salvage(target));
 }
 
 std::unique_ptr<PrefStore> makeMemoryPrefStore(const std::vector<PrefEntry>& start) {

@@ -19,11 +19,13 @@ namespace mc {
 
 // What a player should be told about saving, once each; the game says it in its own words.
 enum class StoreProblem {
-    CannotSave,    // the stored values are read, but the disk is full or the folder read-only
-    CannotOpen,    // nothing stored could be used: play starts from the defaults, nothing is saved
-    StartedFresh,  // the stored file was damaged and has been moved aside
-    RecentLost,    // the last changes before the game closed could not be recovered
-    SavingFailed,  // a save during play failed; the store keeps retrying
+    CannotSave,     // the stored values are read, but the disk is full or the folder read-only
+    CannotOpen,     // nothing stored could be used: play starts from the defaults, nothing is saved
+    StartedFresh,   // the stored file was damaged and has been moved aside
+    RecentLost,     // the last changes before the game closed could not be recovered
+    SavingFailed,   // a save during play failed; the store keeps retrying
+    ValuesDropped,  // some stored rows could not be read (droppedKeys() names them); the rest is kept
+    PartlyKept,     // the stored file was damaged and moved aside; what it still held was carried over
 };
 
 struct PrefEntry {
@@ -57,6 +59,8 @@ public:
     // Problems not yet shown to the player, oldest first; each is handed out once.
     virtual std::vector<StoreProblem> takeProblems() = 0;
     virtual void reportProblem(StoreProblem problem) = 0;
+    // The keys whose stored rows could not be read when the store opened; they read as unset.
+    virtual std::vector<std::string> droppedKeys() const { return {}; }
 };
 
 struct StoreOpenResult {
@@ -65,8 +69,10 @@ struct StoreOpenResult {
     bool persistent = false;           // false when the data folder could not be used at all
 };
 
-// Opens (or creates) the database at `path`. A damaged or unreadable file is moved aside, never
-// deleted, and the store starts from the defaults; the log says where the old file went.
+// Opens (or creates) the database at `path`. A row that cannot be read is dropped and logged by
+// its key; every other value is kept. A file that cannot be used as our database at all is moved
+// aside, never deleted, and the log says where it went; whatever rows can still be read from it
+// are carried over into the fresh one, the rest start from the defaults.
 StoreOpenResult openPrefStore(const std::string& path);
 // A store in memory only, holding `start` to begin with.
 std::unique_ptr<PrefStore> makeMemoryPrefStore(const std::vector<PrefEntry>& start = {});

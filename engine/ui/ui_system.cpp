@@ -13,7 +13,7 @@ bool live(const Component* c) { return c && c->isLive(); }
 
 PointerReceiver* receiverOf(GameObject& o) {
     for (auto& c : o.components())
-        if (auto* r = dynamic_cast<PointerReceiver*>(c.get()); r && c->isLive()) return r;
+        if (auto* r = componentAs<PointerReceiver>(c.get()); r && c->isLive()) return r;
     return nullptr;
 }
 

@@ -32,6 +32,7 @@ struct PointerEvent {
 
 class UiSystem : public EngineSystem {
 public:
+    const char* profileName() const override { return "ui"; }
     void setViewport(int width, int height);
     Vec2 viewport() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     void queuePointer(const PointerEvent& e) { queued_.push_back(e); }

@@ -1,6 +1,7 @@
 #include "game/core/mainMENU.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
@@ -23,6 +24,15 @@ const Message kCannotOpen{
     "Your saved progress could not be opened. You can play, but nothing will be saved this time."};
 const Message kStartedFresh{
     "Your saved progress was damaged and has been put aside. The game starts from the beginning."};
+const Message kPartlyKept{
+    "Your saved progress was damaged and has been put aside. What could still be read has been kept."};
+const Message kValuesDropped{"Some saved values could not be read and start again from their defaults:"};
+// What a stored key is to a player, for the list of values lost.
+const Message kStoryProgress{"story progress"};
+const Message kMoneyValue{"money"};
+const Message kGoldValue{"gold"};
+const Message kRankAndKills{"rank and kills"};
+const Message kLanguageValue{"language"};
 const Message kRecentLost{"The last changes before the game closed could not be recovered."};
 const Message kSavingFailed{"Your latest progress could not be saved. The game keeps trying."};
 
@@ -36,10 +46,29 @@ const Message& messageFor(StoreProblem problem) {
             return kStartedFresh;
         case StoreProblem::RecentLost:
             return kRecentLost;
+        case StoreProblem::PartlyKept:
+            return kPartlyKept;
+        case StoreProblem::ValuesDropped:
+            return kValuesDropped;
         case StoreProblem::SavingFailed:
             break;
     }
     return kSavingFailed;
+}
+
+// The player's name of a stored key; a key the game has no name for is given as it is stored.
+std::string valueName(const DilNumber* dns, const std::string& key) {
+    static const std::set<std::string> ranks = {"rank", "zk",    "hk",  "pk",  "sk",  "gk",  "mom",
+                                                "rpo",  "rankm", "zkm", "hkm", "pkm", "skm", "gkm"};
+    static const std::set<std::string> languages = {"English", "Turkce", "ruski", "isp", "alm", "fra", "cin"};
+    const Message* m = key == "sn"            ? &kStoryProgress
+                       : key == "money"       ? &kMoneyValue
+                       : key == "gold"        ? &kGoldValue
+                       : ranks.count(key)     ? &kRankAndKills
+                       : languages.count(key) ? &kLanguageValue
+                                              : nullptr;
+    if (!m) return "\"" + key + "\"";
+    return localise(dns, m->english()).value_or(m->english());
 }
 }  // namespace
 
@@ -82,7 +111,25 @@ void mainMENU::describe(Schema<mainMENU>& s) {
         .handler("InstagramUrlVoid", &mainMENU::InstagramUrlVoid);
 }
 
-void mainMENU::start() { startRoutine(startUpIE()); }
+namespace {
+
+// Whether the store holds a story state that continue could read. Asked before any mirror has
+// written this visit: the story mirror would otherwise store its default over what is there.
+bool storyStateUnreadable() {
+    const PrefStore& store = prefs();
+    if (store.hasKey("sn")) return store.getInt("sn", 0) == 0 && store.getInt("sn", 1) == 1;
+    for (const char* progress : {"rank", "zk", "money", "gold"})
+        if (store.hasKey(progress)) return true;
+    return false;
+}
+
+}  // namespace
+
+void mainMENU::start() {
+    storyUnreadable_ = storyStateUnreadable();
+    if (storyUnreadable_) setSwitchedOn(scs.get(), false);
+    startRoutine(startUpIE());
+}
 
 // Every mirror has loaded by now; from here on the menu shows the stored story state, language
 // and graphics mode without writing them every frame.
@@ -94,7 +141,18 @@ Routine mainMENU::startUpIE() {
     setFixedTexts(false, 20);
     // A problem with saving is told here, once; the first one found matters most.
     std::vector<StoreProblem> problems = prefs().takeProblems();
-    if (!problems.empty()) showNotice(messageFor(problems.front()));
+    if (problems.empty()) co_return;
+    showNotice(messageFor(problems.front()));
+    if (problems.front() == StoreProblem::ValuesDropped && NoticeText) {
+        std::vector<std::string> names;
+        for (const std::string& key : prefs().droppedKeys()) {
+            std::string name = valueName(DNS.get(), key);
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+        std::string list;
+        for (const std::string& n : names) list += (list.empty() ? " " : ", ") + n;
+        NoticeText->text += list + ".";
+    }
 }
 
 void mainMENU::click() {
@@ -129,6 +187,7 @@ void mainMENU::NewGameVoid() {
 
 void mainMENU::ContineGameVoidd() {
     log::info("Contine");
+    if (storyUnreadable_) return showNotice(kNotAStoryState);
     int state = scs ? scs->StateNumber : kFirstStoryState;
     const char* sceneName = continueSceneFor(state);
     if (!sceneName) {

@@ -55,6 +55,9 @@ private:
     void click();
     void setFixedTexts(bool on, int count);
     void showNotice(const class Message& message);
+    // The stored story state cannot be read (a float, or no row although other progress is
+    // stored): continue says so, and the story mirror never writes over it.
+    bool storyUnreadable_ = false;
 };
 
 }  // namespace mc

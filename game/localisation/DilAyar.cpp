@@ -33,6 +33,13 @@ std::vector<PrefMirror::Binding> DilAyar::bindings() {
     };
 }
 
+void DilAyar::afterLoad() {
+    DilNumber* d = DilnScript.get();
+    if (!d) return;
+    std::optional<Language> chosen = d->chosen();
+    d->choose(chosen ? *chosen : Language::English);
+}
+
 void DilAyar::update() {
     PrefMirror::update();
     std::optional<Language> chosen = DilnScript ? DilnScript->chosen() : std::nullopt;

@@ -34,6 +34,9 @@ public:
 
 protected:
     std::vector<Binding> bindings() override;
+    // A damaged store can hold no flag at 1 (or several): the flags are made one-hot as they load,
+    // before anything reads them, keeping the first at 1 and English when none is.
+    void afterLoad() override;
 
 private:
     void select(Language language);

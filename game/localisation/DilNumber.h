@@ -27,7 +27,8 @@ public:
 
     // Sets the language's flag to 1 and the six others to 0.
     void choose(Language language);
-    // The first flag at 1 in the order English .. Chinese; nothing when no flag is 1.
+    // The first flag at 1 in the order English .. Chinese; nothing when no flag is 1 (the
+    // language mirror, DilAyar, never leaves it so once it has loaded).
     std::optional<Language> chosen() const;
     int32_t& flag(Language language);
 };

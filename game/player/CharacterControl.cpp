@@ -104,7 +104,7 @@ void CharacterControl::update() {
 }
 
 void CharacterControl::onTriggerStay(const Contact& contact) {
-    if (contact.tag() == "water") waterbool = true;
+    if (contact.tag() == "water" && wadesInWaterZones) waterbool = true;
 }
 
 void CharacterControl::onTriggerExit(const Contact& contact) {

@@ -29,6 +29,10 @@ public:
     Ref<GameObject> FootStepAsphalt;
     Ref<GameObject> FootStepWater;
     bool waterbool = false;
+    // Whether "water" zones wet the footsteps. The second district's only "water" zone is its
+    // loose manhole (the tag is how that scene names the sewer's door), on a dry street, so its
+    // level script turns this off.
+    bool wadesInWaterZones = true;
     Ref<Text> SensivityText;
 
     void start() override;

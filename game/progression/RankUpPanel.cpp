@@ -25,10 +25,10 @@ void RankUpPanel::RankUpPanelVoid() {
     if (!RAS || RAS->RankUpPanelOpen != 1) return;
     auto words = [&](const Message& m) { return localise(DNS.get(), m.english()).value_or(m.english()); };
     if (TitleText) TitleText->text = words(kPromoted) + " " + std::to_string(RAS->Rank);
+    // The promotion may have been paid in an earlier scene (a level's start, then the menu): the
+    // stored reward amount is what the last promotion paid, so it is read, not remembered.
     if (RewardText)
-        RewardText->text = RAS->promotionMoney() > 0 ? "+" + std::to_string(RAS->promotionMoney()) + " " +
-                                                           words(kMoney) + "   +5 " + words(kGold)
-                                                     : "";
+        RewardText->text = "+" + std::to_string(RAS->MoneyOdulMiktar) + " " + words(kMoney) + "   +5 " + words(kGold);
     if (Panel) Panel->setActive(true);
 }
 

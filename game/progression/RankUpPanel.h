@@ -1,7 +1,7 @@
 #pragma once
 // The promotion panel: when play begins after a promotion (`RankUpPanelOpen` is 1), it shows the
-// new rank and, when the promotion happened in this scene start, the reward it paid. Closing it
-// clears `RankUpPanelOpen`, so it is shown once per promotion.
+// new rank and the reward the promotion paid, in whichever scene it is shown. Closing it clears
+// `RankUpPanelOpen`, so it is shown once per promotion.
 #include "engine/ui/ui_components.h"
 #include "game/core/RankArt.h"
 #include "game/localisation/DilNumber.h"

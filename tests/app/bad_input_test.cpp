@@ -11,6 +11,7 @@
 
 #include "app/check.h"
 #include "app/script.h"
+#include "engine/content/quoted_values.h"
 
 namespace mc {
 namespace {
@@ -43,6 +44,9 @@ TEST(ScriptParse, NumbersOutOfRangeAreRefusedBeforeAnythingRuns) {
         {"expect-pref k 1e400", "'expect-pref' takes a number"},
         {std::string("frames 5\0junk", 13), "'frames' takes a whole number"},
         {std::string("wait \"1\0\"", 9), "'wait' takes a number of seconds"},
+        {"frames 0x10", "'frames' takes a whole number of frames from 0 to 6000000, not \"0x10\""},
+        {"wait infinity", "'wait' takes a number of seconds"},
+        {"quit", ""},
     };
     for (const Case& c : cases) {
         ScriptParse p = parseScript("scene 0Menu\n" + c.line + "\n");
@@ -55,6 +59,12 @@ TEST(ScriptParse, NumbersOutOfRangeAreRefusedBeforeAnythingRuns) {
             EXPECT_TRUE(p.steps.empty()) << c.line << ": no step of a refused script may run";
         }
     }
+    ScriptParse afterQuit = parseScript("scene 0Menu\nquit\n# a comment is no step\nexpect-scene 0Menu\n");
+    EXPECT_EQ(afterQuit.error, "line 4: 'expect-scene' comes after 'quit' (line 2) and would never run");
+    EXPECT_TRUE(afterQuit.steps.empty());
+    ScriptParse marked = parseScript("\xEF\xBB\xBFscene 0Menu\n");
+    EXPECT_EQ(marked.error, "line 1: the script begins with a UTF-8 byte-order mark; save it as plain UTF-8");
+    EXPECT_TRUE(marked.steps.empty());
 }
 
 struct Scratch {
@@ -163,6 +173,20 @@ TEST(ContentCheck, CatchesAMisspeltShapeAnUnknownClipAndALostFile) {
         {"scenes/catalogue.json", R"("house.json")", "\"" + std::string(5000, 'h') + ".json\"",
          "not built yet: \"1Evv\"", 0},
         {"scenes/menu.json", R"("position")", R"("positon")", "field 'positon': unknown"},
+        // What the loader or the navigation bake refuses, the check refuses first.
+        {"locale/fr.po", R"(msgstr ")", R"(msgstr "\q)", "malformed quoted text"},
+        {"locale/de.po", R"(msgstr ")", R"(msgstr "\u12)", "malformed quoted text"},
+        {"locale/es.po", R"(msgstr ")", std::string("msgstr \"a") + '\0', "malformed quoted text"},
+        {"scenes/catalogue.json", R"(\{)", R"({"": "house.json",)", "a scene with an empty name"},
+        {"scenes/test_arena.json", R"("position": \[0, -0.5, 0\])", R"("position": [0, 1e9, 0])",
+         "field 'position': a number of 1000000 or more"},
+        {"scenes/test_arena.json", R"("size": \[6, 2, 6\])", R"("size": [6, 9.2e18, 6])",
+         "field 'size': a number of 1000000 or more"},
+        {"scenes/test_arena.json", R"("position": \[0, -0.5, 0\])", R"("position": [0, -0.5, 60000])",
+         "no navigation mesh can be built"},
+        {"prefabs/medkit.json", R"("root":)", R"("root": null, "was":)", "holds one \"root\" object"},
+        {"scenes/test_arena.json", R"("name": "Floor")", R"("name": "Floor", "tag": "a", "tag": "b")",
+         "object 'Floor', field 'tag': given twice in one object"},
     };
     for (const Case& c : cases) {
         std::filesystem::path copy = s.dir / "content";
@@ -187,6 +211,48 @@ TEST(ContentCheck, CatchesAMisspeltShapeAnUnknownClipAndALostFile) {
             EXPECT_NE(errors.find(c.file), std::string::npos) << errors;
         }
     }
+}
+
+TEST(ContentCheck, ALongBadValueIsQuotedByItsFirstCharactersAndItsLength) {
+    Scratch s;
+    std::filesystem::path copy = s.dir / "content";
+    std::filesystem::copy(std::filesystem::path(MC_SOURCE_ROOT) / "content", copy,
+                          std::filesystem::copy_options::recursive);
+    std::ifstream in(copy / "scenes/test_arena.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    const std::string huge(8 << 20, 'b');
+    std::string changed = std::regex_replace(text.str(), std::regex(R"("shape": "box")"), "\"shape\": \"" + huge + "\"",
+                                             std::regex_constants::format_first_only);
+    ASSERT_NE(changed, text.str());
+    std::ofstream(copy / "scenes/test_arena.json") << changed;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runContentCheck(copy.string()), 2);
+    std::string errors = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(errors.find("field 'shape': \"" + std::string(80, 'b') + "…\" (8388608 bytes) is not one of"),
+              std::string::npos)
+        << errors.substr(0, 2000);
+    EXPECT_LT(errors.size(), 64u * 1024u) << "no error line quotes the value whole";
+}
+
+TEST(QuotedValues, LongQuotesAreCutOnACharactersEdgeAndShortOnesAndApostrophesStay) {
+    const std::string longName(100, 'x');
+    struct Case {
+        std::string line, expected;
+    };
+    const Case cases[] = {
+        {"object 'A/B', field 'shape': \"bxo\" is not one of", "object 'A/B', field 'shape': \"bxo\" is not one of"},
+        {"the prefab's object 'x' isn't there", "the prefab's object 'x' isn't there"},
+        {"no object '" + longName + "' in the scene",
+         "no object '" + std::string(80, 'x') + "…' (100 bytes) in the scene"},
+        {"unclosed \"" + longName, "unclosed \"" + std::string(80, 'x') + "… (100 bytes)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shortenQuotedValues(c.line), c.expected);
+    std::string cut = shortenQuotedValues("a '" + std::string(79, 'a') + "\xE4\xB8\xAD' b");
+    EXPECT_EQ(cut, "a '" + std::string(79, 'a') + "…' (82 bytes) b") << "a character is never cut in two";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The 3D image brought to the window: blurred ambient occlusion and, with FINISH, the finishing
-// touch (finish.glsl, compiled before it).
+// touch (finish.glsl, compiled before it). With SCALED the image was drawn into the lower left
+// part of its target (the render scale, uColorRegion of it) and is stretched over the window with a
+// light sharpening, which gives back some of the edges the bilinear stretch softens.
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uColor;
@@ -7,13 +9,37 @@ uniform sampler2D uOcclusion;
 uniform int uUseOcclusion;
 uniform vec2 uOcclusionTexel;
 uniform float uStrength;
+#if SCALED
+uniform vec2 uColorRegion;      // the drawn part of the colour target, in its [0, 1] units
+uniform vec2 uColorTexel;       // one texel of the colour target
+uniform vec2 uOcclusionRegion;  // the drawn part of the occlusion target
+uniform float uSharpen;
+#endif
+#if SCALED
+// Every tap kept half a texel inside the drawn part: beyond it lies what the target held before
+// (nothing yet, or a larger earlier frame).
+vec2 inColor(vec2 p) { return min(p, uColorRegion - 0.5 * uColorTexel); }
+vec2 inOcclusion(vec2 p) { return min(p, uOcclusionRegion - 0.5 * uOcclusionTexel); }
+#else
+vec2 inOcclusion(vec2 p) { return p; }
+#endif
 void main() {
+#if SCALED
+    vec2 uv = inColor(vUv * uColorRegion);
+    vec2 occlusionUv = vUv * uOcclusionRegion;
+    vec3 c = texture(uColor, uv).rgb;
+    vec3 around = texture(uColor, inColor(uv + vec2(uColorTexel.x, 0.0))).rgb + texture(uColor, uv - vec2(uColorTexel.x, 0.0)).rgb +
+                  texture(uColor, inColor(uv + vec2(0.0, uColorTexel.y))).rgb + texture(uColor, uv - vec2(0.0, uColorTexel.y)).rgb;
+    c = max(c + uSharpen * (c - 0.25 * around), 0.0);
+#else
+    vec2 occlusionUv = vUv;
     vec3 c = texture(uColor, vUv).rgb;
+#endif
     if (uUseOcclusion == 1) {
         // Four bilinear taps average a 4x4 block of the noisy occlusion image.
         vec2 o = uOcclusionTexel;
-        float ao = 0.25 * (texture(uOcclusion, vUv + vec2(-o.x, -o.y)).r + texture(uOcclusion, vUv + vec2(o.x, -o.y)).r +
-                           texture(uOcclusion, vUv + vec2(-o.x, o.y)).r + texture(uOcclusion, vUv + vec2(o.x, o.y)).r);
+        float ao = 0.25 * (texture(uOcclusion, inOcclusion(occlusionUv + vec2(-o.x, -o.y))).r + texture(uOcclusion, inOcclusion(occlusionUv + vec2(o.x, -o.y))).r +
+                           texture(uOcclusion, inOcclusion(occlusionUv + vec2(-o.x, o.y))).r + texture(uOcclusion, inOcclusion(occlusionUv + vec2(o.x, o.y))).r);
         c *= mix(1.0, ao, uStrength);
     }
 #if FINISH

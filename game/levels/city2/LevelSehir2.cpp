@@ -1,5 +1,7 @@
 #include "game/levels/city2/LevelSehir2.h"
 
+#include "game/player/CharacterControl.h"
+
 namespace mc {
 namespace {
 const Message kPickedUpCan{"I picked up the gas can"};
@@ -86,6 +88,8 @@ void LevelSehir2::start() {
     zones.add({"grenade", &NoCarHand});
     zones.add({"IronDoor", &NoSewerDoorHand});
     zones.add({"water", &SewerDoorHand});
+    // The loose manhole's "water" is the sewer's door, on a dry street: no wading there.
+    if (auto* body = gameObject().getComponent<CharacterControl>()) body->wadesInWaterZones = false;
     zones.add({"Fire", &CrowbarHand});
     zones.add({"s20", &State20Hand, nullptr, "", false, true});
     startRoutine(ImageFalseIE());

@@ -1,5 +1,6 @@
 #include "game/levels/laboratory/LevelLabCorridorChess.h"
 
+#include "engine/core/log.h"
 #include "game/levels/laboratory/LevelLabCorridor.h"
 #include "game/levels/level_mechanics.h"
 
@@ -443,6 +444,7 @@ void LevelLabCorridorChess::describe(Schema<LevelLabCorridorChess>& s) {
     describeMoves(s, std::make_index_sequence<kMoveCount>{});
     describeSelects(s, std::make_index_sequence<kWhiteCount>{});
     describeSequences(s, std::make_index_sequence<kSequenceCount>{});
+    s.handler("Play", &Chess::Play);
     s.handler("HamleMaxVoid", &Chess::HamleMaxVoid)
         .handler("ChessPanelOff", &Chess::ChessPanelOff)
         .handler("SahIE", &Chess::SahIE)
@@ -484,6 +486,12 @@ void Chess::select(WhitePiece piece) {
                 for (Group g : whitePieces()[other].groups) setActive(group(g), false);
     if (hamle > 0) return;
     showAllowanceMessage();
+}
+
+void Chess::Play(const std::string& state) {
+    for (const Move& m : moves())
+        if (m.state == state) return move(m);
+    log::error("chess: no move \"" + state + "\" in the table");
 }
 
 void Chess::move(const Move& m) {

@@ -205,6 +205,9 @@ public:
     // Selecting a piece shows its targets; moving sets its state and starts black's answers.
     void select(chess::WhitePiece piece);
     void move(const chess::Move& m);
+    // A target button's move, by the state the table gives it ("hamle1"): the scene lays the buttons out on
+    // their squares, this table says what each move does.
+    void Play(const std::string& state);
     void HamleMaxVoid();
     void ChessPanelOff();
     Routine SahIE();

@@ -83,9 +83,9 @@ TEST_F(Repeats, CountsListsAndScopesExpandIntoTheSameTreeAsWrittenOut) {
          R"js({"parameters": {"code": "10", "marks": [["a"], ["b", "c"]]},
              "objects": [{"repeat": {"each": "$code", "as": "d", "index": "i"}, "name": "Digit${d}", "position": ["$i", 0, 0],
                           "children": [{"repeat": {"each": "$marks.${d}", "as": "m"}, "name": "Mark-${m}"}]},
-                         {"name": "Of${code.size}", "position": ["$code.size", "=$marks.1.size", 0]}]})js",
+                         {"name": "Of${code.size}${code.1}", "position": ["$code.size", "=$marks.1.size", 0]}]})js",
          "Digit1 position=(0 0 0)\nDigit1/Mark-b position=(0 0 0)\nDigit1/Mark-c position=(0 0 0)\n"
-         "Digit0 position=(1 0 0)\nDigit0/Mark-a position=(0 0 0)\nOf2 position=(2 2 0)\n"},
+         "Digit0 position=(1 0 0)\nDigit0/Mark-a position=(0 0 0)\nOf20 position=(2 2 0)\n"},
         {"several elements a turn",
          R"js({"objects": [{"repeat": {"count": 2, "index": "i"}, "elements": [{"name": "Plate${i}"}, {"name": "Mark${i}"}]}]})js",
          "Plate0 position=(0 0 0)\nMark0 position=(0 0 0)\nPlate1 position=(0 0 0)\nMark1 position=(0 0 0)\n"},

@@ -117,5 +117,44 @@ TEST_F(ObjectModel, ReflectionReachesFieldsAndHandlersByName) {
     EXPECT_EQ(info.handler("Nothing"), nullptr);
 }
 
+// A look-up answers as dynamic_cast would, for a base class, an interface beside Component and an
+// unrelated type, whichever class was asked about first: the answers are kept per class and type.
+struct Shape : Component {
+    const char* typeName() const override { return "Shape"; }
+};
+struct Hittable {
+    virtual ~Hittable() = default;
+    int hits = 0;
+};
+struct Crate : Shape, Hittable {
+    const char* typeName() const override { return "Crate"; }
+};
+struct Lamp : Shape {
+    const char* typeName() const override { return "Lamp"; }
+};
+
+TEST_F(ObjectModel, ComponentLookUpsFindBasesAndInterfacesAndNothingElse) {
+    GameObject& lampObject = scene.createObject("Lamp");
+    Lamp& lamp = lampObject.addComponent<Lamp>();
+    GameObject& crateObject = scene.createObject("Crate");
+    Recorder& recorder = crateObject.addComponent<Recorder>();
+    Crate& crate = crateObject.addComponent<Crate>();
+    // Asked twice each, so the second answer comes from what the first kept.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(lampObject.getComponent<Hittable>(), nullptr);
+        EXPECT_EQ(lampObject.getComponent<Crate>(), nullptr);
+        EXPECT_EQ(lampObject.getComponent<Shape>(), &lamp);
+        EXPECT_EQ(lampObject.getComponent<Recorder>(), nullptr);
+        EXPECT_EQ(crateObject.getComponent<Shape>(), &crate);
+        EXPECT_EQ(crateObject.getComponent<Hittable>(), static_cast<Hittable*>(&crate));
+        EXPECT_EQ(crateObject.getComponent<Component>(), &recorder);
+        EXPECT_EQ(crateObject.getComponent<Lamp>(), nullptr);
+        EXPECT_EQ(componentAs<Shape>(&recorder), nullptr);
+    }
+    // A component on no object yet has no class number and is answered by dynamic_cast itself.
+    Crate loose;
+    EXPECT_EQ(componentAs<Hittable>(&loose), static_cast<Hittable*>(&loose));
+    EXPECT_EQ(componentAs<Lamp>(&loose), nullptr);
+}
 }  // namespace
 }  // namespace mc::test

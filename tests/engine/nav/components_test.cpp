@@ -41,8 +41,8 @@ TEST_F(NavScene, AbsurdGeometryIsRefusedNamingTheObject) {
         const char* said;
     };
     const Case cases[] = {
-        {R"({"name": "Huge", "scale": [1e30, 1, 1e30], "components": [{"type": "BoxCollider"}]})", "(object 'Huge')"},
-        {R"({"name": "Away", "position": [3e9, 0, 0], "components": [{"type": "BoxCollider"}]})", "(object 'Away')"},
+        {R"({"name": "Huge", "scale": [9e5, 1, 9e5], "components": [{"type": "BoxCollider"}]})", "(object 'Huge')"},
+        {R"({"name": "Away", "position": [9e5, 0, 0], "components": [{"type": "BoxCollider"}]})", "(object 'Away')"},
         {R"({"name": "Wide", "components": [{"type": "BoxCollider", "size": [10000, 1, 10000]}]})",
          "spans 10000 m by 10000 m"},
     };

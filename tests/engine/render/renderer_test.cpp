@@ -432,5 +432,50 @@ TEST_F(RendererTest, FollowsTheWindowSizeAndSavesScreenshots) {
     std::remove(path.c_str());
 }
 
+// The render scale draws the 3D view into part of its targets and stretches it over the window:
+// the box stands where it stood at full scale, nothing beyond the drawn part (the first frame's
+// empty texels, a larger earlier frame) shows at the edges, the UI keeps its exact pixels, and the
+// scale may change from any frame to the next.
+TEST_F(RendererTest, ARenderScaleStretchesTheViewOverTheWindowAndLeavesTheUiSharp) {
+    auto draw = [&](float scale) {
+        renderer->setRenderScale(scale);
+        renderer->beginFrame(camera({0, 0, 3}, {0, 0, 0}));
+        renderer->submitMesh(PrimitiveKind::Box, at({0, 0, 0}), {1, 0, 0, 1}, true);
+        renderer->drawRect({20, 10, 1, 30}, {1, 1, 1, 1});
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    // The first and last red columns of the middle row.
+    auto redSpan = [](const Image& img) {
+        int first = -1, last = -1;
+        for (int x = 0; x < img.width; ++x)
+            if (pixel(img, x, img.height / 2).r > 128) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return std::pair{first, last};
+    };
+    std::vector<std::pair<float, Image>> frames;
+    frames.emplace_back(0.5f, draw(0.5f));  // the first frame the renderer draws
+    const auto [fullFirst, fullLast] = redSpan(draw(1.0f));
+    ASSERT_GT(fullFirst, 0);
+    for (float scale : {0.75f, 0.6f, 1.0f, 0.5f}) frames.emplace_back(scale, draw(scale));
+    for (const auto& [scale, img] : frames) {
+        SCOPED_TRACE(scale);
+        const auto [first, last] = redSpan(img);
+        EXPECT_NEAR(first, fullFirst, 2);
+        EXPECT_NEAR(last, fullLast, 2);
+        for (auto [x, y] : {std::pair{1, 1}, {img.width - 2, 1}, {1, img.height - 2}, {img.width - 2, img.height - 2}})
+            EXPECT_NEAR(pixel(img, x, y).b, 64, 3) << x << "," << y;
+        EXPECT_EQ(pixel(img, 20, 20).brightness(), 3 * 255);  // the one-pixel UI line, whole
+        EXPECT_NEAR(pixel(img, 21, 20).b, 64, 3);             // and nothing beside it
+    }
+    EXPECT_FLOAT_EQ(renderer->renderScale(), 0.5f);
+    renderer->setRenderScale(0.2f);  // below the floor: half the window
+    EXPECT_FLOAT_EQ(renderer->renderScale(), 0.5f);
+    renderer->setRenderScale(0.0f);  // back to the quality level's
+    EXPECT_FLOAT_EQ(renderer->renderScale(), renderer->quality().renderScale);
+}
+
 }  // namespace
 }  // namespace mc

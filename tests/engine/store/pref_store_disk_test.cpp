@@ -167,7 +167,16 @@ TEST_P(DamagedFile, IsMovedAsideAndTheStoreStartsFresh) {
         EXPECT_EQ(readFile(opened.movedAsidePath + "-wal"), logBytes);
     }
     EXPECT_TRUE(capture.contains("preference store: damaged database moved to " + opened.movedAsidePath));
-    EXPECT_FALSE(opened.store->hasKey(longKey(0)));
+    // Whatever the damaged file still held is carried over as it was stored, never changed.
+    int carried = 0;
+    for (int i = 0; i < 300; ++i)
+        if (opened.store->hasKey(longKey(i))) {
+            EXPECT_EQ(opened.store->getInt(longKey(i), -1), i) << longKey(i);
+            ++carried;
+        }
+    std::vector<StoreProblem> told = opened.store->takeProblems();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), carried ? StoreProblem::PartlyKept : StoreProblem::StartedFresh);
 
     opened.store->setInt("after", 1);
     ASSERT_TRUE(opened.store->commitFrame());
@@ -200,8 +209,6 @@ const std::vector<DamageCase>& damageCases() {
              fs::remove(path);
              execDirect(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1);");
          }},
-        {"StoredValueOfTheWrongType",
-         [](const std::string& path) { execDirect(path, "UPDATE prefs SET value = 'three'"); }},
         {"TableWithOtherColumns",
          [](const std::string& path) {
              execDirect(path, "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);");
@@ -212,6 +219,43 @@ const std::vector<DamageCase>& damageCases() {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(damageCases()),
                          [](const auto& info) { return info.param.name; });
+
+// A file our schema still reads loses only the rows it cannot read: a key of a later version with
+// a text value, a whole number stored as text. It is not moved aside.
+TEST_F(DiskStore, ARowThatCannotBeReadIsDroppedByKeyAndEveryOtherValueKept) {
+    makeStoredFile(3);
+    execDirect(path(),
+               "INSERT INTO prefs VALUES('some_future_key', 0, 'text');"
+               "UPDATE prefs SET value = 'three' WHERE key = '" +
+                   longKey(1) + "';");
+    log::Capture capture;
+    StoreOpenResult opened = open();
+    ASSERT_TRUE(opened.persistent);
+    EXPECT_TRUE(opened.movedAsidePath.empty());
+    EXPECT_EQ(opened.store->getInt(longKey(0), -1), 0);
+    EXPECT_EQ(opened.store->getInt(longKey(2), -1), 2);
+    EXPECT_FALSE(opened.store->hasKey(longKey(1)));
+    EXPECT_EQ(opened.store->droppedKeys(), (std::vector<std::string>{longKey(1), "some_future_key"}));
+    EXPECT_TRUE(capture.contains("preference store: the stored value of 'some_future_key' cannot be read"));
+    EXPECT_EQ(opened.store->takeProblems(), std::vector<StoreProblem>{StoreProblem::ValuesDropped});
+    fs::path folder = fs::path(path()).parent_path();
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << entry.path();
+}
+
+// The schema itself gone wrong: the file goes aside and its readable rows come along.
+TEST_F(DiskStore, AFileOfAnotherSchemaVersionIsMovedAsideWithItsValuesCarriedOver) {
+    makeStoredFile(3);
+    execDirect(path(), "PRAGMA user_version = 99;");
+    StoreOpenResult opened = open();
+    ASSERT_FALSE(opened.movedAsidePath.empty());
+    expectStoredKeys(*opened.store, 3);
+    EXPECT_EQ(opened.store->takeProblems().front(), StoreProblem::PartlyKept);
+    opened.store.reset();
+    StoreOpenResult reopened = open();
+    EXPECT_TRUE(reopened.movedAsidePath.empty());
+    expectStoredKeys(*reopened.store, 3);
+}
 
 TEST_F(DiskStore, ASecondDamagedFileInTheSameSecondGetsItsOwnName) {
     writeFile(path(), garbage(4096, 4));

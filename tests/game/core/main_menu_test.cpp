@@ -1,3 +1,4 @@
+#include "engine/store/cached_pref_store.h"
 #include "game/core/StatesControl.h"
 #include "game/core/mainMENU.h"
 #include "game/levels/story_catalogue.h"
@@ -148,6 +149,31 @@ TEST_F(MainMenu, ContinueWithoutASceneLeavesTheMenuUsableAndSaysWhy) {
     }
 }
 
+// A story state of the wrong kind, or none beside other progress, is told and left as it is.
+TEST_F(MainMenu, AnUnreadableStoryStateIsToldAndNotOverwritten) {
+    struct Case {
+        const char* name;
+        bool floatState;
+    };
+    for (Case c : {Case{"stored as a float", true}, Case{"missing beside other progress", false}}) {
+        SCOPED_TRACE(c.name);
+        store->deleteAll();
+        store->setInt("money", 20000);
+        if (c.floatState) store->setFloat("sn", 7.0f);
+        load("0Menu", menuScene());
+        frames(2);
+        menu().ContineGameVoidd();
+        frames(3);
+        EXPECT_EQ(scene().name(), "0Menu");
+        EXPECT_NE(component<Text>("Notice").text.find("not a story state"), std::string::npos)
+            << component<Text>("Notice").text;
+        EXPECT_EQ(store->hasKey("sn"), c.floatState);
+        if (c.floatState) {
+            EXPECT_EQ(store->getFloat("sn", 0.0f), 7.0f) << "nothing is written over it";
+        }
+    }
+}
+
 // The player learns of a problem with saving once, in plain words, when the menu comes up.
 TEST_F(MainMenu, AProblemWithSavingIsToldOnceInTheMenu) {
     store->reportProblem(StoreProblem::CannotSave);
@@ -160,6 +186,18 @@ TEST_F(MainMenu, AProblemWithSavingIsToldOnceInTheMenu) {
     load("0Menu", menuScene());
     frames(2);
     EXPECT_FALSE(active("Notice")) << "told once";
+}
+
+TEST_F(MainMenu, ValuesThatCouldNotBeReadAreNamed) {
+    auto* cached = dynamic_cast<CachedPrefStore*>(store.get());
+    ASSERT_NE(cached, nullptr);
+    cached->setDroppedKeys({"sn", "zk", "rank", "some_future_key"});
+    store->reportProblem(StoreProblem::ValuesDropped);
+    load("0Menu", menuScene());
+    frames(2);
+    EXPECT_EQ(component<Text>("Notice").text,
+              "Some saved values could not be read and start again from their defaults: story progress, rank and "
+              "kills, \"some_future_key\".");
 }
 
 TEST_F(MainMenu, QuitAndLinks) {

@@ -51,15 +51,45 @@ TEST_F(Languages, EachButtonChoosesOneLanguageShowsThePanelAndStoresIt) {
     }
 }
 
-TEST_F(Languages, WithNoFlagFixedTextsShowEnglishAndMessagesKeepTheLabel) {
-    for (const char* k : {"English", "Turkce", "ruski", "isp", "alm", "fra", "cin"}) store->setInt(k, 0);
+// A damaged store's flags are made one-hot as they load: the first flag at 1, or English.
+TEST_F(Languages, StoredFlagsLoadOneHot) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> stored;
+        Language loaded;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"none at 1", {{"English", 0}}, Language::English, "NEW GAME"},
+        {"two at 1", {{"English", 0}, {"alm", 1}, {"fra", 1}}, Language::German, "NEUES SPIEL"},
+        {"a 2 is not a 1", {{"English", 0}, {"isp", 2}}, Language::English, "NEW GAME"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->deleteAll();
+        for (auto [k, v] : c.stored) store->setInt(k, v);
+        load("L", kLanguageScene);
+        frames(1);
+        DilNumber& flags = component<DilNumber>("S");
+        EXPECT_EQ(flags.chosen(), c.loaded);
+        int ones = 0;
+        for (int i = 0; i < kLanguageCount; ++i) ones += flags.flag(static_cast<Language>(i));
+        EXPECT_EQ(ones, 1);
+        EXPECT_EQ(component<Text>("Label").text, c.label);
+        static const Message kHello{"A message that only this test writes."};
+        EXPECT_TRUE(writeMessage(&component<Text>("Label"), &flags, kHello)) << "every message finds its language";
+    }
+}
+
+TEST_F(Languages, WithNoFlagAMessageKeepsTheLabel) {
     load("L", kLanguageScene);
     frames(1);
-    EXPECT_EQ(component<Text>("Label").text, "NEW GAME");
+    DilNumber& flags = component<DilNumber>("S");
+    flags.English = 0;
     static const Message kHello{"A message that only this test writes."};
     Text& label = component<Text>("Label");
     label.text = "kept";
-    EXPECT_FALSE(writeMessage(&label, &component<DilNumber>("S"), kHello));
+    EXPECT_FALSE(writeMessage(&label, &flags, kHello));
     EXPECT_EQ(label.text, "kept");
 }
 

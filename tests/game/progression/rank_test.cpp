@@ -136,7 +136,13 @@ TEST_F(Ranks, PromotionPanelShowsWhenPlayBeginsOnceAndStatisticsOpenAndClose) {
     EXPECT_TRUE(scene().find("RankUp")->activeSelf());
     EXPECT_EQ(label("RankUp/Title"), "Promoted to rank 2");
     EXPECT_EQ(label("RankUp/Reward"), "+15000 money   +5 gold");
-    panel.RankUpPanelOffVoid();
+    frames(1);
+    // Not closed here: the next scene (the main menu) shows it with its reward all the same.
+    startScene();
+    component<RankUpPanel>("Systems").RankUpPanelVoid();
+    EXPECT_EQ(label("RankUp/Title"), "Promoted to rank 2");
+    EXPECT_EQ(label("RankUp/Reward"), "+15000 money   +5 gold");
+    component<RankUpPanel>("Systems").RankUpPanelOffVoid();
     EXPECT_FALSE(scene().find("RankUp")->activeSelf());
     frames(1);
     EXPECT_EQ(store->getInt("rpo", 1), 0);

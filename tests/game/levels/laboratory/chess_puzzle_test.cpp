@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/content/scene_file.h"
 #include "engine/ui/ui_components.h"
 #include "game/levels/laboratory/LevelLabCorridor.h"
 #include "game/levels/laboratory/LevelLabCorridorChess.h"
@@ -389,6 +390,33 @@ TEST_F(ChessBoard, AResetCancelsEveryAnswerStillPending) {
         EXPECT_TRUE(chess().inPlay(Pawn5));
         playLine({"HamleMaxVoid", "+0.7"});
     }
+}
+
+// The corridor scene lays the target buttons out; the move table says what each plays. Every button
+// plays a move of the table, under the group the move hides, and every move has exactly one button.
+TEST_F(ChessBoard, TheScenesTargetButtonsAreTheMoveTablesMovesEachOnce) {
+    const std::string content = std::string(MC_SOURCE_ROOT) + "/content";
+    std::string error;
+    auto corridor = loadSceneFile("7LabCoridor", content + "/scenes/laboratory_corridor.json",
+                                  ContentPaths{content + "/prefabs"}, error);
+    ASSERT_TRUE(corridor) << error;
+    GameObject* targets = corridor->find("LabUI/ChessPanel/Board/Targets");
+    ASSERT_TRUE(targets);
+    std::map<std::string, int> buttons;
+    for (GameObject* group : targets->children())
+        for (GameObject* b : group->children()) {
+            Button* button = b->getComponent<Button>();
+            ASSERT_TRUE(button && !button->onClick.empty()) << b->path();
+            const HandlerCall& call = button->onClick.front();
+            EXPECT_EQ(call.handler, "Play") << b->path();
+            auto m =
+                std::find_if(moves().begin(), moves().end(), [&](const Move& mv) { return mv.state == call.argument; });
+            ASSERT_NE(m, moves().end()) << b->path() << " plays \"" << call.argument << "\", no move of the table";
+            // Pawn 4's second moves hide no group of their own.
+            if (m->hides != NoGroup) EXPECT_EQ(group->name, kGroupNames[m->hides]) << b->path();
+            ++buttons[call.argument];
+        }
+    for (const Move& m : moves()) EXPECT_EQ(buttons[m.state], 1) << m.state;
 }
 
 }  // namespace
