@@ -1,4 +1,5 @@
 // mutantcity: plays the game in a window, or runs it headless for tests, scripts and benchmarks.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,11 +13,13 @@
 #include "app/recorded_session.h"
 #include "app/script.h"
 #include "app/script_steps.h"
+#include "app/visit_log.h"
 #include "engine/content/scene_dump.h"
 #include "engine/content/scene_file.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -33,6 +36,21 @@ struct Args {
     bool quiet = false;
     mc::SessionFiles session;
     bool seedGiven = false;
+    bool visits = false;
+    long killAtFrame = -1;
+};
+
+// Ends the process with SIGKILL right after the store's write of a given frame: how the tests
+// cut a run short at a chosen moment, as a power cut or the system's killer would.
+class KillAtFrame : public mc::EngineSystem {
+public:
+    explicit KillAtFrame(long frame) : frame_(frame) {}
+    void endFrame(mc::Scene&) override {
+        if (mc::Time::frameCount == frame_) ::raise(SIGKILL);
+    }
+
+private:
+    long frame_;
 };
 
 void usage() {
@@ -41,7 +59,7 @@ void usage() {
         "usage: mutantcity [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--script FILE]\n"
         "                  [--screenshot FILE] [--profile FILE] [--render-scale PERCENT] [--content DIR] [--quiet]\n"
         "                  [--ad-load-delay SECONDS] [--ad-fail [MESSAGE]] [--ad-video-seconds SECONDS]\n"
-        "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N]\n"
+        "                  [--ad-skippable] [--ad-unit ID] [--ad-pause] [--seed N] [--visits] [--kill-at-frame N]\n"
         "                  [--record FILE | --replay FILE [--replay-check]] | --check | --check-layout\n"
         "       mutantcity --plan SCENE FILE.png [--state N] [--content DIR]\n"
         "       mutantcity --dump-tree FILE [--content DIR]\n");
@@ -95,6 +113,15 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!value(a.session.record)) return false;
         } else if (arg == "--replay") {
             if (!value(a.session.replay)) return false;
+        } else if (arg == "--kill-at-frame") {
+            if (!value(v)) return false;
+            if (!parseCount(v, kMaxFrames, a.killAtFrame)) {
+                std::fprintf(stderr, "mutantcity: --kill-at-frame needs a whole number from 0 to %ld, not '%s'\n",
+                             kMaxFrames, v.c_str());
+                return false;
+            }
+        } else if (arg == "--visits") {
+            a.visits = true;
         } else if (arg == "--replay-check") {
             a.session.replayCheck = true;
         } else if (arg == "--seed") {
@@ -228,6 +255,8 @@ int runHeadless(Args& args) {
         return 2;
     }
     mc::SessionRecorder recorder;  // outlives the game, which calls it until its scene is gone
+    mc::VisitLog visits;
+    KillAtFrame killer(args.killAtFrame);
     mc::GameApp game;
     std::string error;
     if (!game.init(args.game, error) ||
@@ -237,6 +266,8 @@ int runHeadless(Args& args) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    if (args.visits) game.runtime().addSystem(visits);
+    if (args.killAtFrame >= 0) game.runtime().addSystem(killer);  // after the store's system
     int status = 0;
     if (!args.script.empty()) {
         mc::ScriptDriver driver(game);
@@ -245,7 +276,8 @@ int runHeadless(Args& args) {
         std::string message;
         status = driver.run(script.steps, message);
         if (status != 0)
-            std::fprintf(stderr, "%s: %s\n", args.script.c_str(), message.c_str());
+            std::fprintf(stderr, "%s: %s\n  where: %s\n", args.script.c_str(), message.c_str(),
+                         mc::describePlayState(game).c_str());
         else
             std::fprintf(stderr, "%s: passed (%zu steps)\n", args.script.c_str(), script.steps.size());
     } else {
@@ -253,6 +285,11 @@ int runHeadless(Args& args) {
             game.frame(1.0f / 60.0f);
     }
     recorder.finish();
+    if (args.visits) {
+        std::vector<mc::SceneVisit> all = visits.visits();
+        for (size_t i = 0; i < all.size(); ++i)
+            std::fprintf(stderr, "%s\n", mc::VisitLog::describe(all[i], i + 1).c_str());
+    }
     game.shutdown();
     return status;
 }
@@ -261,7 +298,7 @@ int runHeadless(Args& args) {
 
 namespace mc {
 int runWindowedGame(const GameOptions& options, long frames, const std::string& scriptFile,
-                    const std::string& screenshotFile, const SessionFiles& session);
+                    const std::string& screenshotFile, const SessionFiles& session, bool printVisits);
 }
 
 int main(int argc, char** argv) {
@@ -278,5 +315,5 @@ int main(int argc, char** argv) {
     // Free play in the window draws its chance afresh each time; every other run keeps the seed.
     if (!args.seedGiven && args.script.empty() && args.frames < 0 && args.session.replay.empty())
         args.game.seed = std::random_device{}();
-    return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot, args.session);
+    return mc::runWindowedGame(args.game, args.frames, args.script, args.screenshot, args.session, args.visits);
 }

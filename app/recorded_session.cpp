@@ -77,7 +77,7 @@ std::string describePlayState(GameApp& game) {
     }
     out += " pos=" + position + " look=" + look;
     out += " mutants=" + std::to_string(mutants) + " mutantHealth=" + num(mutantHealth);
-    out += " time=" + num(static_cast<float>(Time::time));
+    out += " time=" + num(static_cast<float>(Time::time)) + " scale=" + num(Time::timeScale);
     out += " store=" + storeDigest(store);
     return out;
 }

@@ -286,11 +286,18 @@ StepStatus walkTo(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
 }
 
 StepStatus lookAt(ScriptDriver& driver, GameApp& game, const ScriptStep& step, std::string& failure) {
+    GameObject* target = driver.findObject(step.args[0], failure);
+    if (!target) return StepStatus::Failed;
+    return aimAt(driver, game, *target, failure);
+}
+
+}  // namespace
+
+StepStatus aimAt(ScriptDriver& driver, GameApp& game, GameObject& aimed, std::string& failure) {
     Scene& scene = *game.runtime().scenes().current();
     Rig rig;
     if (!findRig(scene, rig, failure)) return StepStatus::Failed;
-    GameObject* target = driver.findObject(step.args[0], failure);
-    if (!target) return StepStatus::Failed;
+    Ref<GameObject> target(&aimed);
     Camera* camera = rig.body->playerCamera.get();
     if (!camera) {
         failure = "the player's CharacterControl has no playerCamera to aim with";
@@ -298,7 +305,7 @@ StepStatus lookAt(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
     }
     Hands hands(driver, rig);
     float off = 180.0f;
-    for (long f = 0; f <= static_cast<long>(kLookAtSeconds * 60.0f); ++f) {
+    for (long f = 0; f <= static_cast<long>(kLookAtSeconds * 60.0f) && target; ++f) {
         Transform& eye = camera->transform();
         Vec3 aim = eye.forward();
         Vec3 wanted = (target->transform.position() - eye.position()).normalized();
@@ -312,12 +319,15 @@ StepStatus lookAt(ScriptDriver& driver, GameApp& game, const ScriptStep& step, s
                     std::clamp(pitchUp / lookSpeed, -kMaxDragPerFrame, kMaxDragPerFrame)});
         hands.frame();
     }
+    if (!target) return StepStatus::Ok;  // gone while turning to it: nothing is left to aim at
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", off);
     failure = "expected the aim on " + target->path() + " within " + std::to_string(static_cast<int>(kLookAtSeconds)) +
               " s, found it " + text + " degrees away";
     return StepStatus::Failed;
 }
+
+namespace {
 
 StepStatus hold(ScriptDriver& driver, const ScriptStep& step, std::string& failure) {
     Key key = keyFromName(step.args[0]);

@@ -9,11 +9,17 @@
 //   hold KEY SECONDS          hold a key down (LeftShift runs), as the keyboard would
 //
 // Nothing teleports the player: every step only feeds the devices the rig reads.
+#include <string>
+
+#include "app/script.h"
+
 namespace mc {
 
 class GameApp;
-class ScriptDriver;
+class GameObject;
 
 void addMovementSteps(ScriptDriver& driver, GameApp& game);
+// look-at's turning, for steps that pick their own target (the fight step).
+StepStatus aimAt(ScriptDriver& driver, GameApp& game, GameObject& target, std::string& failure);
 
 }  // namespace mc

@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "app/script_steps.h"
 #include "app/script_steps_devices.h"
+#include "app/visit_log.h"
 #include "app/window_drawing.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -49,7 +50,7 @@ void deliverInput(std::vector<InputEvent> events, GameApp& game, Window& window,
 }  // namespace
 
 int runWindowedGame(const GameOptions& givenOptions, long frames, const std::string& scriptFile,
-                    const std::string& screenshotFile, const SessionFiles& session) {
+                    const std::string& screenshotFile, const SessionFiles& session, bool printVisits) {
     ScriptParse script;
     if (!scriptFile.empty() && !loadScriptFile(scriptFile, script)) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
@@ -88,6 +89,7 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
     }
 
     SessionRecorder recorder;  // outlives the game, which calls it until its scene is gone
+    VisitLog visits;
     GameApp game;
     game.setAppServices(std::make_unique<WindowAppServices>(window));
     if (!game.init(options, error)) {
@@ -112,6 +114,7 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    if (printVisits) game.runtime().addSystem(visits);
 
     FramePacer pacer;
     using Clock = std::chrono::steady_clock;
@@ -135,6 +138,7 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         last = begun;
         game.frame(seconds);
         window.swap();
+        if (printVisits) visits.frameTook(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
         if (!fixedStep && !game.app().vsync()) pacer.wait(game.app().targetFrameRate());
     };
 
@@ -160,7 +164,8 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         std::string message;
         status = driver.run(script.steps, message);
         if (status != 0)
-            std::fprintf(stderr, "%s: %s\n", scriptFile.c_str(), message.c_str());
+            std::fprintf(stderr, "%s: %s\n  where: %s\n", scriptFile.c_str(), message.c_str(),
+                         describePlayState(game).c_str());
         else
             std::fprintf(stderr, "%s: passed (%zu steps)\n", scriptFile.c_str(), script.steps.size());
     } else {
@@ -174,6 +179,8 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         }
     }
     drawing->logFrameSummary("at exit");
+    std::vector<SceneVisit> all = visits.visits();
+    for (size_t i = 0; i < all.size(); ++i) std::fprintf(stderr, "%s\n", VisitLog::describe(all[i], i + 1).c_str());
     recorder.finish();
     drawing->setProfiler(nullptr);
     game.shutdown();
