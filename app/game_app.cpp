@@ -14,6 +14,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/scene_render.h"
 #include "engine/ui/ui_components.h"
+#include "game/audio/game_sounds.h"
 #include "game/localisation/engine_texts.h"
 #include "game/register_game.h"
 #include "game/settings/render_scale.h"
@@ -35,6 +36,14 @@ void registerAllComponents() {
 
 std::string defaultContentRoot() {
     if (const char* env = std::getenv("MC_CONTENT_DIR"); env && *env) return env;
+    // Installed: the program is <prefix>/games/mutantcity and its content <prefix>/share/games/mutantcity,
+    // wherever the prefix is (a package unpacked into any folder plays as installed).
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "games" / "mutantcity";
+        if (std::filesystem::is_regular_file(installed / "scenes" / "catalogue.json", ec)) return installed.string();
+    }
     return MC_SOURCE_ROOT "/content";
 }
 
@@ -43,6 +52,7 @@ GameApp::~GameApp() {
     runtime_.reset();
     ui_.reset();
     input_.reset();
+    if (app_) app_->setVolumeListener(nullptr);
     soundSystem_.reset();
     audio_.reset();
 }
@@ -52,6 +62,7 @@ void GameApp::setAppServices(std::unique_ptr<AppServices> services) { app_ = std
 bool GameApp::init(const GameOptions& options, std::string& error) {
     options_ = options;
     if (options_.contentRoot.empty()) options_.contentRoot = defaultContentRoot();
+    log::info("content from " + options_.contentRoot);
     registerAllComponents();
 
     std::vector<std::string> textErrors;
@@ -99,6 +110,26 @@ bool GameApp::init(const GameOptions& options, std::string& error) {
                                                ? AudioSystem::createHeadless()
                                                : AudioSystem::createWithDevice(device));
     soundSystem_ = std::make_unique<SoundSystem>(*audio_);
+    // The player's volume sliders reach the mix through the app's services.
+    audio_->setChannelOf(gameSoundChannel);
+    app_->setVolumeListener([this](VolumeChannel channel, float volume) {
+        switch (channel) {
+            case VolumeChannel::Master:
+                audio_->setMasterVolume(volume);
+                break;
+            case VolumeChannel::Effects:
+                audio_->setChannelVolume(AudioChannel::Effects, volume);
+                break;
+            case VolumeChannel::Music:
+                audio_->setChannelVolume(AudioChannel::Music, volume);
+                break;
+            case VolumeChannel::Voice:
+                audio_->setChannelVolume(AudioChannel::Voice, volume);
+                break;
+            case VolumeChannel::Count:
+                break;
+        }
+    });
     physicsSystem_ = std::make_unique<PhysicsSystem>();
     navSystem_ = std::make_unique<NavSystem>();
     runtime_->addSystem(*physicsSystem_);

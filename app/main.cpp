@@ -20,6 +20,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/frame_input.h"
 
 namespace {
 
@@ -236,6 +237,7 @@ int replayHeadless(Args& args) {
         return 2;
     }
     mc::useRecordedView(game, journal.start.viewportWidth, journal.start.viewportHeight);
+    mc::frameInput().setActiveDevice(journal.start.device);
     if (!game.loadFirstScene(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

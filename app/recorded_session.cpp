@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/frame_input.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/scene_render.h"
 #include "game/enemies/Zombie.h"
@@ -103,6 +104,7 @@ bool SessionRecorder::start(GameApp& game, const std::string& path, const std::v
     Vec2 view = game.ui().viewport();
     start.viewportWidth = static_cast<int>(view.x);
     start.viewportHeight = static_cast<int>(view.y);
+    start.device = frameInput().activeDevice();
     start.options = options;
     start.store = game.store().entries();
     if (!writer_.open(path, start, error)) return false;

@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
+#include "engine/input/frame_input.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
@@ -26,19 +27,11 @@ struct VerbShape {
 
 const std::map<std::string, VerbShape>& builtInVerbs() {
     static const std::map<std::string, VerbShape> verbs = {
-        {"scene", {1, 1}},
-        {"frames", {1, 1}},
-        {"wait", {1, 1}},
-        {"press", {1, 1}},
-        {"expect-text", {2, 2}},
-        {"expect-active", {1, 1}},
-        {"expect-inactive", {1, 1}},
-        {"expect-scene", {1, 1}},
-        {"expect-pref", {2, 2}},
-        {"set-pref", {3, 3}},
-        {"expect-field", {2, 2}},
-        {"screenshot", {1, 1}},
-        {"quit", {0, 0}},
+        {"scene", {1, 1}},           {"frames", {1, 1}},       {"wait", {1, 1}},
+        {"press", {1, 1}},           {"expect-text", {2, 2}},  {"expect-active", {1, 1}},
+        {"expect-inactive", {1, 1}}, {"expect-shown", {1, 1}}, {"expect-hidden", {1, 1}},
+        {"expect-scene", {1, 1}},    {"expect-pref", {2, 2}},  {"set-pref", {3, 3}},
+        {"expect-field", {2, 2}},    {"screenshot", {1, 1}},   {"quit", {0, 0}},
         {"measure-frames", {0, 0}},
     };
     return verbs;
@@ -444,10 +437,17 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         if (scene().name() == a[0]) return StepStatus::Ok;
         return fail("expected scene " + quoted(a[0]) + ", found " + quoted(scene().name()));
     }
-    if (s.verb == "expect-text" || s.verb == "expect-active" || s.verb == "expect-inactive") {
+    if (s.verb == "expect-text" || s.verb == "expect-active" || s.verb == "expect-inactive" ||
+        s.verb == "expect-shown" || s.verb == "expect-hidden") {
         std::string why;
         GameObject* o = findObject(a[0], why);
         if (!o) return fail(why);
+        // On screen: laid out by the UI at its last layout (so drawn), not merely active.
+        if (s.verb == "expect-shown" || s.verb == "expect-hidden") {
+            bool shown = app_.ui().rectOf(*o).has_value();
+            if (shown == (s.verb == "expect-shown")) return StepStatus::Ok;
+            return fail("expected " + a[0] + (shown ? " hidden, found it on screen" : " on screen, found it hidden"));
+        }
         if (s.verb == "expect-active") {
             return o->activeInHierarchy() ? StepStatus::Ok : fail("expected " + a[0] + " active, found it inactive");
         }
@@ -460,6 +460,8 @@ StepStatus ScriptDriver::step(const ScriptStep& s, std::string& failure) {
         return fail("expected text " + quoted(a[1]) + " on " + a[0] + ", found " + quoted(t->text));
     }
     if (s.verb == "press") {
+        // A press is a finger's tap: the touch layer is on screen for it, as for a player's first touch.
+        frameInput().setActiveDevice(InputDevice::Touch);
         std::string why;
         Button* button = findButton(a[0], why);
         if (!button) return fail(why);

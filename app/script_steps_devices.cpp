@@ -78,6 +78,25 @@ void addDeviceSteps(ScriptDriver& driver, Window& window) {
         failure = "the virtual gamepad refused button " + s.args[0];
         return StepStatus::Failed;
     });
+    // The keyboard and the mouse through SDL's queue, as a desk's devices arrive.
+    driver.addStep("device-key", 2, 2, [](const ScriptStep& s, std::string& failure) {
+        Key key = keyFromName(s.args[0]);
+        if (key == Key::Unknown || (s.args[1] != "down" && s.args[1] != "up")) {
+            failure = "expected a key name (E, Space, Escape, ...) and down or up, found \"" + s.args[0] + "\" \"" +
+                      s.args[1] + "\"";
+            return StepStatus::Failed;
+        }
+        return pushKeyboardKey(key, s.args[1] == "down", failure) ? StepStatus::Ok : StepStatus::Failed;
+    });
+    driver.addStep("device-mouse-move", 2, 2, [devices](const ScriptStep& s, std::string& failure) {
+        double x, y;
+        if (!number(s.args[0], x) || !number(s.args[1], y)) {
+            failure = "expected DX DY, found \"" + s.args[0] + "\" \"" + s.args[1] + "\"";
+            return StepStatus::Failed;
+        }
+        bool pushed = pushMouseMotion(devices->window, {static_cast<float>(x), static_cast<float>(y)}, failure);
+        return pushed ? StepStatus::Ok : StepStatus::Failed;
+    });
     driver.addStep("touch", 4, 4, [devices](const ScriptStep& s, std::string& failure) {
         const std::string& phase = s.args[0];
         InputEventType type = phase == "down"   ? InputEventType::FingerDown

@@ -1,7 +1,9 @@
 // The windowed game: a window with its GL context, device input as one stream of events per
 // frame, the game's frame, and the scene and its UI drawn after it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/game_app.h"
@@ -96,9 +98,12 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    // A window is played with the mouse and keyboard until a finger or a pad says otherwise.
+    frameInput().setActiveDevice(InputDevice::KeyboardMouse);
     UiSystem& ui = game.ui();
     ui.setViewport(window.pixelWidth(), window.pixelHeight());
     if (replaying) useRecordedView(game, journal.start.viewportWidth, journal.start.viewportHeight);
+    if (replaying) frameInput().setActiveDevice(journal.start.device);
     if (!session.record.empty() && !recorder.start(game, session.record, session.recordedOptions, error)) {
         std::fprintf(stderr, "mutantcity: %s\n", error.c_str());
         return 2;
@@ -124,7 +129,21 @@ int runWindowedGame(const GameOptions& givenOptions, long frames, const std::str
     // script reached.
     auto runFrame = [&](bool fixedStep, float replaySeconds = 0.0f) {
         auto begun = Clock::now();
-        deliverInput(window.pollEvents(), game, window, replaying, profile);
+        std::vector<InputEvent> events = window.pollEvents();
+        // F12 keeps a picture of the screen beside the player's store (screenshots/1.png, 2.png, ...).
+        bool picture = std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+            return e.type == InputEventType::KeyDown && e.key == Key::F12;
+        });
+        deliverInput(std::move(events), game, window, replaying, profile);
+        if (picture && !game.storePath().empty()) {
+            std::filesystem::path dir = std::filesystem::path(game.storePath()).parent_path() / "screenshots";
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            int n = 1;
+            while (std::filesystem::exists(dir / (std::to_string(n) + ".png"), ec)) ++n;
+            std::string file = (dir / (std::to_string(n) + ".png")).string();
+            if (drawing->saveScreenshot(file)) log::info("screenshot " + file);
+        }
         if (window.pixelWidth() != drawing->width() || window.pixelHeight() != drawing->height()) {
             drawing->resize(window.pixelWidth(), window.pixelHeight());
             if (!replaying) {

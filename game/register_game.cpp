@@ -31,6 +31,8 @@
 #include "game/settings/FpsMeter.h"
 #include "game/settings/GraphicPrefps.h"
 #include "game/settings/GraphicSetting.h"
+#include "game/settings/OptionSlider.h"
+#include "game/settings/OptionsMenu.h"
 #include "game/settings/resulation.h"
 #include "game/weapons/register_weapons.h"
 
@@ -58,6 +60,8 @@ void registerGameComponents() {
     r.add<GraphicSetting>();
     r.add<resulation>();
     r.add<FpsMeter>();
+    r.add<OptionsMenu>();
+    r.add<OptionSlider>();
     r.add<mainMENU>();
     r.add<LevelManager>();
     r.add<CutScene>();

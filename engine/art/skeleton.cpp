@@ -71,4 +71,19 @@ Skeleton buildSkeleton(const SkeletonProportions& p) {
     return s;
 }
 
+std::array<Mat4, kBoneCount> skinningMatrices(const Skeleton& s, const SkeletonPose& pose) {
+    // Parents come first, so one pass builds every bone's posed transform.
+    std::array<Mat4, kBoneCount> posed;
+    std::array<Mat4, kBoneCount> skin;
+    for (size_t b = 0; b < kBoneCount; ++b) {
+        const int parent = s.parent[b];
+        const Vec3 offset =
+            parent == kNoParent ? s.joint[b] + pose.hipsOffset : s.joint[b] - s.joint[static_cast<size_t>(parent)];
+        const Mat4 local = Mat4::trs(offset, pose.rotation[b], {1.0f, 1.0f, 1.0f});
+        posed[b] = parent == kNoParent ? local : posed[static_cast<size_t>(parent)] * local;
+        skin[b] = posed[b] * Mat4::trs(-s.joint[b], Quat{}, {1.0f, 1.0f, 1.0f});
+    }
+    return skin;
+}
+
 }  // namespace mc

@@ -65,4 +65,14 @@ struct Skeleton {
 
 Skeleton buildSkeleton(const SkeletonProportions& p);
 
+// A pose: each bone's turn about its own joint, relative to its parent (the identity is the rest
+// pose), and the hips' offset from where they rest.
+struct SkeletonPose {
+    std::array<Quat, kBoneCount> rotation{};
+    Vec3 hipsOffset;
+};
+
+// Each bone's skinning matrix for the pose: from the rest pose's body space to the posed body's.
+std::array<Mat4, kBoneCount> skinningMatrices(const Skeleton& s, const SkeletonPose& pose);
+
 }  // namespace mc

@@ -108,7 +108,9 @@ void AudioSystem::levelOf(Voice& voice) const {
         placed = placedLevel(at->second, listenerPosition_, listenerRight_);
     voice.audibility = voice.volume * placed.gain;
     voice.level.volume = voice.volume;
-    voice.level.gain = listenerActive_ ? voice.audibility * masterVolume_ : 0.0f;
+    float channel = 1.0f;
+    if (channelOf_ && voice.clip) channel = channelVolumes_[static_cast<size_t>(channelOf_(voice.clip->name))];
+    voice.level.gain = listenerActive_ ? voice.audibility * masterVolume_ * channel : 0.0f;
     voice.level.pan = placed.gain > 0.0f ? placed.pan : 0.0f;
     voice.level.muted = !listenerActive_;
 }
@@ -229,6 +231,14 @@ void AudioSystem::placeSource(SourceId source, const SoundPlacement& placement) 
 void AudioSystem::setListenerActive(bool active) {
     if (active == listenerActive_) return;
     listenerActive_ = active;
+    mix();
+}
+
+void AudioSystem::setChannelVolume(AudioChannel channel, float volume) {
+    float clamped = clampVolume(volume);
+    float& current = channelVolumes_[static_cast<size_t>(channel)];
+    if (clamped == current) return;
+    current = clamped;
     mix();
 }
 

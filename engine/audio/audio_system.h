@@ -12,6 +12,9 @@
 // where the listener stands (the newest among equals); the others run on silent, so a loop comes
 // back from where it has got to when its turn comes. Thirty mutants growl as four.
 // An unknown clip name is a content error: logged once per name, nothing plays.
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +30,9 @@
 namespace mc {
 
 class RecordingBackend;
+
+// The player's volume sliders: every clip plays on one channel, by its name (see setChannelOf).
+enum class AudioChannel : std::uint8_t { Effects, Music, Voice, Count };
 
 // Where a source sounds from. Within minDistance it is at full volume; beyond it the level falls
 // as minDistance / distance (6 dB for each doubling), fading out over the last quarter before
@@ -85,6 +91,13 @@ public:
     bool listenerActive() const { return listenerActive_; }
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
+    // A channel's volume multiplies the master volume for its clips; the game says which clip is
+    // on which channel (clips not named are effects).
+    void setChannelVolume(AudioChannel channel, float volume);
+    float channelVolume(AudioChannel channel) const { return channelVolumes_[static_cast<size_t>(channel)]; }
+    void setChannelOf(std::function<AudioChannel(std::string_view clip)> channelOf) {
+        channelOf_ = std::move(channelOf);
+    }
     // Scene unload: every voice stops.
     void stopAll();
 
@@ -129,6 +142,8 @@ private:
     VoiceId nextVoice_ = 1;
     double nowSeconds_ = 0.0;
     float masterVolume_ = 1.0f;
+    std::array<float, static_cast<size_t>(AudioChannel::Count)> channelVolumes_{1.0f, 1.0f, 1.0f};
+    std::function<AudioChannel(std::string_view)> channelOf_;
     bool listenerActive_ = true;
 };
 

@@ -16,6 +16,15 @@ using json = nlohmann::json;
 // Far beyond a scene's needs: a repeat's count and the elements all repeats of one file may make.
 constexpr double kMaxRepeatCount = 10000;
 constexpr size_t kMaxRepeatedElements = 200000;
+constexpr size_t kMaxRepeatedValues = 4000000;  // values (numbers, texts, lists...) repeats may copy
+
+// How many values a JSON value holds, itself included.
+size_t valueCount(const nlohmann::json& v) {
+    size_t n = 1;
+    if (v.is_structured())
+        for (auto& child : v) n += valueCount(child);
+    return n;
+}
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -345,6 +354,10 @@ private:
         if (several && !element["elements"].is_array()) return fail("a repeat's \"elements\" must be a list");
         json body = valueOnly ? element["value"] : several ? element["elements"] : element;
         if (!valueOnly && !several) body.erase("repeat");
+        // A hostile file must not copy a large element ten thousand times before any budget notices.
+        copied_ += valueCount(body) * items.size();
+        if (copied_ > kMaxRepeatedValues)
+            return fail("repeats would copy more than " + std::to_string(kMaxRepeatedValues) + " values");
         for (size_t i = 0; i < items.size(); ++i) {
             if (++made_ > kMaxRepeatedElements)
                 return fail("repeats would make more than " + std::to_string(kMaxRepeatedElements) + " elements");
@@ -363,6 +376,7 @@ private:
 
     std::string& error_;
     size_t made_ = 0;
+    size_t copied_ = 0;
 };
 
 }  // namespace

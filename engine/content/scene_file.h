@@ -19,6 +19,11 @@
 // A prefab may declare "parameters" that an instance sets with "with" ({ "prefab": "kit/door",
 // "with": { "tag": "Door7" } }); prefab_parameters.h says how. Prefab names may have one
 // sub-folder of the prefab folder ("kit/door").
+// A scene file may declare "parameters" beside its "objects", and any list may hold repeats: both
+// are filled in before the objects are read (prefab_parameters.h).
+// Fields a scene leaves out may still be filled at load, as their type describes them (reflection.h):
+// a reference by default to a shared object ("Rig/Systems") when the scene has it, a string copied
+// from another component of the object, or translated from the text catalogues (ContentPaths).
 //
 // Loading is two steps: prepareSceneFile() reads and checks the files (any thread); the result's
 // build() makes the objects and resolves references (main thread). Either step refuses the load

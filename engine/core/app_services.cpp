@@ -1,5 +1,7 @@
 #include "engine/core/app_services.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace mc {
@@ -95,6 +97,47 @@ bool HeadlessAppServices::openUrl(const std::string& url) {
     lastOpenedUrl = url;
     log::info("open url (headless, not launched): " + url);
     return true;
+}
+
+void AppServices::setVolume(VolumeChannel channel, float volume) {
+    float clamped = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
+    volumes_[static_cast<size_t>(channel)] = clamped;
+    if (volumeListener_) volumeListener_(channel, clamped);
+}
+
+void AppServices::setVolumeListener(std::function<void(VolumeChannel, float)> listener) {
+    volumeListener_ = std::move(listener);
+    if (!volumeListener_) return;
+    for (size_t i = 0; i < volumes_.size(); ++i) volumeListener_(static_cast<VolumeChannel>(i), volumes_[i]);
+}
+
+std::vector<DisplaySize> choosableSizes(DisplaySize display, const std::vector<DisplaySize>& modes) {
+    static const DisplaySize kCommon[] = {{3840, 2160}, {2560, 1440}, {2560, 1080}, {1920, 1200}, {1920, 1080},
+                                          {1680, 1050}, {1600, 900},  {1440, 900},  {1366, 768},  {1280, 1024},
+                                          {1280, 800},  {1280, 720},  {1024, 768},  {800, 600}};
+    std::vector<DisplaySize> out;
+    auto add = [&](DisplaySize d) {
+        if (d.width < 800 || d.height < 600) return;
+        if (display.width > 0 && (d.width > display.width || d.height > display.height)) return;
+        for (const DisplaySize& have : out)
+            if (have == d) return;
+        out.push_back(d);
+    };
+    for (const DisplaySize& m : modes) add(m);
+    for (const DisplaySize& c : kCommon) add(c);
+    std::stable_sort(out.begin(), out.end(), [](const DisplaySize& a, const DisplaySize& b) {
+        return a.width * a.height > b.width * b.height;
+    });
+    return out;
+}
+
+void HeadlessAppServices::setWindowMode(WindowMode mode, int width, int height) {
+    mode_ = mode;
+    if (mode == WindowMode::Borderless)
+        resolution_ = display_;
+    else if (width > 0 && height > 0)
+        resolution_ = {width, height};
+    fullscreen_ = mode != WindowMode::Windowed;
 }
 
 }  // namespace mc

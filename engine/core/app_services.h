@@ -2,13 +2,24 @@
 // What the game asks of the application: quit, a web address, display and quality settings.
 // The window build implements it on the platform; headless runs use HeadlessAppServices.
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace mc {
 
 struct DisplaySize {
     int width = 0, height = 0;
+    bool operator==(const DisplaySize&) const = default;
 };
+
+// How the game's window sits on the desktop: a window of its own size, the whole screen without
+// changing the display's mode (borderless), or the display switched to the game's resolution.
+enum class WindowMode { Windowed, Borderless, Fullscreen };
+
+// The player's volume sliders: the master volume and the three channels under it.
+enum class VolumeChannel { Master, Effects, Music, Voice, Count };
 
 class AppServices {
 public:
@@ -26,6 +37,19 @@ public:
     virtual int targetFrameRate() const = 0;
     virtual void setVSync(bool on) = 0;
     virtual bool vsync() const = 0;
+    // Windowed: the window becomes width x height; borderless ignores the size; full screen
+    // switches the display to the mode closest to it.
+    virtual void setWindowMode(WindowMode mode, int width, int height) = 0;
+    virtual WindowMode windowMode() const = 0;
+    // The sizes the player may choose: the display's own modes, and for a window the common sizes
+    // that fit on the display; largest first, each once.
+    virtual std::vector<DisplaySize> displayModes() const = 0;
+
+    // 0..1 (clamped); the sound system listens (GameApp connects them), so a change is heard at once.
+    void setVolume(VolumeChannel channel, float volume);
+    float volume(VolumeChannel channel) const { return volumes_[static_cast<size_t>(channel)]; }
+    void setVolumeListener(std::function<void(VolumeChannel, float)> listener);
+
     // The 3D view drawn at this percent of the window (50 to 100) and scaled up sharpened, the UI
     // always at full size; 0 (kDynamicRenderScale) changes it from frame to frame to hold the
     // frame-time target (the target frame rate, 60 when unlimited). Other values are clamped.
@@ -36,8 +60,14 @@ public:
     }
 
 private:
+    std::array<float, static_cast<size_t>(VolumeChannel::Count)> volumes_{1.0f, 1.0f, 1.0f, 1.0f};
+    std::function<void(VolumeChannel, float)> volumeListener_;
     int renderScalePercent_ = 100;
 };
+
+// The common window sizes from 800 x 600 to 3840 x 2160 that fit in `display`, with the display's
+// own `modes`, largest first and each once.
+std::vector<DisplaySize> choosableSizes(DisplaySize display, const std::vector<DisplaySize>& modes);
 
 // True for an address the game may hand to the system's opener: http or https, a host, valid
 // UTF-8 without whitespace, control characters, or the invisible and direction-changing
@@ -66,6 +96,9 @@ public:
     int targetFrameRate() const override { return fps_; }
     void setVSync(bool on) override { vsync_ = on; }
     bool vsync() const override { return vsync_; }
+    void setWindowMode(WindowMode mode, int width, int height) override;
+    WindowMode windowMode() const override { return mode_; }
+    std::vector<DisplaySize> displayModes() const override { return choosableSizes(display_, {display_}); }
 
     std::string lastOpenedUrl;
     bool fullscreen() const { return fullscreen_; }
@@ -78,6 +111,7 @@ private:
     bool fullscreen_ = false;
     int fps_ = -1;
     bool vsync_ = true;
+    WindowMode mode_ = WindowMode::Windowed;
 };
 
 }  // namespace mc

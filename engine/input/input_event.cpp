@@ -105,6 +105,44 @@ std::string keyLabel(Key key) {
     return name;
 }
 
+std::string gamepadButtonLabel(GamepadButton b) {
+    switch (b) {
+        case GamepadButton::South:
+            return "A";
+        case GamepadButton::East:
+            return "B";
+        case GamepadButton::West:
+            return "X";
+        case GamepadButton::North:
+            return "Y";
+        case GamepadButton::Back:
+            return "BACK";
+        case GamepadButton::Start:
+            return "START";
+        case GamepadButton::Guide:
+            return "GUIDE";
+        case GamepadButton::LeftStick:
+            return "L3";
+        case GamepadButton::RightStick:
+            return "R3";
+        case GamepadButton::LeftShoulder:
+            return "LB";
+        case GamepadButton::RightShoulder:
+            return "RB";
+        case GamepadButton::DpadUp:
+            return "D-PAD UP";
+        case GamepadButton::DpadDown:
+            return "D-PAD DOWN";
+        case GamepadButton::DpadLeft:
+            return "D-PAD LEFT";
+        case GamepadButton::DpadRight:
+            return "D-PAD RIGHT";
+        case GamepadButton::Count:
+            break;
+    }
+    return "?";
+}
+
 std::string formatInputEvent(const InputEvent& e) {
     using T = InputEventType;
     std::string pos = num(e.position.x) + " " + num(e.position.y);

@@ -241,6 +241,8 @@ std::string_view gamepadButtonName(GamepadButton b);
 bool gamepadButtonFromName(std::string_view name, GamepadButton& out);
 // What a key cap says, for hints on screen: "E", "TAB", "SPACE", "1", "ESC".
 std::string keyLabel(Key key);
+// What a gamepad's button says, on the common layout: "A", "Y", "LB", "START", "L3".
+std::string gamepadButtonLabel(GamepadButton b);
 
 // One line per event, and back: the journal format a recorded run is replayed from.
 // parseInputEvent returns false (and leaves `out` alone) on a line it does not understand.

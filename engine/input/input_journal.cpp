@@ -26,6 +26,8 @@ std::string headerText(const JournalStart& s) {
     out += "seed " + std::to_string(s.seed) + "\n";
     out += "scene " + s.firstScene + "\n";
     out += "viewport " + std::to_string(s.viewportWidth) + " " + std::to_string(s.viewportHeight) + "\n";
+    if (s.device != InputDevice::Touch)
+        out += std::string("device ") + (s.device == InputDevice::Gamepad ? "gamepad" : "keyboard") + "\n";
     for (const std::string& o : s.options) out += "option " + o + "\n";
     for (const PrefEntry& e : s.store) out += storeLine(e) + "\n";
     return out;
@@ -171,6 +173,15 @@ bool parseJournal(const std::string& text, const std::string& name, Journal& out
                 return fail("expected 'viewport WIDTH HEIGHT', found '" + line + "'");
             j.start.viewportWidth = static_cast<int>(width);
             j.start.viewportHeight = static_cast<int>(height);
+        } else if (word == "device") {
+            if (rest == "touch")
+                j.start.device = InputDevice::Touch;
+            else if (rest == "keyboard")
+                j.start.device = InputDevice::KeyboardMouse;
+            else if (rest == "gamepad")
+                j.start.device = InputDevice::Gamepad;
+            else
+                return fail("expected 'device touch|keyboard|gamepad', found '" + line + "'");
         } else if (word == "option") {
             if (rest.empty()) return fail("expected 'option WORD'");
             j.start.options.push_back(rest);

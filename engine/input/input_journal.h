@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
+#include "engine/input/input_state.h"
 #include "engine/store/pref_store.h"
 
 namespace mc {
@@ -28,6 +29,8 @@ struct JournalStart {
     uint32_t seed = 0;
     std::string firstScene;
     int viewportWidth = 1280, viewportHeight = 720;
+    // The device in use when the run began (the HUD follows it); journals without it began on touch.
+    InputDevice device = InputDevice::Touch;
     std::vector<std::string> options;  // command-line words, as the run was given them
     std::vector<PrefEntry> store;
 };

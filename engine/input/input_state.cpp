@@ -1,6 +1,7 @@
 #include "engine/input/input_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace mc {
@@ -9,6 +10,7 @@ void InputState::update(const std::vector<InputEvent>& frameEvents) {
     beginFrame();
     for (const InputEvent& e : frameEvents) apply(e);
     frameEvents_ = frameEvents;
+    deviceEvents_ = frameEvents;
 }
 
 void InputState::swallow(MouseButton b) {
@@ -33,6 +35,7 @@ void InputState::beginFrame() {
     wheelDelta_ = {};
     resized_ = false;
     frameEvents_.clear();
+    deviceEvents_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -40,8 +43,38 @@ void InputState::beginFrame() {
     }
 }
 
+namespace {
+
+// A stick or trigger this far from rest is held by a hand, not drifting.
+constexpr float kDeviceSwitchAxis = 0.5f;
+
+std::optional<InputDevice> deviceOf(const InputEvent& e) {
+    using T = InputEventType;
+    switch (e.type) {
+        case T::KeyDown:
+        case T::MouseButtonDown:
+        case T::MouseWheel:
+            return InputDevice::KeyboardMouse;
+        case T::MouseMove:
+            if (e.delta.x != 0.0f || e.delta.y != 0.0f) return InputDevice::KeyboardMouse;
+            return std::nullopt;
+        case T::FingerDown:
+            return InputDevice::Touch;
+        case T::GamepadButtonDown:
+            return InputDevice::Gamepad;
+        case T::GamepadAxisMove:
+            if (std::abs(e.value) >= kDeviceSwitchAxis) return InputDevice::Gamepad;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void InputState::apply(const InputEvent& e) {
     using T = InputEventType;
+    if (std::optional<InputDevice> d = deviceOf(e)) device_ = *d;
     // The newest touch of a finger: an id may end and begin again within one frame.
     auto findTouch = [&](std::int64_t id) {
         auto it = std::find_if(touches_.rbegin(), touches_.rend(), [&](const Touch& t) { return t.fingerId == id; });

@@ -14,6 +14,10 @@ namespace mc {
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended };
 
+// The kind of device the player used last. The HUD follows it: the touch layer shows only for a
+// touch screen, and button prompts name the gamepad's buttons while a gamepad is in use.
+enum class InputDevice : std::uint8_t { Touch, KeyboardMouse, Gamepad };
+
 struct Touch {
     std::int64_t fingerId = 0;
     Vec2 position;       // window pixels
@@ -35,6 +39,10 @@ public:
     void apply(const InputEvent& e);
     // This frame's events in the order they came, for the UI's pointer and shortcut dispatch.
     const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
+    // The same events with the keys the player pressed, before key binding translated them: what
+    // a "press the key to bind" prompt listens to.
+    const std::vector<InputEvent>& deviceEvents() const { return deviceEvents_; }
+    void setDeviceEvents(std::vector<InputEvent> events) { deviceEvents_ = std::move(events); }
 
     // Something above the game took this press (a button's key shortcut): game code sees no edge.
     void consumePress(Key k) { keyPressed_[index(k)] = false; }
@@ -75,6 +83,12 @@ public:
     bool pressedThisFrame(GamepadButton b) const { return padPressed_[index(b)]; }
     bool releasedThisFrame(GamepadButton b) const { return padReleased_[index(b)]; }
 
+    // Set by the last event that only a player's hand makes: a finger, a key, a mouse button or a
+    // mouse that really moved, a gamepad button or a stick pushed well past its dead zone (a
+    // resting stick's noise switches nothing). Kept from frame to frame.
+    InputDevice activeDevice() const { return device_; }
+    void setActiveDevice(InputDevice d) { device_ = d; }
+
     bool resizedThisFrame() const { return resized_; }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
@@ -105,10 +119,11 @@ private:
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes_{};
     float deadZone_ = kDefaultDeadZone;
     bool resized_ = false;
+    InputDevice device_ = InputDevice::Touch;
     int windowWidth_ = 0, windowHeight_ = 0;
     bool focused_ = true;
     bool quit_ = false;
-    std::vector<InputEvent> frameEvents_;
+    std::vector<InputEvent> frameEvents_, deviceEvents_;
 };
 
 }  // namespace mc

@@ -44,4 +44,39 @@ void WindowAppServices::setVSync(bool on) { window_.setVSync(on); }
 
 bool WindowAppServices::vsync() const { return window_.vsync(); }
 
+void WindowAppServices::setWindowMode(WindowMode mode, int width, int height) {
+    switch (mode) {
+        case WindowMode::Windowed:
+            if (width > 0 && height > 0)
+                window_.setResolution(width, height, false);
+            else
+                window_.setFullscreen(false);
+            break;
+        case WindowMode::Borderless:
+            window_.setFullscreen(true);
+            break;
+        case WindowMode::Fullscreen:
+            window_.setResolution(width > 0 ? width : window_.displayWidth(),
+                                  height > 0 ? height : window_.displayHeight(), true);
+            break;
+    }
+}
+
+WindowMode WindowAppServices::windowMode() const {
+    switch (window_.fullscreenKind()) {
+        case 1:
+            return WindowMode::Borderless;
+        case 2:
+            return WindowMode::Fullscreen;
+        default:
+            return WindowMode::Windowed;
+    }
+}
+
+std::vector<DisplaySize> WindowAppServices::displayModes() const {
+    std::vector<DisplaySize> modes;
+    for (auto [w, h] : window_.displayModes()) modes.push_back({w, h});
+    return choosableSizes(displaySize(), modes);
+}
+
 }  // namespace mc

@@ -34,6 +34,9 @@ public:
     int targetFrameRate() const override { return targetFps_; }
     void setVSync(bool on) override;
     bool vsync() const override;
+    void setWindowMode(WindowMode mode, int width, int height) override;
+    WindowMode windowMode() const override;
+    std::vector<DisplaySize> displayModes() const override;
 
 private:
     Window& window_;

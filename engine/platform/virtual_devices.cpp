@@ -138,4 +138,69 @@ bool pushTouchScreenFinger(const Window& window, InputEventType type, std::int64
     return false;
 }
 
+namespace {
+
+SDL_Scancode scancodeOf(Key key) {
+    int k = static_cast<int>(key);
+    if (key >= Key::A && key <= Key::Z)
+        return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (k - static_cast<int>(Key::A)));
+    if (key == Key::Digit0) return SDL_SCANCODE_0;
+    if (key >= Key::Digit1 && key <= Key::Digit9)
+        return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (k - static_cast<int>(Key::Digit1)));
+    if (key >= Key::F1 && key <= Key::F12)
+        return static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + (k - static_cast<int>(Key::F1)));
+    switch (key) {
+        case Key::Up:
+            return SDL_SCANCODE_UP;
+        case Key::Down:
+            return SDL_SCANCODE_DOWN;
+        case Key::Left:
+            return SDL_SCANCODE_LEFT;
+        case Key::Right:
+            return SDL_SCANCODE_RIGHT;
+        case Key::Space:
+            return SDL_SCANCODE_SPACE;
+        case Key::Escape:
+            return SDL_SCANCODE_ESCAPE;
+        case Key::Enter:
+            return SDL_SCANCODE_RETURN;
+        case Key::Tab:
+            return SDL_SCANCODE_TAB;
+        case Key::LeftShift:
+            return SDL_SCANCODE_LSHIFT;
+        default:
+            return SDL_SCANCODE_UNKNOWN;
+    }
+}
+
+}  // namespace
+
+bool pushKeyboardKey(Key key, bool down, std::string& error) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancodeOf(key);
+    if (e.key.keysym.scancode == SDL_SCANCODE_UNKNOWN) {
+        error = "no keyboard key for " + std::string(keyName(key));
+        return false;
+    }
+    if (SDL_PushEvent(&e) == 1) return true;
+    error = std::string("the key event was refused: ") + SDL_GetError();
+    return false;
+}
+
+bool pushMouseMotion(const Window& window, Vec2 by, std::string& error) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = window.pixelWidth() / 2 + static_cast<int>(by.x);
+    e.motion.y = window.pixelHeight() / 2 + static_cast<int>(by.y);
+    e.motion.xrel = static_cast<int>(by.x);
+    e.motion.yrel = static_cast<int>(by.y);
+    if (SDL_PushEvent(&e) == 1) return true;
+    error = std::string("the mouse event was refused: ") + SDL_GetError();
+    return false;
+}
+
 }  // namespace mc

@@ -35,4 +35,10 @@ private:
 bool pushTouchScreenFinger(const Window& window, InputEventType type, std::int64_t deviceFingerId, Vec2 pixels,
                            std::string& error);
 
+// A keyboard's key going down or up, and the mouse moving by (dx, dy) pixels, pushed into SDL's
+// queue as the keyboard and the mouse would. False with SDL's reason when refused, or for a key
+// without a scancode.
+bool pushKeyboardKey(Key key, bool down, std::string& error);
+bool pushMouseMotion(const Window& window, Vec2 by, std::string& error);
+
 }  // namespace mc

@@ -390,11 +390,31 @@ bool Window::isFullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
+int Window::fullscreenKind() const {
+    Uint32 flags = SDL_GetWindowFlags(impl_->window);
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) return 1;
+    return (flags & SDL_WINDOW_FULLSCREEN) ? 2 : 0;
+}
+
+std::vector<std::pair<int, int>> Window::displayModes() const {
+    std::vector<std::pair<int, int>> out;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(impl_->window));
+    int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        std::pair<int, int> size{mode.w, mode.h};
+        if (std::find(out.begin(), out.end(), size) == out.end()) out.push_back(size);
+    }
+    return out;
+}
+
 void Window::toggleFullscreen() { setFullscreen(!isFullscreen()); }
 
 void Window::setFullscreen(bool on) {
-    if (on == isFullscreen()) return;
-    if (on) SDL_GetWindowSize(impl_->window, &impl_->windowedWidth, &impl_->windowedHeight);
+    // Desktop full screen is the one this switches to; from a display mode of its own it goes too.
+    if (on ? fullscreenKind() == 1 : !isFullscreen()) return;
+    if (on && !isFullscreen()) SDL_GetWindowSize(impl_->window, &impl_->windowedWidth, &impl_->windowedHeight);
     if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::warning(std::string("fullscreen switch failed: ") + SDL_GetError());
         return;

@@ -48,6 +48,10 @@ public:
     int displayHeight() const;
 
     bool isFullscreen() const;
+    // 0 windowed, 1 desktop full screen (borderless), 2 full screen in a display mode of its own.
+    int fullscreenKind() const;
+    // The display's modes as width x height, each once.
+    std::vector<std::pair<int, int>> displayModes() const;
     // Desktop fullscreen and back to the last windowed size; F11 / Alt+Enter call this.
     void toggleFullscreen();
     void setFullscreen(bool on);

@@ -12,6 +12,7 @@ void Renderer::Impl::drawDepth(const Mat4& viewProj) {
     glUseProgram(shadowProgram.id);
     glUniformMatrix4fv(shadowProgram.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
     for (const DrawRun& run : drawRuns) drawInstanceRange(meshes[run.slot], run.first, run.count);
+    drawSkinnedDepth(viewProj);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

@@ -27,6 +27,11 @@ bool sphereOutsideCone(const LightReach& l, Vec3 centre, float radius) {
 
 void Renderer::Impl::chooseLights() {
     counters.lightsSubmitted = static_cast<int>(lights.size());
+    // A light whose reach lies wholly outside the view lights nothing seen: it takes no place under
+    // the limit, no pixel loops over it and it gets no shadow map.
+    const size_t submitted = lights.size();
+    std::erase_if(lights, [&](const Light& l) { return sphereOutside(frustum, l.position, l.rangeMeters); });
+    counters.culledLights = static_cast<int>(submitted - lights.size());
     auto limit = static_cast<size_t>(quality.maxLights);
     if (lights.size() > limit) {
         if (!lightLimitLogged) {

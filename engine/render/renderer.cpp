@@ -35,6 +35,7 @@ constexpr const char* kMeshVariantDefines[kMeshVariants] = {
 
 Renderer::Impl::~Impl() {
     text.reset();
+    releaseSkinned();
     releaseQueries();
     for (GpuMesh& m : meshes) {
         glDeleteBuffers(1, &m.vertexBuffer);
@@ -75,12 +76,14 @@ bool Renderer::Impl::setUp(std::string& error) {
     const int variants = config.lookEffects ? kMeshVariants : 1;
     for (int mode = 0; mode < kFogModes; ++mode) {
         const char* fog = kFogModeDefines[mode];
-        for (int v = 0; v < variants; ++v)
-            if (!linkProgram("mesh", {shader::kMeshVert},
-                             {shaderLimits().c_str(), kMeshVariantDefines[v], fog, shader::kFog, shader::kFinish,
-                              shader::kMeshFrag},
+        for (int v = 0; v < variants; ++v) {
+            auto& pieces = meshFragmentPieces[static_cast<size_t>(v)][static_cast<size_t>(mode)];
+            pieces = {shaderLimits().c_str(), kMeshVariantDefines[v], fog,
+                      shader::kFog,           shader::kFinish,        shader::kMeshFrag};
+            if (!linkProgram("mesh", {shader::kMeshVert}, pieces,
                              meshPrograms[static_cast<size_t>(v)][static_cast<size_t>(mode)], error))
                 return false;
+        }
         if (!linkProgram("occlusion", {shader::kFullscreenVert},
                          {shaderLimits().c_str(), fog, shader::kFog, shader::kOcclusionFrag},
                          occlusionPrograms[static_cast<size_t>(mode)], error))
@@ -211,6 +214,8 @@ void Renderer::beginFrame(const CameraView& camera) {
     r.counters = {};
     ++r.frameNumber;
     r.casters.clear();
+    r.skinnedSubmitted.clear();
+    r.skinnedBones.clear();
     r.frustum = frustumOf(camera.projection * camera.view);
 }
 

@@ -25,6 +25,7 @@
 #include "engine/render/material_textures.h"
 #include "engine/render/render_quality.h"
 #include "engine/render/render_types.h"
+#include "engine/render/skinned_mesh.h"
 
 namespace mc {
 
@@ -49,6 +50,7 @@ struct RenderCounters {
     int culledMeshes = 0;  // wholly outside the view, not drawn
     int drawCalls = 0;
     int lightsSubmitted = 0;
+    int culledLights = 0;  // their reach wholly outside the view
     int lightsUsed = 0;
     // Lights the meshes' pixels loop over, summed over the meshes; the main cost of a frame.
     int meshLights = 0;
@@ -97,6 +99,12 @@ public:
     void submitMesh(PrimitiveKind kind, const Mat4& model, Color color, bool emissive = false, float rim = 0.0f,
                     Material material = Material::Plain);
     void submitLight(const Light& light);
+    // Skinned meshes (skinned_mesh.h) go up once and are drawn any number of times a frame, each
+    // with its own bones. Returns the mesh's number, or -1 (logged) for one the renderer cannot take.
+    int uploadSkinnedMesh(const SkinnedMeshData& mesh);
+    // `skin` holds the mesh's boneCount skinning matrices; `model` places the posed body in the
+    // world and must not stretch it. The colour multiplies the vertices' colours.
+    void submitSkinned(int mesh, const Mat4& model, const Mat4* skin, Color color = {}, float rim = 0.0f);
 
     void drawRect(ScreenRect rect, Color color);
     void drawRoundedRect(ScreenRect rect, float cornerRadiusPixels, Color color);

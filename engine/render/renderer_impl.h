@@ -19,6 +19,7 @@
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_schedule.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/render/text_cache.h"
 
 namespace mc {
@@ -264,6 +265,60 @@ struct Renderer::Impl {
     void endPass();
     void collectGpuTimes();
     void releaseQueries();
+
+    // skinned_pass.cpp: bodies, each with its own bones, drawn after the shapes in every pass.
+    struct SkinnedGpuMesh {
+        GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        GLsizei indexCount = 0;
+        int boneCount = 0;
+        Vec3 restCentre;
+        float restRadius = 0.0f;
+    };
+    struct SkinnedSubmitted {
+        int mesh;
+        Mat4 model;
+        Color color;
+        float rim;
+        std::uint32_t firstBone;  // in skinnedBones, in matrices
+        float depth;
+        Vec3 centre;
+        float radius;
+        bool visible;
+    };
+    // An instance as the skinned shaders take it: a mesh's, and where its bones start.
+    struct SkinnedInstance {
+        InstanceData mesh;
+        std::uint32_t firstBone;
+    };
+    struct SkinnedRun {
+        int mesh;
+        size_t program, first, count;
+    };
+    std::vector<SkinnedGpuMesh> skinnedMeshes;
+    std::vector<SkinnedSubmitted> skinnedSubmitted;
+    std::vector<float> skinnedBones;  // three rows of each matrix, as submitted
+    std::vector<SkinnedInstance> skinnedInstances;
+    std::vector<SkinnedRun> skinnedRuns;
+    GLuint skinnedInstanceBuffer = 0, skinnedBoneBuffer = 0, skinnedBoneTexture = 0;
+    size_t skinnedInstanceCapacity = 0, skinnedBoneCapacity = 0;
+    long long skinnedBonesUploaded = -1;  // the frame whose bones the buffer holds
+    // The fragment pieces of each mesh program (setUp), which the skinned programs share; these
+    // are linked when first drawn with.
+    std::array<std::array<std::vector<const char*>, kFogModes>, kMeshVariants> meshFragmentPieces;
+    std::array<std::array<Program, kFogModes>, kMeshVariants> skinnedPrograms;
+    Program skinnedDepthProgram;
+    bool skinnedBroken = false;  // a skinned program failed to link: logged once, bodies not drawn
+    const Program* skinnedProgram(int variant);
+    const Program* skinnedDepth();
+    void releaseSkinned();
+    void uploadSkinnedBones();
+    void uploadSkinnedInstances();
+    void drawSkinnedRange(int mesh, size_t first, size_t count);
+    void buildSkinnedRuns(bool look);
+    void drawSkinned(bool intoWindow, const Mat4& viewProj);
+    void drawSkinnedDepth(const Mat4& viewProj);
+    void drawSkinnedShadows(const Frustum& light, const Mat4& viewProj);
+    std::uint64_t skinnedShadowSignature(std::uint64_t h, const Frustum& light) const;
 
     // ui_pass.cpp
     void setUpUi();

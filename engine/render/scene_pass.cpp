@@ -279,6 +279,7 @@ void Renderer::Impl::drawScene(GLuint framebuffer, int targetWidth, int targetHe
     }
 
     buildDrawRuns(passes > 1);
+    buildSkinnedRuns(passes > 1);
     endPass();
     if (passes > 1) {
         beginPass(passSections.depth);
@@ -290,6 +291,7 @@ void Renderer::Impl::drawScene(GLuint framebuffer, int targetWidth, int targetHe
         glUseProgram(programs[run.program]->id);
         drawInstanceRange(meshes[run.slot], run.first, run.count);
     }
+    drawSkinned(framebuffer == 0, viewProj);
     endPass();
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -15,5 +15,7 @@ extern const char kOcclusionFrag[];   // occlusion.frag.glsl: ambient occlusion 
 extern const char kCompositeFrag[];   // composite.frag.glsl: occlusion and finish onto the window
 extern const char kUiVert[];          // ui.vert.glsl
 extern const char kUiFrag[];          // ui.frag.glsl
+extern const char kSkinnedVert[];       // skinned.vert.glsl: skinned meshes, instanced
+extern const char kSkinnedDepthVert[];  // skinned_depth.vert.glsl: their shadow maps and depth pass
 
 }  // namespace mc::shader

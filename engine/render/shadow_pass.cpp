@@ -105,6 +105,7 @@ void Renderer::Impl::drawShadows() {
         std::uint64_t h = 1469598103934665603ull;
         for (const Caster& c : casters)
             if (!sphereOutside(frusta[static_cast<size_t>(i)], c.centre, c.radius)) h = mixSignature(h, c.model.m, 16);
+        h = skinnedShadowSignature(h, frusta[static_cast<size_t>(i)]);
         q.contentSignature = h;
         requests.push_back(q);
     }
@@ -142,6 +143,8 @@ void Renderer::Impl::drawShadows() {
             if (instanceScratch.empty()) continue;
             drawInstances(meshes[meshSlot(static_cast<PrimitiveKind>(k), MeshDetail::Coarse)]);
         }
+        drawSkinnedShadows(frusta[si], requests[si].viewProjection);
+        glUseProgram(shadowProgram.id);
         ++counters.shadowMapsDrawn;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -150,6 +150,8 @@ void ObjectSwitch::describe(Schema<ObjectSwitch>& s) {
 
 void CursorWhileShown::describe(Schema<CursorWhileShown>&) {}
 
+void TouchControl::describe(Schema<TouchControl>&) {}
+
 void CursorWhileShown::onEnable() { mouseCapture().suspend(); }
 
 // The pause menu's resume gives mouse look back while the panel is still open: free it again.
@@ -198,6 +200,7 @@ void registerUiComponents() {
     r.add<LoadingBar>();
     r.add<TabButton>();
     r.add<CursorWhileShown>();
+    r.add<TouchControl>();
 }
 
 }  // namespace mc

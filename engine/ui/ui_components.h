@@ -113,6 +113,17 @@ public:
     // A look surface is part of the 3D view: a mouse click on it may capture the mouse for
     // looking instead of reaching it (see MouseCapture).
     virtual bool isLookSurface() const { return false; }
+    // A control only a finger uses (a stick, a look field, a fire button): laid out, drawn and
+    // reached only while touch is the device in use, as a TouchControl is.
+    virtual bool isTouchControl() const { return false; }
+};
+
+// Marks an on-screen control that only a touch screen needs (a reload button, the pause button,
+// the sensitivity buttons). While the player uses the mouse and keyboard or a gamepad, the object
+// and everything under it are neither laid out, drawn nor reached, whatever colours or states the
+// game gives it meanwhile; the first touch brings it back.
+class TouchControl : public Component {
+    MC_COMPONENT(TouchControl)
 };
 
 // Scene wiring for panels that no game handler closes: buttons bind On, Off or Toggle.

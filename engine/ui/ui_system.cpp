@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/input/frame_input.h"
+#include "engine/input/key_remap.h"
 #include "engine/input/mouse_capture.h"
 
 namespace mc {
@@ -25,6 +26,14 @@ bool takesPointer(GameObject& o) {
     return live(image) && image->raycastTarget;
 }
 
+// Whether the object is a control for fingers only (see TouchControl).
+bool touchOnly(GameObject& o) {
+    if (live(o.getComponent<TouchControl>())) return true;
+    for (auto& c : o.components())
+        if (auto* r = dynamic_cast<PointerReceiver*>(c.get()); r && c->isLive() && r->isTouchControl()) return true;
+    return false;
+}
+
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
@@ -41,6 +50,7 @@ void UiSystem::sceneUnloading(Scene&) {
 
 void UiSystem::layoutTree(GameObject& o, const Rect& parent, float scale) {
     if (!o.activeInHierarchy()) return;
+    if (!touchShown_ && touchOnly(o)) return;
     Rect r = parent;
     if (auto* rt = o.getComponent<RectTransform>()) r = rt->layout(parent, scale);
     nodes_.push_back({&o, r, scale});
@@ -49,6 +59,7 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, float scale) {
 
 void UiSystem::layout(Scene& scene) {
     nodes_.clear();
+    touchShown_ = frameInput().activeDevice() == InputDevice::Touch;
     std::vector<std::pair<int, GameObject*>> canvases;
     scene.forEachObject([&](GameObject& o) {
         if (auto* c = o.getComponent<Canvas>(); live(c)) canvases.emplace_back(c->sortOrder, &o);
@@ -93,16 +104,23 @@ bool UiSystem::clickedLastFrame(const Button& button) const {
 }
 
 std::string UiSystem::labelWithKeyHint(const Button& button, const std::string& text,
-                                       const std::function<std::string(const std::string&)>& word) {
+                                       const std::function<std::string(const std::string&)>& word, InputDevice device) {
     if (text.empty()) return text;
+    auto shown = [&](std::string hint) {
+        // Named keys are worded; a letter or a digit reads the same in every language.
+        if (hint.size() > 1 && word) hint = word(hint);
+        // A key labelled with its own name (a keypad's "1", "ENTER") shows it once.
+        return hint == text ? text : hint + "  " + text;
+    };
+    if (device == InputDevice::Gamepad) {
+        // A button the pad cannot press shows no keyboard key to a player holding the pad.
+        for (const std::string& name : button.keys)
+            if (GamepadButton b; name.rfind("Pad", 0) == 0 && gamepadButtonFromName(name.substr(3), b))
+                return shown(gamepadButtonLabel(b));
+        return text;
+    }
     for (const std::string& name : button.keys)
-        if (Key k = keyFromName(name); k != Key::Unknown) {
-            std::string hint = keyLabel(k);
-            // Named keys are worded; a letter or a digit reads the same in every language.
-            if (hint.size() > 1 && word) hint = word(hint);
-            // A key labelled with its own name (a keypad's "1", "ENTER") shows it once.
-            return hint == text ? text : hint + "  " + text;
-        }
+        if (Key k = keyFromName(name); k != Key::Unknown) return shown(keyLabel(keyRemap().shownKey(k)));
     return text;
 }
 
@@ -257,9 +275,10 @@ void UiSystem::draw(Scene& scene, UiPainter& painter) {
             std::string hinted;
             if (GameObject* p = o.parent())
                 if (Button* b = p->getComponent<Button>(); live(b) && !b->keys.empty()) {
-                    hinted = labelWithKeyHint(*b, text->text, [&](const std::string& label) {
-                        return wording_ ? wording_(scene, label) : label;
-                    });
+                    hinted = labelWithKeyHint(
+                        *b, text->text,
+                        [&](const std::string& label) { return wording_ ? wording_(scene, label) : label; },
+                        frameInput().activeDevice());
                     shown = &hinted;
                 }
             painter.text(n.rect, *shown, text->drawSize(*shown, n.rect, n.scale, painter), c, text->alignment,

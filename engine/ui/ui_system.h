@@ -6,6 +6,9 @@
 // the mouse and every finger become pointers, and a key or gamepad button press clicks the
 // topmost reachable button that lists it in its `keys`.
 //
+// Controls for fingers only (TouchControl) are left out of the layout unless the device in use is
+// a touch screen, and a button's key hint names the gamepad's button while a gamepad is in use.
+//
 // Pointer ids: the mouse is -1, every finger its own id. A button clicks when a pointer that went
 // down on it comes up on it; a component that takes raw pointer events (PointerReceiver) gets
 // down, drag and up of the pointers that went down on it. While the mouse is captured for
@@ -19,6 +22,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/wording.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/ui_components.h"
 
 namespace mc {
@@ -53,9 +57,11 @@ public:
     // How a key's name ("SPACE", "ESC") is worded in a button's hint; letters and digits are
     // shown as they are.
     void setWording(Wording wording) { wording_ = std::move(wording); }
-    // What the button's label is drawn with: the key hint before the label's text.
+    // What the button's label is drawn with: the key hint before the label's text. With a
+    // keyboard it names the key the player bound (see KeyRemap); with a gamepad, the pad's button.
     static std::string labelWithKeyHint(const Button& button, const std::string& text,
-                                        const std::function<std::string(const std::string&)>& word = {});
+                                        const std::function<std::string(const std::string&)>& word = {},
+                                        InputDevice device = InputDevice::KeyboardMouse);
 
 private:
     struct Node {
@@ -70,6 +76,7 @@ private:
     void pressShortcut(Scene& scene, const std::string& name);
 
     int width_ = 1280, height_ = 720;
+    bool touchShown_ = true;   // the device in use at the last layout is a touch screen
     std::vector<Node> nodes_;  // draw order
     std::vector<PointerEvent> queued_;
     std::map<int, Ref<GameObject>> pressed_;  // pointer id -> what it went down on

@@ -750,4 +750,10 @@ const std::vector<synth::Recipe>& gameSoundRecipes() {
 
 void registerGameSounds() { ClipLibrary::registerRecipes(gameSoundRecipes()); }
 
+AudioChannel gameSoundChannel(std::string_view clip) {
+    if (clip.rfind("music_", 0) == 0) return AudioChannel::Music;
+    if (clip == "player_hurt" || clip == "scream") return AudioChannel::Voice;
+    return AudioChannel::Effects;
+}
+
 }  // namespace mc

@@ -78,6 +78,13 @@ void PauseGAME::update() {
     }
     // Desktop and gamepad players open and close the pause menu as they expect to.
     InputState& in = frameInput();
+    // A window left for another (Alt+Tab, a click elsewhere) pauses the game, as a PC game does.
+    bool lostFocus = wasFocused_ && !in.focused();
+    wasFocused_ = in.focused();
+    if (lostFocus && playing_ && !(PauseMenu && PauseMenu->activeSelf())) {
+        PauseMenuVoid();
+        return;
+    }
     if (!playing_ || !(in.pressedThisFrame(Key::Escape) || in.pressedThisFrame(GamepadButton::Start))) return;
     in.consumePress(Key::Escape);  // handled here: the rig's own Esc (free the mouse) stays out of it
     if (PauseMenu && PauseMenu->activeSelf())

@@ -77,7 +77,8 @@ private:
     void showSoundState();
     void coverHud();
     bool playing_ = false;
-    HoldToken loading_;  // the player's input, held until play begins
+    bool wasFocused_ = true;  // the window had the focus at the last update
+    HoldToken loading_;       // the player's input, held until play begins
 };
 
 }  // namespace mc

@@ -68,16 +68,10 @@ void ZoneTable::hideButtons() const {
         if (e.button) setActive(*e.button, false);
 }
 
-void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements, bool& oneShot) {
+void releaseGroup(const std::vector<Ref<GameObject>>& group, bool& oneShot) {
     if (!oneShot) return;
     oneShot = false;
-    for (int i : elements) {
-        if (i < 0 || i >= static_cast<int>(group.size())) {
-            log::error("mutant group has no element " + std::to_string(i));
-            continue;
-        }
-        setActive(group[i], true);
-    }
+    for (const Ref<GameObject>& member : group) setActive(member, true);
 }
 
 }  // namespace mc

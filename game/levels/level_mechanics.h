@@ -64,9 +64,11 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Activates the listed elements of a mutant group once per visit: `oneShot` starts true in the
-// scene and is cleared by the release.
-void releaseGroup(const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements, bool& oneShot);
+// Activates every member of a release group once per visit: `oneShot` starts true in the scene
+// and is cleared by the release. A scene writes each group once, as the list of its members beside
+// the group's one-shot flag ("z4Group" beside "z4bool"), so a mutant joins a release by one object
+// and one entry in that list.
+void releaseGroup(const std::vector<Ref<GameObject>>& group, bool& oneShot);
 
 // Cinematic mode: the cutscene camera takes over, the weapon and the counters go, the player is
 // held still (no moving, looking, firing or interacting) and the on-screen controls are painted

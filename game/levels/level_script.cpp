@@ -12,47 +12,9 @@ const Message kNextSceneNotBuilt{
     "Your progress is saved. The way on is not open yet: this part of the city is still being built."};
 const Message kBackToMainMenu{"BACK TO THE MAIN MENU"};
 
-void LevelScript::message(const Message& m) { messageLabel().showMessage(languageFlags.get(), m, shownColor); }
-
-void LevelScript::refuse(const Message& m) {
-    message(m);
-    startRoutine(clearing());
-}
-
-void LevelScript::caption(const std::string& fixed) { captionLabel().showFixed(fixed, shownColor); }
-
-void LevelScript::caption(const Message& m) { captionLabel().showMessage(languageFlags.get(), m, shownColor); }
-
-void LevelScript::emptyMessage() { messageLabel().empty(hiddenColor); }
-
-void LevelScript::emptyCaption() { captionLabel().empty(hiddenColor); }
-
-Routine LevelScript::clearMessageAfter(float seconds) {
-    co_await wait(seconds);
-    emptyMessage();
-}
-
-Routine LevelScript::clearCaptionAfter(float seconds) {
-    co_await wait(seconds);
-    emptyCaption();
-}
-
-Routine LevelScript::clearMessageAndCaptionAfter(float seconds) {
-    co_await wait(seconds);
-    emptyMessage();
-    emptyCaption();
-}
-
 bool LevelScript::dispatchZone(const std::string& tag) {
     LevelLabel caption = captionLabel();
     return zones.dispatch(tag, &caption, shownColor);
-}
-
-SpawnPlacement* LevelScript::spawnPlacement() const {
-    if (!spawn) return nullptr;
-    for (const auto& c : spawn->gameObject().components())
-        if (auto* placement = dynamic_cast<SpawnPlacement*>(c.get())) return placement;
-    return nullptr;
 }
 
 const StoryTransition* LevelScript::ownRow(Visit from) const {

@@ -1,8 +1,7 @@
 #pragma once
-// The base of every level script: the fields every level names (its message and caption labels
-// with their shown and hidden colours, the language flags, the loading panel, the mirrors it
-// commits, its spawn component) declared and described once, the label steps every level takes
-// (message, refusal, caption, clearing) and the one way a level leaves the story: by its row of
+// The base of every level script: the fields every level names (its message and caption labels,
+// level_labels.h, and the story's fields: the loading panel, the mirrors it commits, its spawn
+// component) declared and described once, and the one way a level leaves the story: by its row of
 // the story table (story_catalogue.h).
 //
 // Each level spells its fields its own way in its scene ("Sublitles", "SublitleText",
@@ -55,6 +54,7 @@
 #include "game/core/PlayerPrefHealt.h"
 #include "game/core/StatesControl.h"
 #include "game/core/holds.h"
+#include "game/levels/level_labels.h"
 #include "game/levels/level_mechanics.h"
 #include "game/levels/spawn_placement.h"
 #include "game/levels/story_catalogue.h"
@@ -84,15 +84,8 @@ struct LevelFieldNames {
     const char* spawn = nullptr;  // "ps1", "psa", ...
 };
 
-class LevelScript : public Component {
+class LevelScript : public LevelLabels {
 public:
-    Ref<Text> messageText;
-    Ref<UiImage> messageImage;
-    Ref<Text> captionText;
-    Ref<UiImage> captionImage;
-    Color shownColor{0.0f, 0.0f, 0.0f, 0.6f};
-    Color hiddenColor{0.0f, 0.0f, 0.0f, 0.0f};
-    Ref<DilNumber> languageFlags;
     Ref<GameObject> loadingPanel, loadingText, loadingMenuButton;
     // The mirrors a transition switches on to commit the visit.
     Ref<StatesControl> scs;
@@ -106,6 +99,13 @@ public:
 protected:
     template <class T>
     static void describeLevel(Schema<T>& s, const LevelFieldNames& n = {}) {
+        describeLabels(s, {n.message, n.messageImage, n.caption, n.captionImage, n.shown, n.hidden, n.languageFlags});
+        describeStory(s, n);
+    }
+    // Only the story's fields (loading panel, mirrors, spawn) under the names `n` gives them: a
+    // script that leaves the story without writing on a label.
+    template <class T>
+    static void describeStory(Schema<T>& s, const LevelFieldNames& n = {}) {
         auto add = [&s](const char* name, auto member, const char* byDefault = nullptr) {
             if (!name) return;
             s.field(name, member);
@@ -113,13 +113,6 @@ protected:
         };
         // The rig's objects every level names alike need not be written in each scene.
         const char* systems = "Rig/Systems";
-        add(n.message, &T::messageText);
-        add(n.messageImage, &T::messageImage);
-        add(n.caption, &T::captionText);
-        add(n.captionImage, &T::captionImage);
-        add(n.shown, &T::shownColor);
-        add(n.hidden, &T::hiddenColor);
-        add(n.languageFlags, &T::languageFlags, systems);
         add(n.loadingPanel, &T::loadingPanel, "Rig/Menus/LoadingPanel");
         add(n.loadingText, &T::loadingText, "Rig/Menus/LoadingPanel/LoadingText");
         add(n.loadingMenuButton, &T::loadingMenuButton, "Rig/Menus/LoadingPanel/MenuButton");
@@ -129,27 +122,6 @@ protected:
         add(n.weaponMirror, &T::fpsws, systems);
         add(n.spawn, &T::spawn);
     }
-
-    // The level's message clearing sequence (its own name and wait), started by refuse().
-    virtual Routine clearing() = 0;
-
-    // The message in the chosen language on the shown background; nothing clears it.
-    void message(const Message& m);
-    // A refusal: the message, then the level's clearing sequence.
-    void refuse(const Message& m);
-    // The name of the thing in reach, the same in every language ("CASE").
-    void caption(const std::string& fixed);
-    // A caption in the chosen language (a street's name).
-    void caption(const Message& m);
-    void emptyMessage();
-    void emptyCaption();
-    // Clearing sequences: after `seconds` empty whatever the label holds then. A later message
-    // does not restart a running one, so the earliest pending sequence clears the label.
-    Routine clearMessageAfter(float seconds);
-    Routine clearCaptionAfter(float seconds);
-    Routine clearMessageAndCaptionAfter(float seconds);
-    LevelLabel messageLabel() { return {messageText, messageImage}; }
-    LevelLabel captionLabel() { return {captionText, captionImage}; }
 
     // The level's zone table, built in start() (its entries point at this script's own buttons).
     ZoneTable zones;
@@ -170,7 +142,7 @@ protected:
         if (!untilUnload_.holding()) untilUnload_ = playerInputHold().take();
     }
 
-    SpawnPlacement* spawnPlacement() const;
+    SpawnPlacement* spawnPlacement() const { return spawnPlacementOn(spawn); }
     void switchSpawnOff() { setSwitchedOn(spawnPlacement(), false); }
 
     // Whether this script may leave by `row`: as a rule only by the rows that name it.

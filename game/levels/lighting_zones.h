@@ -6,7 +6,7 @@
 //
 //     zones_ = LightingZones();  // in start(): the entries point at this script's own arrays
 //     zones_.add({lightTag(2), {{&Lights, {2, 3}, {0, 1}}, {&Rooms, {1}, {0}}},
-//                 [this] { releaseGroup(zombies, {0, 1}, z1bool); }});
+//                 [this] { releaseGroup(z1Group, z1bool); }});
 //     void LightApertment::onTriggerStay(const Contact& zone) { zones_.dispatch(zone.tag()); }
 #include <functional>
 #include <string>

@@ -25,6 +25,13 @@ SpawnRow storySpawnRow(Visit visit, const char* component, std::function<void()>
     return {visit, point->position, point->facingDegrees, std::move(adjust)};
 }
 
+SpawnPlacement* spawnPlacementOn(const Ref<Component>& spawn) {
+    if (!spawn) return nullptr;
+    for (const auto& c : spawn->gameObject().components())
+        if (auto* placement = dynamic_cast<SpawnPlacement*>(c.get())) return placement;
+    return nullptr;
+}
+
 void applySpawnRow(const SpawnRow& row, GameObject* player) {
     if (player) {
         player->transform.setPosition(row.position);

@@ -57,6 +57,10 @@ SpawnRow storySpawnRow(Visit visit, const char* component, std::function<void()>
 // Puts the player at the row's position (and facing) and applies its adjustments.
 void applySpawnRow(const SpawnRow& row, GameObject* player);
 
+// The spawn component among the components of `spawn`'s object (a scene names the object), or
+// nullptr.
+SpawnPlacement* spawnPlacementOn(const Ref<Component>& spawn);
+
 // Describes the shared fields on a concrete spawn component's schema.
 template <class T>
 void describeSpawnFields(Schema<T>& s) {

@@ -4,10 +4,9 @@
 // that handler is reached, the waits, the state it sets, the scene it loads).
 //
 // Everything else is derived from this table: the main menu's continue map
-// (continueSceneFor), a level script's way out (LevelScript::leaveStory(fromState), which looks
-// its row up here), the content check (`--check` resolves every row's "Component.Handler" in the
-// component registry) and the tests (the chain 1..28, and each row played on its real scene
-// once that scene exists).
+// (continueSceneFor), a level script's way out (LevelScript::leaveStory(visit), which looks its
+// row up here), the content check (`--check` resolves every row's "Component.Handler" in the
+// component registry) and the tests (the chain 1..28, and each row played on its real scene).
 //
 // A new level adds nothing here unless the story changes: its rows are already in the table,
 // named by the component type the level's script registers.

@@ -23,6 +23,7 @@ public:
     void onPointerUp(int pointerId, Vec2 position) override;
     // The field is the 3D view under the HUD: a mouse click on it captures the mouse for looking.
     bool isLookSurface() const override { return true; }
+    bool isTouchControl() const override { return true; }
     void update() override;
 };
 

@@ -22,6 +22,7 @@ public:
     void onPointerDown(int pointerId, Vec2 position) override;
     void onPointerDrag(int pointerId, Vec2 position, Vec2 delta) override;
     void onPointerUp(int pointerId, Vec2 position) override;
+    bool isTouchControl() const override { return true; }
 
     // The background's rectangle in window pixels, laid out as the UI lays it out.
     std::optional<Rect> containerRect() const;

@@ -5,6 +5,7 @@
 #include "game/player/SimpleFpsController.h"
 #include "game/player/desktop_input.h"
 #include "game/player/window_hooks.h"
+#include "game/settings/player_options.h"
 
 namespace mc {
 
@@ -15,7 +16,9 @@ void LookAxisCH::update() {
     auto* controller = gameObject().getComponent<SimpleFpsController>();
     if (!controller) return;
     Vec2 drag = LookAxis ? LookAxis->TouchDist : Vec2{};
-    controller->lookInput = drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime);
+    LookOptions look = lookOptions();
+    controller->lookInput =
+        drag + desktopLookDrag(frameInput(), pointerLocked(), Time::unscaledDeltaTime, look.mouseScale, look.invertY);
 }
 
 void LookAxisCH::lateUpdate() { freeMouseOnEscape(); }

@@ -5,6 +5,7 @@
 #include "game/player/CharacterControl.h"
 #include "game/player/desktop_input.h"
 #include "game/player/window_hooks.h"
+#include "game/settings/player_options.h"
 
 namespace mc {
 
@@ -20,7 +21,9 @@ void MobileInput::update() {
     Vec2 stick = joyStick ? Vec2{joyStick->InputDirection.x, joyStick->InputDirection.y} : Vec2{};
     body->RunAxis = combineAxes(stick, desktopMoveAxis(in));
     Vec2 drag = TouchField ? TouchField->TouchDist : Vec2{};
-    body->LookAxis = drag + desktopLookDrag(in, pointerLocked(), Time::unscaledDeltaTime);
+    LookOptions look = lookOptions();
+    body->LookAxis =
+        drag + desktopLookDrag(in, pointerLocked(), Time::unscaledDeltaTime, look.mouseScale, look.invertY);
 }
 
 // Esc always gives the cursor back, pause menu or not.

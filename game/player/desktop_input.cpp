@@ -19,14 +19,15 @@ Vec2 desktopMoveAxis(const InputState& in) {
     return combineAxes(combineAxes({}, keys), stick);
 }
 
-Vec2 desktopLookDrag(const InputState& in, bool mouseLocked, float frameSeconds) {
+Vec2 desktopLookDrag(const InputState& in, bool mouseLocked, float frameSeconds, float mouseScale, bool invertY) {
     Vec2 drag;
     if (mouseLocked) {
         Vec2 mouse = in.mouseDelta();
-        drag = drag + Vec2{mouse.x, -mouse.y} * kMouseDragPerPixel;
+        drag = drag + Vec2{mouse.x, -mouse.y} * (kMouseDragPerPixel * mouseScale);
     }
     Vec2 stick = in.rightStick();
     drag = drag + Vec2{stick.x, -stick.y} * (kStickDragPerSecond * frameSeconds);
+    if (invertY) drag.y = -drag.y;
     return drag;
 }
 

@@ -13,8 +13,10 @@ constexpr float kStickDragPerSecond = 90.0f;
 
 // WASD, the arrow keys and the left stick.
 Vec2 desktopMoveAxis(const InputState& in);
-// Mouse motion while the pointer is locked, and the right stick over `frameSeconds`.
-Vec2 desktopLookDrag(const InputState& in, bool mouseLocked, float frameSeconds);
+// Mouse motion while the pointer is locked, and the right stick over `frameSeconds`. The player's
+// options scale the mouse (1 at the design's look speed) and may turn the vertical look over.
+Vec2 desktopLookDrag(const InputState& in, bool mouseLocked, float frameSeconds, float mouseScale = 1.0f,
+                     bool invertY = false);
 // F, or the gamepad's top face button (Y on an Xbox layout): the flashlight.
 bool desktopFlashlightPressed(const InputState& in);
 // Adds two stick directions and keeps the sum within the unit circle.

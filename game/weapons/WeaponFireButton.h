@@ -18,6 +18,7 @@ public:
 
     void onPointerDown(int pointerId, Vec2 position) override;
     void onPointerUp(int pointerId, Vec2 position) override;
+    bool isTouchControl() const override { return true; }
     // A button switched off under the finger (another weapon selected) lets go of the trigger.
     void onDisable() override;
 

@@ -28,9 +28,11 @@ void main() {
     vec2 uv = inColor(vUv * uColorRegion);
     vec2 occlusionUv = vUv * uOcclusionRegion;
     vec3 c = texture(uColor, uv).rgb;
-    vec3 around = texture(uColor, inColor(uv + vec2(uColorTexel.x, 0.0))).rgb + texture(uColor, uv - vec2(uColorTexel.x, 0.0)).rgb +
-                  texture(uColor, inColor(uv + vec2(0.0, uColorTexel.y))).rgb + texture(uColor, uv - vec2(0.0, uColorTexel.y)).rgb;
-    c = max(c + uSharpen * (c - 0.25 * around), 0.0);
+    // Two bilinear taps half a texel off on the diagonals each average a 2x2 block: together a blur
+    // of the 3x3 around, for an unsharp mask at two lookups (a software rasteriser pays per tap).
+    vec2 h = 0.5 * uColorTexel;
+    vec3 blur = 0.5 * (texture(uColor, inColor(uv + h)).rgb + texture(uColor, max(uv - h, vec2(0.0))).rgb);
+    c = max(c + uSharpen * (c - blur), 0.0);
 #else
     vec2 occlusionUv = vUv;
     vec3 c = texture(uColor, vUv).rgb;

@@ -8,19 +8,9 @@
 namespace mc {
 
 void LevelApartment::describe(Schema<LevelApartment>& s) {
-    // Only the loading panel and the story mirror: the exits commit the story state alone, since
-    // the block's other mirrors are not this script's.
-    describeLevel(s, {.message = nullptr,
-                      .messageImage = nullptr,
-                      .caption = nullptr,
-                      .captionImage = nullptr,
-                      .shown = nullptr,
-                      .hidden = nullptr,
-                      .languageFlags = nullptr,
-                      .loadingMenuButton = nullptr,
-                      .ammoMirror = nullptr,
-                      .healthMirror = nullptr,
-                      .weaponMirror = nullptr});
+    // The loading panel and the story mirror only (the rig's unless the scene names others): the
+    // exits commit the story state alone, since the block's other mirrors are not this script's.
+    describeStory(s, {.ammoMirror = nullptr, .healthMirror = nullptr, .weaponMirror = nullptr});
     s.field("Hand3", &LevelApartment::Hand3)
         .field("Hand5", &LevelApartment::Hand5)
         .field("PlayerTransform", &LevelApartment::PlayerTransform)

@@ -61,6 +61,9 @@ void LevelApertmentControl::describe(Schema<LevelApertmentControl>& s) {
         .field("ExitDoorHand", &LevelApertmentControl::ExitDoorHand)
         .field("State4Hand", &LevelApertmentControl::State4Hand)
         .field("ZombiesGO", &LevelApertmentControl::ZombiesGO)
+        .field("Daire1Group", &LevelApertmentControl::Daire1Group)
+        .field("Daire5Group", &LevelApertmentControl::Daire5Group)
+        .field("Daire6Group", &LevelApertmentControl::Daire6Group)
         .field("Seskaynak", &LevelApertmentControl::Seskaynak)
         .field("DoorOpen", &LevelApertmentControl::DoorOpen)
         .field("DoorOpen2", &LevelApertmentControl::DoorOpen2)
@@ -164,7 +167,7 @@ void LevelApertmentControl::open(const std::vector<Ref<Animator>>& animators, si
 void LevelApertmentControl::Daire1DoorVoid() {
     open(Daire1Anim, 0, "D1DO", {&DoorOpen, &DoorOpen2}, Daire1DoorsBool[0]);
     bool once = true;
-    releaseGroup(ZombiesGO, {0, 1}, once);
+    releaseGroup(Daire1Group, once);
 }
 void LevelApertmentControl::Daire1Drawer1Void() { open(Daire1Anim, 1, "D1DR1", {&DrawerOpen}, Daire1DoorsBool[1]); }
 void LevelApertmentControl::Daire1Cabinet1Void() { open(Daire1Anim, 2, "D1C1O", {&DoorOpen}, Daire1DoorsBool[2]); }
@@ -193,13 +196,13 @@ void LevelApertmentControl::Daire3Drawer2Void() { open(Daire3Anim, 5, "D3DR2", {
 void LevelApertmentControl::Daire5DoorVoid() {
     open(Daire5Anim, "D5D", {&DoorOpen, &DoorOpen2}, Daire5DoorBool);
     bool once = true;
-    releaseGroup(ZombiesGO, {2}, once);
+    releaseGroup(Daire5Group, once);
 }
 
 void LevelApertmentControl::Daire6DoorVoid() {
     open(Daire6Anim, 0, "D6DO", {&DoorOpen, &DoorOpen3}, Daire6DoorsBool[0]);
     bool once = true;
-    releaseGroup(ZombiesGO, {3, 4}, once);
+    releaseGroup(Daire6Group, once);
 }
 void LevelApertmentControl::Daire6Cabinet1Void() { open(Daire6Anim, 1, "D6C1", {&DoorOpen}, Daire6DoorsBool[1]); }
 void LevelApertmentControl::Daire6Drawer1Void() { open(Daire6Anim, 2, "D6DR1", {&DrawerOpen}, Daire6DoorsBool[2]); }

@@ -58,6 +58,8 @@ public:
     Ref<GameObject> LockedDoorHand, ExitDoorHand, State4Hand;
     // Behind the doors of flat 1 (0, 1), flat 5 (2) and flat 6 (3, 4).
     std::vector<Ref<GameObject>> ZombiesGO;
+    // The mutants behind the doors of flats 1, 5 and 6, each group listed once in the scene.
+    std::vector<Ref<GameObject>> Daire1Group, Daire5Group, Daire6Group;
     Ref<AudioSource> Seskaynak;
     std::string DoorOpen, DoorOpen2, DoorOpen3, LockedDoorSound, CaseOpen, DrawerOpen, PageSound, LaverSound, Click,
         KeySound;

@@ -20,6 +20,8 @@ public:
     std::vector<Ref<GameObject>> InDaire6;  // flat 6's (2)
     std::vector<Ref<GameObject>> Zombies;   // 4
     bool z1 = true, z2 = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group;
     Ref<StatesControl> scs;
 
     void start() override;

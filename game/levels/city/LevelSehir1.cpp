@@ -43,6 +43,11 @@ void LevelSehir1::describe(Schema<LevelSehir1>& s) {
         .field("z2bool", &LevelSehir1::z2bool)
         .field("z3bool", &LevelSehir1::z3bool)
         .field("z4bool", &LevelSehir1::z4bool)
+        .field("State20StartGroup", &LevelSehir1::State20StartGroup)
+        .field("z1Group", &LevelSehir1::z1Group)
+        .field("z2Group", &LevelSehir1::z2Group)
+        .field("z3Group", &LevelSehir1::z3Group)
+        .field("z4Group", &LevelSehir1::z4Group)
         .field("AnkaraCaddesiCollider", &LevelSehir1::AnkaraCaddesiCollider)
         .field("PekinSokagiCollider", &LevelSehir1::PekinSokagiCollider)
         .field("AraSokagiCollider", &LevelSehir1::AraSokagiCollider)
@@ -67,10 +72,10 @@ void LevelSehir1::street(const Message& name) {
     startRoutine(ActionTextFalseIE());
 }
 
-void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements) {
+void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group) {
     if (state() == Visit::CityFromHouse) {
         bool once = true;  // each ambush zone switches itself off below, so it releases once
-        releaseGroup(group, elements, once);
+        releaseGroup(group, once);
     }
     if (index < static_cast<int>(zCollider.size())) setActive(zCollider[index], false);
 }
@@ -78,56 +83,61 @@ void LevelSehir1::ambush(int index, const std::vector<Ref<GameObject>>& group, s
 // Entering a street switches its own zones off and its neighbours' on (the chain Ankara, Beijing,
 // 1923, Washington, Moscow), so its caption shows once on entry and again only after the player
 // has been in a neighbouring street.
-void LevelSehir1::onTriggerEnter(const Contact& zone) {
-    const std::string& tag = zone.tag();
-    if (tag == "DoorC" && !policecutsceneboolhand) setActive(PoliceHand, true);
-    if (tag == "Door1") setActive(ApaertmentHand, true);
-    if (tag == "Z1") ambush(0, Z1, {0, 1});
-    if (tag == "Z2") ambush(1, Z2, {0, 1, 2});
-    if (tag == "Z3") ambush(2, Z3, {0, 1});
-    if (tag == "Z4") ambush(3, Z4, {0, 1, 2});
-    if (tag == "Z5") ambush(4, Z5, {0, 1, 2, 3});
-    if (tag == "Door2") {
-        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {11, 12, 13, 14, 15}, z4bool);
-        street(kAnkara);
-        setAll(AnkaraCaddesiCollider, false);
-        setAll(PekinSokagiCollider, true);
-    }
-    if (tag == "Door3") {
-        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {8, 9, 10}, z3bool);
-        street(kBeijing);
-        setAll(PekinSokagiCollider, false);
-        setAll(AnkaraCaddesiCollider, true);
-        setAll(AraSokagiCollider, true);
-    }
-    if (tag == "Door4") {
-        street(k1923);
-        setAll(AraSokagiCollider, false);
-        setAll(PekinSokagiCollider, true);
-        setAll(WasingtonSokagiCollider, true);
-    }
-    if (tag == "Door5") {
-        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {6, 7}, z2bool);
-        street(kWashington);
-        setAll(WasingtonSokagiCollider, false);
-        setAll(AraSokagiCollider, true);
-        setActive(MoskowaSokagiCollider, true);
-    }
-    if (tag == "Door6") {
-        if (state() == Visit::CityFromSecondDistrict) releaseGroup(State20ZombieStartGO, {2, 3, 4, 5}, z1bool);
-        street(kMoscow);
-        setActive(MoskowaSokagiCollider, false);
-        setAll(WasingtonSokagiCollider, true);
-    }
-    if (tag == "Door7") setActive(Sehir2Hand, true);
-    if (tag == "Door8") setActive(SchoolCorridorHand, true);
-    if (tag == "Door9") setActive(EmptyDoorHand, true);
+void LevelSehir1::start() {
+    zones = ZoneTable();
+    zones.add({"DoorC", &PoliceHand, [this] { return !policecutsceneboolhand; }});
+    zones.add({"Door1", &ApaertmentHand});
+    zones.add({"Door7", &Sehir2Hand});
+    zones.add({"Door8", &SchoolCorridorHand});
+    zones.add({"Door9", &EmptyDoorHand});
+
+    const Visit toSchool = Visit::CityFromSecondDistrict;
+    streets_ = LightingZones();
+    streets_.add({"Z1", {}, [this] { ambush(0, Z1); }});
+    streets_.add({"Z2", {}, [this] { ambush(1, Z2); }});
+    streets_.add({"Z3", {}, [this] { ambush(2, Z3); }});
+    streets_.add({"Z4", {}, [this] { ambush(3, Z4); }});
+    streets_.add({"Z5", {}, [this] { ambush(4, Z5); }});
+    streets_.add({"Door2", {}, [this, toSchool] {
+                      if (state() == toSchool) releaseGroup(z4Group, z4bool);
+                      street(kAnkara);
+                      setAll(AnkaraCaddesiCollider, false);
+                      setAll(PekinSokagiCollider, true);
+                  }});
+    streets_.add({"Door3", {}, [this, toSchool] {
+                      if (state() == toSchool) releaseGroup(z3Group, z3bool);
+                      street(kBeijing);
+                      setAll(PekinSokagiCollider, false);
+                      setAll(AnkaraCaddesiCollider, true);
+                      setAll(AraSokagiCollider, true);
+                  }});
+    streets_.add({"Door4", {}, [this] {
+                      street(k1923);
+                      setAll(AraSokagiCollider, false);
+                      setAll(PekinSokagiCollider, true);
+                      setAll(WasingtonSokagiCollider, true);
+                  }});
+    streets_.add({"Door5", {}, [this, toSchool] {
+                      if (state() == toSchool) releaseGroup(z2Group, z2bool);
+                      street(kWashington);
+                      setAll(WasingtonSokagiCollider, false);
+                      setAll(AraSokagiCollider, true);
+                      setActive(MoskowaSokagiCollider, true);
+                  }});
+    streets_.add({"Door6", {}, [this, toSchool] {
+                      if (state() == toSchool) releaseGroup(z1Group, z1bool);
+                      street(kMoscow);
+                      setActive(MoskowaSokagiCollider, false);
+                      setAll(WasingtonSokagiCollider, true);
+                  }});
 }
 
-void LevelSehir1::onTriggerExit(const Contact&) {
-    for (Ref<GameObject>* hand : {&PoliceHand, &ApaertmentHand, &Sehir2Hand, &SchoolCorridorHand, &EmptyDoorHand})
-        setActive(*hand, false);
+void LevelSehir1::onTriggerEnter(const Contact& zone) {
+    dispatchZone(zone.tag());
+    streets_.dispatch(zone.tag());
 }
+
+void LevelSehir1::onTriggerExit(const Contact&) { zones.hideButtons(); }
 
 void LevelSehir1::ApartmentVoid() {
     setActive(ApaertmentHand, false);
@@ -164,8 +174,8 @@ void LevelSehir1::PoliceVoid() {
 
 void LevelSehir1::State20ZombieStart() {
     if (state() != Visit::CityFromSecondDistrict) return;
-    for (int i : {0, 1})
-        if (i < static_cast<int>(State20ZombieStartGO.size())) setActive(State20ZombieStartGO[i], true);
+    bool once = true;  // play begins once per visit
+    releaseGroup(State20StartGroup, once);
 }
 
 void LevelSehir1::PositionSehitScriptFalseVoid() { switchSpawnOff(); }

@@ -10,6 +10,7 @@
 
 #include "engine/anim/animator.h"
 #include "game/levels/level_script.h"
+#include "game/levels/lighting_zones.h"
 
 namespace mc {
 
@@ -26,11 +27,15 @@ public:
     std::vector<Ref<GameObject>> Z1, Z2, Z3, Z4, Z5;
     std::vector<Ref<GameObject>> State20ZombieStartGO;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true;
+    // State20ZombieStartGO's releases, each listed once in the scene: the pair that waits when
+    // play begins, and the groups of the streets beside their one-shot flags.
+    std::vector<Ref<GameObject>> State20StartGroup, z1Group, z2Group, z3Group, z4Group;
     std::vector<Ref<GameObject>> AnkaraCaddesiCollider, PekinSokagiCollider, AraSokagiCollider, WasingtonSokagiCollider;
     Ref<GameObject> MoskowaSokagiCollider;
     // Labels, colours (ActionImageColorTrue/False), DNS, the loading panel, the four mirrors and
     // the spawn component `ps1` are the level script's shared fields.
 
+    void start() override;
     void onTriggerEnter(const Contact& zone) override;
     void onTriggerExit(const Contact& zone) override;
 
@@ -54,7 +59,10 @@ protected:
 private:
     Visit state() const { return currentVisit(scs.get()); }
     void street(const Message& name);
-    void ambush(int index, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements);
+    // An ambush zone wakes its whole group (Z1 to Z5) and switches its own zone object off.
+    void ambush(int index, const std::vector<Ref<GameObject>>& group);
+    // The streets' captions and the ambushes, beside the interact buttons of `zones`.
+    LightingZones streets_;
 };
 
 }  // namespace mc

@@ -189,8 +189,8 @@ void LevelSehir2::ItenPanelFalseVoid() {
 
 void LevelSehir2::Level19ZombieStart() {
     if (state() != Visit::SecondDistrictFromSewer) return;
-    for (int i : {0, 1})
-        if (i < static_cast<int>(State18zombiesStart.size())) setActive(State18zombiesStart[i], true);
+    bool once = true;  // play begins once per visit
+    releaseGroup(State18zombiesStart, once);
     for (Ref<GameObject>* errand :
          {&JerryCan, &GeneratorColllider, &CarCollider, &NoCarColliders, &Crowbar, &SewerDoorsColliders})
         setActive(*errand, false);

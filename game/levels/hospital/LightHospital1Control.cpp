@@ -25,17 +25,11 @@ enum Light {
 }  // namespace
 
 void LightHospital1Control::describe(Schema<LightHospital1Control>& s) {
-    describeLevel(s, {.message = nullptr,
-                      .messageImage = nullptr,
-                      .shown = "ActionImageTrue",
-                      .hidden = "ActionImageFalse",
-                      .loadingPanel = nullptr,
-                      .loadingText = nullptr,
-                      .loadingMenuButton = nullptr,
-                      .ammoMirror = nullptr,
-                      .healthMirror = nullptr,
-                      .weaponMirror = nullptr});
-    s.field("LightGiris", &LightHospital1Control::LightGiris)
+    describeLabels(
+        s, {.message = nullptr, .messageImage = nullptr, .shown = "ActionImageTrue", .hidden = "ActionImageFalse"});
+    s.field("scs", &LightHospital1Control::scs)
+        .byDefault("Rig/Systems")
+        .field("LightGiris", &LightHospital1Control::LightGiris)
         .field("LightCrazyRoom", &LightHospital1Control::LightCrazyRoom)
         .field("LightMerdivenAlt", &LightHospital1Control::LightMerdivenAlt)
         .field("LightMerdivenOrta", &LightHospital1Control::LightMerdivenOrta)
@@ -55,6 +49,9 @@ void LightHospital1Control::describe(Schema<LightHospital1Control>& s) {
         .field("z1bool", &LightHospital1Control::z1bool)
         .field("z2bool", &LightHospital1Control::z2bool)
         .field("z3bool", &LightHospital1Control::z3bool)
+        .field("z1Group", &LightHospital1Control::z1Group)
+        .field("z2Group", &LightHospital1Control::z2Group)
+        .field("z3Group", &LightHospital1Control::z3Group)
         .handler("ActionFasleIE", &LightHospital1Control::ActionFasleIE);
 }
 
@@ -73,7 +70,7 @@ void LightHospital1Control::start() {
                         floorName(kGroundFloor);
                         actionzeminbool = false;
                     }
-                    if (state() == Visit::HospitalFromSewer) releaseGroup(Zombies, {0, 1, 2}, z1bool);
+                    if (state() == Visit::HospitalFromSewer) releaseGroup(z1Group, z1bool);
                 }});
     zones_.add({lightTag(3), lights({Tuvalet}, {MerdivenAlt}), [this] {
                     actionzeminbool = true;
@@ -83,13 +80,13 @@ void LightHospital1Control::start() {
                     }
                 }});
     zones_.add({lightTag(4), lights({Corridor2}, {MerdivenAlt, MerdivenOrta, Tuvalet}), [this] {
-                    if (state() == Visit::HospitalFromSewer) releaseGroup(Zombies, {3}, z2bool);
+                    if (state() == Visit::HospitalFromSewer) releaseGroup(z2Group, z2bool);
                 }});
     zones_.add(
         {lightTag(5), lights({SickRoom2}, {MerdivenAlt, MerdivenOrta, Corridor12, MerdivenUst, SickRoom3, Corridor3})});
     zones_.add({lightTag(6), lights({MerdivenOrta, MerdivenUst, Corridor12}, {SickRoom2})});
     zones_.add({lightTag(7), lights({Corridor3, SickRoom3}, {SickRoom2}), [this] {
-                    if (state() == Visit::HospitalFromSewer) releaseGroup(Zombies, {4, 5}, z3bool);
+                    if (state() == Visit::HospitalFromSewer) releaseGroup(z3Group, z3bool);
                 }});
     zones_.add({lightTag(8), lights({Corridor4}, {SickRoom2, Corridor2, SickRoom3, Corridor1})});
     zones_.add({lightTag(9), lights({SickRoom3, Corridor2}, {Corridor1, Corridor4})});

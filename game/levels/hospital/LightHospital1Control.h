@@ -5,12 +5,12 @@
 // corridor are released once each.
 #include <vector>
 
-#include "game/levels/level_script.h"
+#include "game/levels/level_labels.h"
 #include "game/levels/lighting_zones.h"
 
 namespace mc {
 
-class LightHospital1Control : public LevelScript {
+class LightHospital1Control : public LevelLabels {
     MC_COMPONENT(LightHospital1Control)
 public:
     Ref<GameObject> LightGiris, LightCrazyRoom, LightMerdivenAlt, LightMerdivenOrta, LightMerdivenUst, LighTuvalet,
@@ -20,8 +20,10 @@ public:
     bool actionzeminbool = false;  // the "Ground floor" caption is armed
     bool action1katbool = false;   // the "1st Floor" caption is armed
     bool z1bool = true, z2bool = true, z3bool = true;
-    // ActionText/ActionImage with ActionImageTrue/ActionImageFalse, DNS and scs are the level
-    // script's shared fields.
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z3Group;
+    Ref<StatesControl> scs;
+    // ActionText/ActionImage with ActionImageTrue/ActionImageFalse and DNS are the labels' fields.
 
     void start() override;
     void onTriggerStay(const Contact& zone) override;

@@ -19,19 +19,15 @@ enum Light {
 }  // namespace
 
 void LightHospital2::describe(Schema<LightHospital2>& s) {
-    describeLevel(s, {.message = nullptr,
-                      .messageImage = nullptr,
-                      .caption = "actionText",
-                      .captionImage = "actionImage",
-                      .shown = "ActionImageColorTrue",
-                      .hidden = "ActionImageColorFalse",
-                      .loadingPanel = nullptr,
-                      .loadingText = nullptr,
-                      .loadingMenuButton = nullptr,
-                      .ammoMirror = nullptr,
-                      .healthMirror = nullptr,
-                      .weaponMirror = nullptr});
-    s.field("LightGiris", &LightHospital2::LightGiris)
+    describeLabels(s, {.message = nullptr,
+                       .messageImage = nullptr,
+                       .caption = "actionText",
+                       .captionImage = "actionImage",
+                       .shown = "ActionImageColorTrue",
+                       .hidden = "ActionImageColorFalse"});
+    s.field("scs", &LightHospital2::scs)
+        .byDefault("Rig/Systems")
+        .field("LightGiris", &LightHospital2::LightGiris)
         .field("LightCrazyCorridor1", &LightHospital2::LightCrazyCorridor1)
         .field("LightCrazyCorridor2", &LightHospital2::LightCrazyCorridor2)
         .field("LightDoctorCorridor1", &LightHospital2::LightDoctorCorridor1)
@@ -49,6 +45,14 @@ void LightHospital2::describe(Schema<LightHospital2>& s) {
         .field("z6bool", &LightHospital2::z6bool)
         .field("z7bool", &LightHospital2::z7bool)
         .field("z8bool", &LightHospital2::z8bool)
+        .field("z1Group", &LightHospital2::z1Group)
+        .field("z2Group", &LightHospital2::z2Group)
+        .field("z3Group", &LightHospital2::z3Group)
+        .field("z4Group", &LightHospital2::z4Group)
+        .field("z5Group", &LightHospital2::z5Group)
+        .field("z6Group", &LightHospital2::z6Group)
+        .field("z7Group", &LightHospital2::z7Group)
+        .field("z8Group", &LightHospital2::z8Group)
         .field("sickcorroidorbool", &LightHospital2::sickcorroidorbool)
         .field("doctorcorroidorbool", &LightHospital2::doctorcorroidorbool)
         .field("DoctorCorridorLight", &LightHospital2::DoctorCorridorLight)
@@ -59,8 +63,8 @@ void LightHospital2::describe(Schema<LightHospital2>& s) {
         .handler("State16LightsIE", &LightHospital2::State16LightsIE);
 }
 
-void LightHospital2::release(Visit visit, std::initializer_list<int> elements, bool& oneShot) {
-    if (state() == visit) releaseGroup(zombies, elements, oneShot);
+void LightHospital2::release(Visit visit, const std::vector<Ref<GameObject>>& group, bool& oneShot) {
+    if (state() == visit) releaseGroup(group, oneShot);
 }
 
 void LightHospital2::corridorName(const Message& name, bool& armed) {
@@ -78,29 +82,27 @@ void LightHospital2::start() {
     auto rooms = [this](std::vector<int> on, std::vector<int> off) { return LightingZones::Switch{&doors, on, off}; };
     zones_ = LightingZones();
     zones_.add({lightTag(1), Switches{lit({CrazyCorridor1}, {}), rooms({0}, {})}, [this] {
-                    release(Visit::HospitalUpperFloor, {0, 1}, z1bool);
+                    release(Visit::HospitalUpperFloor, z1Group, z1bool);
                     corridorName(kPatientsCorridor, sickcorroidorbool);
                 }});
     zones_.add({lightTag(2), Switches{lit({CrazyCorridor2}, {Giris}), rooms({1, 2}, {})},
-                [this] { release(Visit::HospitalUpperFloor, {2}, z2bool); }});
+                [this] { release(Visit::HospitalUpperFloor, z2Group, z2bool); }});
     zones_.add({lightTag(3), Switches{lit({}, {CrazyCorridor2}), rooms({}, {1, 2, 3})}});
     zones_.add({lightTag(4), Switches{lit({Giris}, {}), rooms({3}, {})}});
     zones_.add({lightTag(5), Switches{lit({DoctorCorridor1}, {})}, [this] {
-                    release(Visit::HospitalUpperFloor, {3}, z3bool);
+                    release(Visit::HospitalUpperFloor, z3Group, z3bool);
                     corridorName(kDoctorsCorridor, doctorcorroidorbool);
                 }});
-    zones_.add({lightTag(6), Switches{lit({DoctorSickRoom1}, {})}, [this] {
-                    release(Visit::HospitalUpperFloor, {4, 5}, z4bool);
-                }});
+    zones_.add({lightTag(6), Switches{lit({DoctorSickRoom1}, {})},
+                [this] { release(Visit::HospitalUpperFloor, z4Group, z4bool); }});
     zones_.add({lightTag(7), Switches{lit({AraCorridor}, {Giris}), rooms({4}, {3})}, [this] {
-                    release(Visit::HospitalUpperFloor, {6}, z5bool);
-                    release(Visit::HospitalUpperFloorReunited, {10}, z8bool);
+                    release(Visit::HospitalUpperFloor, z5Group, z5bool);
+                    release(Visit::HospitalUpperFloorReunited, z8Group, z8bool);
                 }});
     zones_.add({lightTag(8), Switches{lit({Giris}, {AraCorridor}), rooms({3}, {4})},
-                [this] { release(Visit::HospitalUpperFloorReunited, {9}, z7bool); }});
-    zones_.add({lightTag(9), Switches{lit({DoctorSickRoom2}, {DoctorSickRoom1, DoctorRoom}), rooms({}, {5})}, [this] {
-                    release(Visit::HospitalUpperFloor, {7, 8}, z6bool);
-                }});
+                [this] { release(Visit::HospitalUpperFloorReunited, z7Group, z7bool); }});
+    zones_.add({lightTag(9), Switches{lit({DoctorSickRoom2}, {DoctorSickRoom1, DoctorRoom}), rooms({}, {5})},
+                [this] { release(Visit::HospitalUpperFloor, z6Group, z6bool); }});
     zones_.add({lightTag(10), Switches{lit({DoctorSickRoom1}, {DoctorSickRoom2})}});
     zones_.add({lightTag(11), Switches{lit({DoctorRoom}, {}), rooms({5}, {})}});
     zones_.add({lightTag(12), Switches{lit({}, {DoctorCorridor1, DoctorSickRoom1}), rooms({}, {0})}, [this] {

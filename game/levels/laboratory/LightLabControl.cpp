@@ -26,12 +26,17 @@ void LightLabControl::describe(Schema<LightLabControl>& s) {
         .field("z4bool", &LightLabControl::z4bool)
         .field("z5bool", &LightLabControl::z5bool)
         .field("z6bool", &LightLabControl::z6bool)
+        .field("z1Group", &LightLabControl::z1Group)
+        .field("z2Group", &LightLabControl::z2Group)
+        .field("z3Group", &LightLabControl::z3Group)
+        .field("z4Group", &LightLabControl::z4Group)
+        .field("z5Group", &LightLabControl::z5Group)
+        .field("z6Group", &LightLabControl::z6Group)
         .field("State11DocDoorNoOpenBool", &LightLabControl::State11DocDoorNoOpenBool);
 }
 
-void LightLabControl::release(Visit inState, const std::vector<Ref<GameObject>>& group,
-                              std::initializer_list<int> elements, bool& oneShot) {
-    if (state() == inState) releaseGroup(group, elements, oneShot);
+void LightLabControl::release(Visit inState, const std::vector<Ref<GameObject>>& group, bool& oneShot) {
+    if (state() == inState) releaseGroup(group, oneShot);
 }
 
 void LightLabControl::start() {
@@ -42,7 +47,7 @@ void LightLabControl::start() {
                     setActive(BiohazardLight, true);
                     setAnimatorBool(BiozardDoor, "bioopen", true);
                     setActive(DoorOpening, true);
-                    release(Visit::LabFromCorridor, Zombies, {3, 4}, z2bool);
+                    release(Visit::LabFromCorridor, z2Group, z2bool);
                 }});
     // The entrance hall: both doors shut.
     zones_.add({lightTag(2), {}, [this] {
@@ -64,7 +69,7 @@ void LightLabControl::start() {
                     setActive(ComputerLight, true);
                     setAnimatorBool(CleanAreaDoor, "cleopen", true);
                     setActive(DoorOpening, true);
-                    release(Visit::LabFromCorridor, Zombies, {5, 6, 7}, z3bool);
+                    release(Visit::LabFromCorridor, z3Group, z3bool);
                 }});
     // Past the clean-area door, towards the corridor.
     zones_.add({lightTag(5), {}, [this] {
@@ -72,7 +77,7 @@ void LightLabControl::start() {
                     setActive(CorridorGirisLight, true);
                     setActive(CorridorVirusLight, true);
                     setActive(BossRoomLight, false);
-                    release(Visit::LabWithResearcher, ZombiesState11, {1}, z4bool);
+                    release(Visit::LabWithResearcher, z4Group, z4bool);
                 }});
     // At the wing door: it opens by itself once unlocked.
     zones_.add({lightTag(6), {}, [this] {
@@ -93,7 +98,7 @@ void LightLabControl::start() {
                         setActive(DoorOpening, false);
                     }
                     if (!State11DocDoorNoOpenBool) setAnimatorBool(DoctorDoorEnd, "docendopen", true);
-                    release(Visit::LabWithResearcher, ZombiesState11, {0}, z5bool);
+                    release(Visit::LabWithResearcher, z5Group, z5bool);
                 }});
     // Inside the researcher's room: both doors shut.
     zones_.add({lightTag(8), {}, [this] {
@@ -101,10 +106,10 @@ void LightLabControl::start() {
                     setAnimatorBool(DoctorDoorFirst, "docfirsopen", false);
                     setActive(DoorOpening, false);
                 }});
-    zones_.add({lightTag(9), {}, [this] { release(Visit::LabFromCorridor, Zombies, {0, 1, 2}, z1bool); }});
+    zones_.add({lightTag(9), {}, [this] { release(Visit::LabFromCorridor, z1Group, z1bool); }});
     zones_.add({lightTag(10), {}, [this] {
                     if (state() == Visit::LabWithResearcher) setActive(GirisLight, true);
-                    release(Visit::LabWithResearcher, ZombiesState11, {2}, z6bool);
+                    release(Visit::LabWithResearcher, z6Group, z6bool);
                 }});
 }
 

@@ -29,6 +29,8 @@ public:
     std::vector<Ref<GameObject>> ZombiesState11;  // state 11: elements 0 to 2
     Ref<StatesControl> scs;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z3Group, z4Group, z5Group, z6Group;
     bool State11DocDoorNoOpenBool = false;
 
     void start() override;
@@ -36,8 +38,7 @@ public:
 
 private:
     Visit state() const { return currentVisit(scs.get()); }
-    void release(Visit inState, const std::vector<Ref<GameObject>>& group, std::initializer_list<int> elements,
-                 bool& oneShot);
+    void release(Visit inState, const std::vector<Ref<GameObject>>& group, bool& oneShot);
     LightingZones zones_;
 };
 

@@ -21,12 +21,14 @@ public:
     std::vector<Ref<GameObject>> Zombies;
     Ref<StatesControl> scs;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true, z7bool = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z3Group, z4Group, z5Group, z6Group, z7Group;
 
     void start() override;
     void onTriggerEnter(const Contact& zone) override;
 
 private:
-    void release(Visit visit, std::initializer_list<int> elements, bool& oneShot);
+    void release(Visit visit, const std::vector<Ref<GameObject>>& group, bool& oneShot);
     LightingZones zones_;
     // The two single lights as one-element groups, so the zone table can switch them.
     std::vector<Ref<GameObject>> computerGiris_, computerRoom_;

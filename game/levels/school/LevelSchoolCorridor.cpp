@@ -47,8 +47,8 @@ void LevelSchoolCorridor::onTriggerExit(const Contact&) { zones.hideButtons(); }
 
 void LevelSchoolCorridor::StarterVoid() {
     if (!scs || currentVisit(scs.get()) != Visit::Finished) {
-        for (int i : {0, 1, 2})
-            if (i < static_cast<int>(StartZombies.size())) setActive(StartZombies[i], true);
+        bool once = true;  // play begins once per visit
+        releaseGroup(StartZombies, once);
         return;
     }
     CinematicRig ending;

@@ -17,7 +17,7 @@ using CorridorControlImage = Ref<UiImage>;
 class LevelSchoolCorridor : public LevelScript {
     MC_COMPONENT(LevelSchoolCorridor)
 public:
-    std::vector<Ref<GameObject>> StartZombies;         // three, released when play begins in state 21
+    std::vector<Ref<GameObject>> StartZombies;         // the group released when play begins in state 21
     std::vector<Ref<GameObject>> State27ZombiesFalse;  // fourteen: the ending swaps 0..7 off, 8..13 on
     Ref<GameObject> CutSceneCam;
     Ref<Component> PlayerCam;

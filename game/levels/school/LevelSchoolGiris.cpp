@@ -155,7 +155,7 @@ void LevelSchoolGiris::DisiplinDoorVoid() {
         play(LockedDoorSound);
         return refuse(kKeyRequired);
     }
-    releaseGroup(zombies, {0, 1}, z1bool);
+    releaseGroup(zombies, z1bool);  // the whole group waits behind the door
     openDoor(DisiplinDoorAnim, "d", kapakbool8, DisiplinDoorHand);
     setActive(DisiplinAnahtarKeyImage, false);
 }

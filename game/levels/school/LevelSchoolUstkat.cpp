@@ -53,6 +53,8 @@ void LevelSchoolUstkat::describe(Schema<LevelSchoolUstkat>& s) {
         .field("Zombies", &LevelSchoolUstkat::Zombies)
         .field("z1bool", &LevelSchoolUstkat::z1bool)
         .field("z2bool", &LevelSchoolUstkat::z2bool)
+        .field("z1Group", &LevelSchoolUstkat::z1Group)
+        .field("z2Group", &LevelSchoolUstkat::z2Group)
         .field("Seskaynak", &LevelSchoolUstkat::Seskaynak)
         .field("BeepSound", &LevelSchoolUstkat::BeepSound)
         .field("DoorSound", &LevelSchoolUstkat::DoorSound)
@@ -146,7 +148,7 @@ void LevelSchoolUstkat::TeacherDoorVoid() {
     teacherdoorbool = false;
     sound(DoorSound);
     setActive(TeacherRoomKeyImage, false);
-    releaseGroup(Zombies, {0, 1}, z1bool);
+    releaseGroup(z1Group, z1bool);
     if (SOUS) SOUS->Soru2Void();
 }
 
@@ -162,7 +164,7 @@ void LevelSchoolUstkat::HeadmasterDoorVoid() {
     headmasterdoorbool = false;
     sound(DoorSound);
     if (SOUS) SOUS->Soru5Void();
-    releaseGroup(Zombies, {2}, z2bool);
+    releaseGroup(z2Group, z2bool);
 }
 
 void LevelSchoolUstkat::PasswprdPanelOpenVoid() {

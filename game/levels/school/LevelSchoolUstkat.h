@@ -41,6 +41,8 @@ public:
     bool k1bool = true, k2bool = true;
     std::vector<Ref<GameObject>> Zombies;  // 0, 1: the teachers' room; 2: the headmaster's room
     bool z1bool = true, z2bool = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group;
     Ref<AudioSource> Seskaynak;
     std::string BeepSound = "keypad", DoorSound = "door_open", LockedDoorSound = "door_locked";
     Ref<SoruOkulUstkat> SOUS;

@@ -12,17 +12,11 @@ const Message kNotAfraid{"Don't be afraid son, I'm here."};
 }  // namespace
 
 void LightSchoolBasement::describe(Schema<LightSchoolBasement>& s) {
-    describeLevel(s, {.caption = nullptr,
-                      .captionImage = nullptr,
-                      .shown = "SublitleIamgeTrue",
-                      .hidden = "SublitleIamgeFalse",
-                      .loadingPanel = nullptr,
-                      .loadingText = nullptr,
-                      .loadingMenuButton = nullptr,
-                      .ammoMirror = nullptr,
-                      .healthMirror = nullptr,
-                      .weaponMirror = nullptr});
-    s.field("GirisLight", &LightSchoolBasement::GirisLight)
+    describeLabels(
+        s, {.caption = nullptr, .captionImage = nullptr, .shown = "SublitleIamgeTrue", .hidden = "SublitleIamgeFalse"});
+    s.field("scs", &LightSchoolBasement::scs)
+        .byDefault("Rig/Systems")
+        .field("GirisLight", &LightSchoolBasement::GirisLight)
         .field("SporSalonLight", &LightSchoolBasement::SporSalonLight)
         .field("AltCorridorLight", &LightSchoolBasement::AltCorridorLight)
         .field("ErkekSoyunmaLight", &LightSchoolBasement::ErkekSoyunmaLight)
@@ -33,6 +27,8 @@ void LightSchoolBasement::describe(Schema<LightSchoolBasement>& s) {
         .field("z1bool", &LightSchoolBasement::z1bool)
         .field("z2bool", &LightSchoolBasement::z2bool)
         .field("z3bool", &LightSchoolBasement::z3bool)
+        .field("z1Group", &LightSchoolBasement::z1Group)
+        .field("z2Group", &LightSchoolBasement::z2Group)
         .field("Sergio1", &LightSchoolBasement::Sergio1)
         .field("subbool1", &LightSchoolBasement::subbool1)
         .field("subbool2", &LightSchoolBasement::subbool2)
@@ -48,7 +44,7 @@ void LightSchoolBasement::start() {
     zones_.add({lightTag(2), {}, [this] { switchLights({&SporSalonLight}, true); }});
     zones_.add({lightTag(3), {{&doors, {0, 3}, {}}}, [this] {
                     switchLights({&AltCorridorLight, &GirisLight}, true);
-                    if (state() == Visit::SchoolBasement) releaseGroup(zombies, {2}, z2bool);
+                    if (state() == Visit::SchoolBasement) releaseGroup(z2Group, z2bool);
                 }});
     zones_.add({lightTag(4), {}, [this] {
                     switchLights({&GirisLight}, false);
@@ -76,7 +72,7 @@ void LightSchoolBasement::start() {
     zones_.add({lightTag(9), {{&doors, {0, 2}, {}}}, [this] {
                     if (z3bool && doors.size() > 1) setActive(doors[1], true);
                     z3bool = false;
-                    if (state() == Visit::SchoolBasement) releaseGroup(zombies, {0, 1}, z1bool);
+                    if (state() == Visit::SchoolBasement) releaseGroup(z1Group, z1bool);
                 }});
     zones_.add({lightTag(10), {{&doors, {}, {0}}}});
     zones_.add({lightTag(11), {{&doors, {}, {2}}}});

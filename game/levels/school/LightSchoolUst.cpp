@@ -16,7 +16,10 @@ void LightSchoolUst::describe(Schema<LightSchoolUst>& s) {
         .field("z1bool", &LightSchoolUst::z1bool)
         .field("z2bool", &LightSchoolUst::z2bool)
         .field("z3bool", &LightSchoolUst::z3bool)
-        .field("z4bool", &LightSchoolUst::z4bool);
+        .field("z4bool", &LightSchoolUst::z4bool)
+        .field("z1Group", &LightSchoolUst::z1Group)
+        .field("z2Group", &LightSchoolUst::z2Group)
+        .field("z3Group", &LightSchoolUst::z3Group);
 }
 
 void LightSchoolUst::start() {
@@ -29,13 +32,13 @@ void LightSchoolUst::start() {
                     switchLights({&GirisLight}, false);
                     if (z4bool && doors.size() > 2) setActive(doors[2], true);
                     z4bool = false;
-                    releaseGroup(Zombies, {1}, z2bool);
+                    releaseGroup(z2Group, z2bool);
                 }});
     zones_.add({lightTag(5), {}, [this] { switchLights({&LibraryLight, &CantineLight}, false); }});
     zones_.add({lightTag(6), {{&doors, {}, {1, 3, 4}}}, [this] {
                     switchLights({&TeacherLight, &TeacherCorridorLight}, true);
                     switchLights({&LibraryLight}, false);
-                    releaseGroup(Zombies, {2}, z3bool);
+                    releaseGroup(z3Group, z3bool);
                 }});
     zones_.add({lightTag(7), {}, [this] {
                     switchLights({&TeacherLight, &TeacherCorridorLight}, false);
@@ -43,7 +46,7 @@ void LightSchoolUst::start() {
                 }});
     zones_.add({lightTag(8), {{&doors, {}, {0}}}, [this] {
                     switchLights({&HeadmasterLight}, true);
-                    releaseGroup(Zombies, {0}, z1bool);
+                    releaseGroup(z1Group, z1bool);
                 }});
 }
 

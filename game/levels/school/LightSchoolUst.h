@@ -13,9 +13,11 @@ class LightSchoolUst : public Component {
     MC_COMPONENT(LightSchoolUst)
 public:
     Ref<GameObject> GirisLight, HeadmasterLight, LibraryLight, CantineLight, TeacherLight, TeacherCorridorLight;
-    std::vector<Ref<GameObject>> doors;    // five furniture groups
-    std::vector<Ref<GameObject>> Zombies;  // three
+    std::vector<Ref<GameObject>> doors;  // five furniture groups
+    std::vector<Ref<GameObject>> Zombies;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z3Group;
 
     void start() override;
     void onTriggerStay(const Contact& zone) override;

@@ -21,7 +21,10 @@ void LightSchooliGiris::describe(Schema<LightSchooliGiris>& s) {
         .field("zombies", &LightSchooliGiris::zombies)
         .field("z1bool", &LightSchooliGiris::z1bool)
         .field("z2bool", &LightSchooliGiris::z2bool)
-        .field("z3bool", &LightSchooliGiris::z3bool);
+        .field("z3bool", &LightSchooliGiris::z3bool)
+        .field("z1Group", &LightSchooliGiris::z1Group)
+        .field("z2Group", &LightSchooliGiris::z2Group)
+        .field("z3Group", &LightSchooliGiris::z3Group);
 }
 
 void LightSchooliGiris::start() {
@@ -31,15 +34,15 @@ void LightSchooliGiris::start() {
     auto* D = &doors;
     zones_ = LightingZones();
     zones_.add({lightTag(1), {{L, {kClassCorridor}, {kCorridor2}}, {D, {0, 1}, {3}}}, [this] {
-                    releaseGroup(zombies, {0, 1}, z1bool);
+                    releaseGroup(z1Group, z1bool);
                 }});
     zones_.add({lightTag(2), {{L, {kCorridor2}, {kClassCorridor}}, {D, {}, {0, 1}}}});
     zones_.add({lightTag(3), {{L, {kMath}, {kHall, kCorridor1, kCorridor2}}}});
     zones_.add({lightTag(4), {{L, {kHall, kCorridor1}, {kMath}}}});
-    zones_.add({lightTag(5), {{L, {kPhysics}, {kMath}}}, [this] { releaseGroup(zombies, {2}, z2bool); }});
+    zones_.add({lightTag(5), {{L, {kPhysics}, {kMath}}}, [this] { releaseGroup(z2Group, z2bool); }});
     zones_.add({lightTag(6), {{L, {kMath}, {kPhysics}}}});
     zones_.add({lightTag(7), {{L, {kBasementCorridor}, {kCorridor1}}, {D, {2}, {}}}, [this] {
-                    releaseGroup(zombies, {3}, z3bool);
+                    releaseGroup(z3Group, z3bool);
                 }});
     zones_.add({lightTag(8), {{L, {kDiscipline}, {kHall, kCorridor1}}, {D, {}, {3}}}});
     zones_.add({lightTag(9), {{L, {kHall}, {kCorridor1, kDiscipline}}, {D, {3}, {}}}});

@@ -20,6 +20,8 @@ public:
     std::vector<Ref<GameObject>> doors;    // four room contents switched with the lights
     std::vector<Ref<GameObject>> zombies;  // 0..3
     bool z1bool = true, z2bool = true, z3bool = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z3Group;
 
     void start() override;
     void onTriggerStay(const Contact& zone) override;

@@ -75,24 +75,22 @@ void LevelSewer::describe(Schema<LevelSewer>& s) {
 
 void LevelSewer::start() {
     keypad_ = Keypad(&PasswordPanel, &NoktaPassword, pressedAsInCode(Password));
+    // The keypad and the corridor door are not offered once the story is past them.
+    auto beforeTheLab = [this] {
+        return state() != Visit::SewerFromLabCorridor && state() != Visit::SewerFromHospital;
+    };
+    zones = ZoneTable();
+    zones.add({"Door1", &PasswordHand, [this, beforeTheLab] { return labPassword == 0 && beforeTheLab(); }});
+    zones.add({"DoorC", &LabCoridorDoorHand, beforeTheLab});
+    zones.add({"DoorO", &HospitalHand});
+    zones.add({"Door2", &PoliceHand});
+    zones.add({"Door9", &State19Hand, [this] { return state() == Visit::SewerFromHospital; }});
     startRoutine(PositionFalseIE());
 }
 
-// Every test is made; the keypad and the corridor door are not offered once the story is past them.
-void LevelSewer::onTriggerStay(const Contact& zone) {
-    const std::string& tag = zone.tag();
-    bool pastTheLab = state() == Visit::SewerFromLabCorridor || state() == Visit::SewerFromHospital;
-    if (tag == "Door1" && labPassword == 0 && !pastTheLab) setActive(PasswordHand, true);
-    if (tag == "DoorC" && !pastTheLab) setActive(LabCoridorDoorHand, true);
-    if (tag == "DoorO") setActive(HospitalHand, true);
-    if (tag == "Door2") setActive(PoliceHand, true);
-    if (tag == "Door9" && state() == Visit::SewerFromHospital) setActive(State19Hand, true);
-}
+void LevelSewer::onTriggerStay(const Contact& zone) { dispatchZone(zone.tag()); }
 
-void LevelSewer::onTriggerExit(const Contact&) {
-    for (Ref<GameObject>* hand : {&PasswordHand, &LabCoridorDoorHand, &HospitalHand, &PoliceHand, &State19Hand})
-        setActive(*hand, false);
-}
+void LevelSewer::onTriggerExit(const Contact&) { zones.hideButtons(); }
 
 void LevelSewer::sound(const std::string& clip) {
     if (Seskaynak) Seskaynak->PlayOneShot(clip);

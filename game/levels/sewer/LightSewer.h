@@ -13,11 +13,14 @@ namespace mc {
 class LightSewer : public Component {
     MC_COMPONENT(LightSewer)
 public:
-    std::vector<Ref<GameObject>> zombies;  // twenty-four
+    std::vector<Ref<GameObject>> zombies;
     Ref<GameObject> injuredSwatGO, revolverGO;
     Ref<StatesControl> scs;
     bool z1bool = true, z2bool = true, z3bool = true, z4bool = true, z5bool = true, z6bool = true, z7bool = true,
          z8bool = true, z9bool = true, z10bool = true, z11bool = true, z12bool = true;
+    // The release groups, each listed once in the scene beside its one-shot flag.
+    std::vector<Ref<GameObject>> z1Group, z2Group, z3Group, z4Group, z5Group, z6Group, z7Group, z8Group, z9Group,
+        z10Group, z11Group, z12Group;
 
     void start() override;
     void onTriggerEnter(const Contact& zone) override;
@@ -25,7 +28,7 @@ public:
 private:
     Visit state() const { return currentVisit(scs.get()); }
     // The release of `elements` in `storyState`, once.
-    void release(Visit visit, std::initializer_list<int> elements, bool& oneShot);
+    void release(Visit visit, const std::vector<Ref<GameObject>>& group, bool& oneShot);
     LightingZones zones_;
     std::vector<Ref<GameObject>> officer_;  // the officer and his revolver, shown and hidden together
 };

@@ -126,6 +126,14 @@ TEST_F(Repeats, RepeatsThatCannotBeReadAreRefusedWithTheirReason) {
         EXPECT_EQ(tree(c.scene, error), "") << c.scene;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.scene << " gave: " << error;
     }
+    // A large element repeated ten thousand times stops at the copying budget before it is copied.
+    std::string big = R"js({"objects": [{"name": "A", "components": [{"type": "RepeatProbe", "list": [
+        {"repeat": {"count": 10000, "index": "i"}, "value": [)js";
+    for (int i = 0; i < 500; ++i) big += i ? ", \"A\"" : "\"A\"";
+    big += "]}]}]}]}";
+    std::string error;
+    EXPECT_EQ(tree(big, error), "");
+    EXPECT_NE(error.find("would copy more than"), std::string::npos) << error;
 }
 
 TEST(WallOpenings, DoorsAndWindowsSplitTheWallIntoPieces) {

@@ -162,16 +162,31 @@ TEST_F(Lighting, SixteenLightsAddUpAndTheLimitKeepsTheNearest) {
     EXPECT_GT(all, one + 100) << one << " vs " << all;
     EXPECT_EQ(renderer->lastFrame().lightsUsed, 16);
 
-    // Level 1 keeps 8: far lights first in the list must not push out the one that matters.
+    // Level 1 keeps 8: far lights first in the list (in view, beyond the floor's middle) must not push
+    // out the one that matters.
     renderer->setQualityLevel(1);
     std::vector<Light> lights;
-    for (int i = 0; i < 19; ++i) lights.push_back(Light::point({40.0f + i, 1, 40}, {1, 1, 1, 1}, 1.0f, 3.0f));
+    for (int i = 0; i < 19; ++i)
+        lights.push_back(Light::point({-9.0f + static_cast<float>(i), 0.5f, -8.0f}, {1, 1, 1, 1}, 1.0f, 3.0f));
     lights.push_back(Light::point({0, 1.5f, 0}, {1, 0, 0, 1}, 3.0f, 6.0f));
     floorBrightness(lights);
     EXPECT_EQ(renderer->lastFrame().lightsSubmitted, 20);
     EXPECT_EQ(renderer->lastFrame().lightsUsed, 8);
     Rgb red = centre(renderer->readPixels());
     EXPECT_GT(red.r, red.g + 60);
+}
+
+// A light whose reach lies wholly outside the view (behind the camera here) is left out of the
+// frame's lights before the limit and the choice of shadowed lights: the picture is the same as
+// without it.
+TEST_F(Lighting, LightsWhollyOutOfSightAreLeftOutBeforeTheLimit) {
+    const Light inView = Light::point({0, 1.5f, 0}, {1, 0, 0, 1}, 3.0f, 6.0f);
+    const Light behind = Light::point({0, 3, 12}, {0, 1, 0, 1}, 3.0f, 4.0f);  // the camera stands at z 3
+    const int alone = floorBrightness({inView});
+    EXPECT_EQ(floorBrightness({behind, inView}), alone);
+    EXPECT_EQ(renderer->lastFrame().lightsSubmitted, 2);
+    EXPECT_EQ(renderer->lastFrame().culledLights, 1);
+    EXPECT_EQ(renderer->lastFrame().lightsUsed, 1);
 }
 
 TEST_F(Lighting, SmallLightsLightTheirSpotAnywhereOnScreen) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/input/key_remap.h"
 #include "engine/input/mouse_capture.h"
 
 namespace mc {
@@ -41,12 +42,21 @@ public:
 };
 void View::describe(Schema<View>&) {}
 
+// A control only a finger uses, as the stick and the look field say of themselves.
+class Stick : public Pad {
+    MC_COMPONENT(Stick)
+public:
+    bool isTouchControl() const override { return true; }
+};
+void Stick::describe(Schema<Stick>&) {}
+
 struct Ui : ::testing::Test {
     void SetUp() override {
         registerUiComponents();
         Registry::instance().add<Counter>();
         Registry::instance().add<Pad>();
         Registry::instance().add<View>();
+        Registry::instance().add<Stick>();
         frameInput() = InputState{};
         mouseCapture().reset();
         canvas = &scene.createObject("Canvas");
@@ -451,6 +461,69 @@ TEST_F(Ui, AChoiceButtonShowsTheChosenOneHighlightedWithAFullStrengthLabel) {
             EXPECT_LT(painter.texts[0].a, 0.5f) << "a plain disabled button greys its label";
         }
     }
+}
+
+// The touch layer follows the device in use: hidden from the first key, mouse motion or pad
+// press, back with the first finger, which also reaches the control it lands on.
+TEST_F(Ui, TouchControlsShowOnlyWhileTouchIsTheDeviceInUse) {
+    Counter reload, interact;
+    GameObject& marked = box("Reload", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    button(marked, reload);
+    marked.addComponent<TouchControl>();
+    GameObject& label = box("Label", &marked, {0.5f, 0.5f}, {0, 0}, {50, 20});
+    GameObject& stick = box("Stick", nullptr, {0.5f, 0.5f}, {300, 0}, {100, 100});
+    stick.addComponent<UiImage>();
+    stick.addComponent<Stick>();
+    GameObject& prompt = box("Prompt", nullptr, {0.5f, 0.5f}, {0, 200}, {100, 40});
+    button(prompt, interact);
+
+    struct Case {
+        InputEvent event;
+        bool shown;
+    };
+    const Case cases[] = {
+        {InputEvent::keyDown(Key::W), false},
+        {InputEvent::fingerDown(0, {10, 10}), true},
+        {InputEvent::mouseMove({5, 5}, {3, 0}), false},
+        {InputEvent::fingerUp(0, {10, 10}), false},  // a finger lifting is no new touch
+        {InputEvent::fingerDown(1, {10, 10}), true},
+        {InputEvent::mouseMove({5, 5}, {0, 0}), true},              // the window placing the pointer: no hand
+        {InputEvent::gamepadAxis(GamepadAxis::LeftX, 0.1f), true},  // a resting stick drifting
+        {InputEvent::gamepadAxis(GamepadAxis::RightY, -0.8f), false},
+        {InputEvent::fingerDown(2, {10, 10}), true},
+        {InputEvent::gamepadDown(GamepadButton::South), false},
+    };
+    for (const Case& c : cases) {
+        frame({c.event});
+        SCOPED_TRACE(formatInputEvent(c.event));
+        EXPECT_EQ(ui.rectOf(marked).has_value(), c.shown);
+        EXPECT_EQ(ui.rectOf(label).has_value(), c.shown) << "what lies under a touch control goes with it";
+        EXPECT_EQ(ui.rectOf(stick).has_value(), c.shown);
+        EXPECT_TRUE(ui.rectOf(prompt).has_value()) << "a prompt shows for every device";
+    }
+    // Whatever a script paints on the control, it stays out of a desktop player's view and hand.
+    marked.getComponent<UiImage>()->color = {1, 0, 0, 1};
+    frame({InputEvent::keyDown(Key::A)});
+    EXPECT_FALSE(ui.rectOf(marked));
+    EXPECT_EQ(ui.receiverAt({640, 360}), nullptr);
+    // The first touch both brings the layer back and presses what it lands on.
+    frame({InputEvent::fingerDown(3, {640, 360}), InputEvent::fingerUp(3, {640, 360})});
+    EXPECT_EQ(reload.clicks, 1);
+}
+
+TEST(UiKeyHint, APadPlayerSeesThePadsButtonAndABoundKeyShowsWhereItWasMoved) {
+    Button b;
+    b.keys = {"E", "PadSouth"};
+    EXPECT_EQ(UiSystem::labelWithKeyHint(b, "OPEN", {}, InputDevice::KeyboardMouse), "E  OPEN");
+    EXPECT_EQ(UiSystem::labelWithKeyHint(b, "OPEN", {}, InputDevice::Gamepad), "A  OPEN");
+    b.keys = {"Tab", "PadNorth"};
+    EXPECT_EQ(UiSystem::labelWithKeyHint(b, "WEAPONS", {}, InputDevice::Gamepad), "Y  WEAPONS");
+    b.keys = {"V"};
+    EXPECT_EQ(UiSystem::labelWithKeyHint(b, "WATCH", {}, InputDevice::Gamepad), "WATCH") << "no pad button: no key";
+    b.keys = {"E"};
+    keyRemap().bind(Key::E, Key::T);
+    EXPECT_EQ(UiSystem::labelWithKeyHint(b, "OPEN"), "T  OPEN");
+    keyRemap().clear();
 }
 
 }  // namespace

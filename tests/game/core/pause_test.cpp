@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/input/frame_input.h"
 #include "game/core/PauseGAME.h"
 #include "game/core/holds.h"
 #include "support/game_fixture.h"
@@ -109,6 +110,26 @@ TEST_F(Pause, TheMainMenuComesBackAfterSixTenthsOfASecondAtNormalSpeed) {
     EXPECT_EQ(scene().name(), "Level");
     frames(3);
     EXPECT_EQ(scene().name(), "0Menu");
+}
+
+// A window that loses the focus pauses play, never the loading screen; coming back leaves the
+// pause menu open until the player resumes.
+TEST_F(Pause, LosingTheWindowsFocusPausesPlay) {
+    auto focus = [&](bool gained) {
+        frameInput().update({InputEvent::focus(gained)});
+        pause().update();
+    };
+    focus(false);
+    EXPECT_FALSE(active("Pause")) << "still loading: nothing to pause";
+    focus(true);
+    frames(60 * 7 + 5);
+    pause().LoadPanelOffVoid();
+    focus(false);
+    EXPECT_TRUE(active("Pause"));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    focus(true);
+    EXPECT_TRUE(active("Pause"));
+    EXPECT_EQ(Time::timeScale, 0.0f);
 }
 
 }  // namespace

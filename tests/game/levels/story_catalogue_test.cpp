@@ -65,7 +65,7 @@ TEST(StoryCatalogue, EverySpawnPointIsInTheSceneItsStateContinuesIn) {
     EXPECT_EQ(storySpawnPoint(6, "PositionSehir2"), nullptr);
 }
 
-// Each row played on its real scene, once the scene is built: the row's handler, reached as the
+// Each row played on its real scene: the row's handler, reached as the
 // row says, sets the row's state and loads the row's next scene (a stand-in here). A row whose
 // handler tests a condition first (a key held, a keypad solved) makes it hold in `prepare`.
 template <class T>
@@ -106,8 +106,8 @@ TEST_F(StoryRows, EachBuiltRowLeavesItsStateForItsNextScene) {
     const std::map<std::string, std::string> catalogue = runtime->scenes().catalogue();
     int played = 0;
     for (const StoryTransition& row : storyTransitions()) {
-        if (!std::filesystem::exists(catalogue.at(row.scene))) continue;
         SCOPED_TRACE(row.binding());
+        ASSERT_TRUE(std::filesystem::exists(catalogue.at(row.scene))) << row.scene << " has no file";
         store->setInt("sn", row.from);
         store->commitFrame();
         runtime->scenes().addToCatalogue(row.scene, catalogue.at(row.scene));
@@ -129,7 +129,7 @@ TEST_F(StoryRows, EachBuiltRowLeavesItsStateForItsNextScene) {
         EXPECT_EQ(scene().name(), row.nextScene);
         ++played;
     }
-    EXPECT_GE(played, 1) << "the house is built, so its row at least is played";
+    EXPECT_EQ(played, static_cast<int>(storyTransitions().size())) << "every row is played on its scene";
 }
 
 }  // namespace

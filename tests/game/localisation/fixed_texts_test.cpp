@@ -135,8 +135,8 @@ TEST_F(RealScenes, EveryButtonLabelFitsItsButtonInEveryLanguageAt1280x720) {
     if (painter.measure("M", 20, 0).y <= 0) GTEST_SKIP() << "the game's font is not installed";
     int labels = 0;
     for (auto& [name, file] : runtime->scenes().catalogue()) {
-        if (!std::filesystem::exists(file)) continue;
         SCOPED_TRACE(name);
+        ASSERT_TRUE(std::filesystem::exists(file)) << "the catalogue names a scene without its file";
         std::string error;
         std::unique_ptr<Scene> built = loadSceneFile(name, file, ContentPaths{kContent + "/prefabs"}, error);
         ASSERT_TRUE(built) << error;

@@ -7,6 +7,7 @@
 #include "game/core/StatesControl.h"
 #include "game/levels/apartment/LevelApartment.h"
 #include "game/levels/apartment/LevelApertmentControl.h"
+#include "game/levels/story_catalogue.h"
 #include "support/world_fixture.h"
 
 namespace mc::test {
@@ -28,7 +29,9 @@ TEST_F(ShippedBlock, EachStatePutsThePlayerAtItsSpawnAndKeepsTheShortcutsHidden)
         Vec3 position;
         bool faces;  // the row gives a facing of 0 degrees
     };
-    for (const Case& c : {Case{3, {0.0f, 1.0f, 0.0f}, false}, Case{5, {-19.3f, -6.839f, 1.1f}, true}}) {
+    // In state 5 the spawn component's point wins over the start script's.
+    for (const Case& c : {Case{3, storySpawnPoint(3, "LevelApartment")->position, false},
+                          Case{5, storySpawnPoint(5, "PositionApertment")->position, true}}) {
         SCOPED_TRACE(c.state);
         enter(c.state);
         Vec3 at = body().transform.position();

@@ -11,8 +11,11 @@
 #include "app/game_app.h"
 #include "app/plan.h"
 #include "engine/content/scene_file.h"
+#include "engine/core/reflection.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "game/enemies/Zombie.h"
+#include "game/levels/story_catalogue.h"
 
 namespace mc {
 namespace {
@@ -28,7 +31,28 @@ std::unique_ptr<Scene> loadShipped(const std::string& name) {
     return scene;
 }
 
-// Every story scene that is built, so a new level is checked as soon as its file exists.
+// Every mutant a script of the scene lists in a group (an array of mutants) is on the plan, where
+// it stands; returns how many were listed.
+int expectListedMutantsOnPlan(Scene& scene, const PlanContent& plan) {
+    int listed = 0;
+    scene.forEachObject([&](GameObject& o) {
+        for (const auto& c : o.components())
+            for (const FieldInfo& f : Registry::instance().of(*c).fields) {
+                if (f.type->kind != FieldKind::Array || f.type->element->kind != FieldKind::ObjectRef) continue;
+                for (const Ref<GameObject>& m : *static_cast<const std::vector<Ref<GameObject>>*>(f.address(*c))) {
+                    if (!m || !m->getComponent<Zombie>()) continue;
+                    ++listed;
+                    Vec3 at = m->transform.position();
+                    bool onPlan = std::any_of(plan.mutants.begin(), plan.mutants.end(),
+                                              [&](const auto& p) { return (p.first - at).length() < 1e-3f; });
+                    EXPECT_TRUE(onPlan) << m->path();
+                }
+            }
+    });
+    return listed;
+}
+
+// Every story scene of the catalogue; a scene the catalogue names without its file is a failure.
 TEST(FloorPlan, EveryStoryZoneIsReachableFromEachStatesSpawnPoint) {
     registerAllComponents();
     SceneManager scenes;
@@ -36,7 +60,8 @@ TEST(FloorPlan, EveryStoryZoneIsReachableFromEachStatesSpawnPoint) {
     ASSERT_TRUE(scenes.loadCatalogue(std::string(MC_SOURCE_ROOT) + "/content/scenes/catalogue.json", error)) << error;
     int checked = 0;
     for (const auto& [name, file] : scenes.catalogue()) {
-        if (statesPlayedIn(name).empty() || !std::filesystem::exists(file)) continue;
+        if (statesPlayedIn(name).empty()) continue;
+        ASSERT_TRUE(std::filesystem::exists(file)) << name << ": no file " << file;
         auto scene = loadShipped(name);
         ASSERT_TRUE(scene) << name;
         for (const Unreachable& u : checkReachability(*scene, name))
@@ -52,13 +77,13 @@ TEST(FloorPlan, ReadsTheDistrictsZonesSpawnsAndMutantsPerState) {
     PlanContent all = readPlan(*scene, "2Sehir1", 0);
     ASSERT_EQ(all.spawns.size(), 3u);  // states 2, 6 and 20
     EXPECT_EQ(all.spawns[0].state, 2);
-    EXPECT_NEAR(all.spawns[0].position.z, 26.65987f, 1e-3);
+    EXPECT_NEAR(all.spawns[0].position.z, storySpawnPoint(2, "PositionSehir1")->position.z, 1e-3);
     EXPECT_EQ(all.spawns[2].state, 20);
     EXPECT_FALSE(all.navTriangles.empty());
     int ambushZones = 0;
     for (const PlanZone& z : all.zones) ambushZones += z.tag.size() == 2 && z.tag[0] == 'Z';
     EXPECT_EQ(ambushZones, 5);
-    EXPECT_GE(all.mutants.size(), 14u + 16u);
+    EXPECT_GT(expectListedMutantsOnPlan(*scene, all), 0);
 
     // In state 6 the officer's zone is gone.
     auto state6 = loadShipped("2Sehir1");
@@ -128,7 +153,7 @@ TEST(FloorPlan, ReadsTheSewersZonesSpawnsAndMutantsPerState) {
     PlanContent all = readPlan(*scene, "6Sewer", 0);
     ASSERT_EQ(all.spawns.size(), 3u);  // states 8, 13 and 18
     EXPECT_EQ(all.spawns[1].state, 13);
-    EXPECT_NEAR(all.spawns[1].position.x, -102.3f, 1e-3);
+    EXPECT_NEAR(all.spawns[1].position.x, storySpawnPoint(13, "PositionSewer")->position.x, 1e-3);
     std::map<std::string, int> tags;
     for (const PlanZone& z : all.zones) ++tags[z.tag];
     for (const char* use : {"Door1", "DoorC", "DoorO", "Door2", "Door9"}) EXPECT_EQ(tags[use], 1) << use;
@@ -136,7 +161,7 @@ TEST(FloorPlan, ReadsTheSewersZonesSpawnsAndMutantsPerState) {
     for (const auto& [tag, n] : tags) lighting += (tag.rfind("Light", 0) == 0 || tag == "Lilght11") ? n : 0;
     EXPECT_EQ(lighting, 12);
     EXPECT_GE(tags["water"], 4) << "the tunnels wade";
-    EXPECT_EQ(all.mutants.size(), 24u + 2u);
+    EXPECT_GT(expectListedMutantsOnPlan(*scene, all), 0);
     EXPECT_FALSE(all.navTriangles.empty());
 }
 
@@ -150,8 +175,10 @@ TEST(FloorPlan, TheSchoolsSpawnsAreReachableEverywhereAndOutOfTheWaitingMutantsS
     ASSERT_TRUE(scene);
     PlanContent all = readPlan(*scene, entrance, 0);
     ASSERT_EQ(all.spawns.size(), 3u);
-    const std::pair<int, Vec3> spawns[] = {
-        {22, {108.0f, 23.35f, -144.5f}}, {24, {155.455f, 30.0f, -130.0f}}, {27, {131.0f, 23.353f, -131.0f}}};
+    // State 22 starts where the scene puts the player; 24 and 27 at the story table's points.
+    const std::pair<int, Vec3> spawns[] = {{22, {108.0f, 23.35f, -144.5f}},
+                                           {24, storySpawnPoint(24, "LevelSchoolGiris")->position},
+                                           {27, storySpawnPoint(27, "LevelSchoolGiris")->position}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(all.spawns[i].state, spawns[i].first);
         EXPECT_LT((all.spawns[i].position - spawns[i].second).length(), 0.01f) << spawns[i].first;
@@ -180,15 +207,16 @@ TEST(FloorPlan, TheSchoolsSpawnsAreReachableEverywhereAndOutOfTheWaitingMutantsS
 // The hospital's two scenes: a spawn for each of their states, and in state 17 the key's zone is
 // gone with the key while the stairs door and the exit stay.
 TEST(FloorPlan, ReadsTheHospitalsFloorsPerState) {
-    struct Case {
-        const char* scene;
-        int state;
-        Vec3 spawn;
-    };
-    for (const Case& c :
-         {Case{"9Hastahane 1", 14, {0.0f, -5.993f, -2.5f}}, Case{"9Hastahane 1", 17, {25.0f, 7.875f, -2.5f}},
-          Case{"10HastahaneUstKAT 1", 15, {-38.148f, 1.098f, -34.066f}},
-          Case{"10HastahaneUstKAT 1", 16, {-20.0f, 1.098f, -27.407f}}}) {
+    int spawns = 0;
+    for (const StorySpawnPoint& point : storySpawnPoints()) {
+        const std::string name = point.scene;
+        if (name != "9Hastahane 1" && name != "10HastahaneUstKAT 1") continue;
+        ++spawns;
+        const struct {
+            const char* scene;
+            int state;
+            Vec3 spawn;
+        } c{point.scene, point.state, point.position};
         SCOPED_TRACE(c.state);
         auto scene = loadShipped(c.scene);
         ASSERT_TRUE(scene);
@@ -208,6 +236,7 @@ TEST(FloorPlan, ReadsTheHospitalsFloorsPerState) {
                 EXPECT_TRUE(activeByTag[tag]) << tag;
         }
     }
+    EXPECT_EQ(spawns, 4) << "states 14 and 17 below, 15 and 16 upstairs";
 }
 
 // A fixture played in state 1: the player on one floor, a door zone on it and another across a

@@ -31,7 +31,9 @@ const char* kScene = R"js({"objects": [
     "AnkaraCaddesiCollider": ["Zones/A0", "Zones/A1"], "PekinSokagiCollider": ["Zones/B0", "Zones/B1"],
     "AraSokagiCollider": ["Zones/C0", "Zones/C1"], "WasingtonSokagiCollider": ["Zones/W0", "Zones/W1"], "MoskowaSokagiCollider": "Zones/M",
     "State20ZombieStartGO": ["Groups/S0", "Groups/S1", "Groups/S2", "Groups/S3", "Groups/S4", "Groups/S5", "Groups/S6", "Groups/S7",
-                             "Groups/S8", "Groups/S9", "Groups/S10", "Groups/S11", "Groups/S12", "Groups/S13", "Groups/S14", "Groups/S15"]}]}]})js";
+                             "Groups/S8", "Groups/S9", "Groups/S10", "Groups/S11", "Groups/S12", "Groups/S13", "Groups/S14", "Groups/S15"],
+    "State20StartGroup": ["Groups/S0", "Groups/S1"], "z1Group": ["Groups/S2", "Groups/S3", "Groups/S4", "Groups/S5"], "z2Group": ["Groups/S6", "Groups/S7"],
+    "z3Group": ["Groups/S8", "Groups/S9", "Groups/S10"], "z4Group": ["Groups/S11", "Groups/S12", "Groups/S13", "Groups/S14", "Groups/S15"]}]}]})js";
 
 struct District : GameFixture {
     void start(int storyState) {

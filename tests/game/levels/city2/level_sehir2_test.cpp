@@ -58,6 +58,8 @@ const char* kScene = R"js({"objects": [
     {"type": "LightCity2", "scs": "Systems", "Dns": "Systems", "ActionText": "Labels/Caption", "ActionImage": "Labels/Caption",
      "zombies": ["Mutants/Z0", "Mutants/Z1", "Mutants/Z2", "Mutants/Z3", "Mutants/Z4", "Mutants/Z5", "Mutants/Z6", "Mutants/Z7",
                  "Mutants/Z8", "Mutants/Z9", "Mutants/Z10", "Mutants/Z11", "Mutants/Z12"],
+     "z1Group": ["Mutants/Z0", "Mutants/Z1", "Mutants/Z2"], "z2Group": ["Mutants/Z3", "Mutants/Z4"], "z4Group": ["Mutants/Z8"], "z5Group": ["Mutants/Z9"],
+     "z6Group": ["Mutants/Z5", "Mutants/Z6", "Mutants/Z7"], "z7Group": ["Mutants/Z10"], "z8Group": ["Mutants/Z11", "Mutants/Z12"],
      "ParisStreetCollider": ["Zones/P0", "Zones/P1"], "BerlinStreetCollider": ["Zones/B0", "Zones/B1"],
      "AtinaStreetCollider": ["Zones/A0", "Zones/A1"], "MadridStreetCollider": "Zones/M"}]}]})js";
 

@@ -17,6 +17,7 @@
 #include "game/levels/hospital/LevelHospital2.h"
 #include "game/levels/hospital/LightHospital1Control.h"
 #include "game/levels/hospital/LightHospital2.h"
+#include "game/levels/story_catalogue.h"
 #include "support/world_fixture.h"
 
 namespace mc::test {
@@ -57,9 +58,10 @@ TEST_F(Hospital, EachStatePutsThePlayerAtItsSpawnWithItsRow) {
         int state;
         Vec3 at;
     };
+    auto at = [](int state, const char* spawn) { return storySpawnPoint(state, spawn)->position; };
     for (const Case& c :
-         {Case{kGround, 14, {0.0f, -5.993f, -2.5f}}, Case{kGround, 17, {25.0f, 7.875f, -2.5f}},
-          Case{kUpper, 15, {-38.148f, 1.098f, -34.066f}}, Case{kUpper, 16, {-20.0f, 1.098f, -27.407f}}}) {
+         {Case{kGround, 14, at(14, "PositionHospital")}, Case{kGround, 17, at(17, "PositionHospital")},
+          Case{kUpper, 15, at(15, "PositionHospitaUstKat")}, Case{kUpper, 16, at(16, "PositionHospitaUstKat")}}) {
         SCOPED_TRACE(c.state);
         enter(c.scene, c.state);
         EXPECT_NEAR(body().x, c.at.x, 0.05f);

@@ -23,6 +23,12 @@ std::string corridorScene() {
         mutants.push_back({{"name", "M" + std::to_string(i)}, {"active", false}});
         mutantRefs.push_back("Mutants/M" + std::to_string(i));
     }
+    // The release groups as the corridor's scene lists them.
+    auto group = [](std::initializer_list<int> members) {
+        json refs = json::array();
+        for (int i : members) refs.push_back("Mutants/M" + std::to_string(i));
+        return refs;
+    };
     json lights = json::array();
     for (const char* l : {"G0", "G1", "I0", "I1", "U0", "U1", "U2", "CG", "CR", "S0", "S1", "S2", "S3", "S4"})
         lights.push_back({{"name", l}, {"active", false}});
@@ -64,7 +70,14 @@ std::string corridorScene() {
                         {"UstKatLight", {"Lights/U0", "Lights/U1", "Lights/U2"}},
                         {"ComputerGiris", "Lights/CG"},
                         {"ComputerRoomLight", "Lights/CR"},
-                        {"Zombies", mutantRefs}}}}}};
+                        {"Zombies", mutantRefs},
+                        {"z1Group", group({0, 1, 2, 3})},
+                        {"z2Group", group({4})},
+                        {"z3Group", group({5, 6})},
+                        {"z4Group", group({7, 8, 9})},
+                        {"z5Group", group({10, 11})},
+                        {"z6Group", group({12, 13})},
+                        {"z7Group", group({14, 15, 16})}}}}}};
     return json{{"objects", objects}}.dump();
 }
 

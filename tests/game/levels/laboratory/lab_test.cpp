@@ -14,6 +14,7 @@
 #include "game/levels/laboratory/LevelLab.h"
 #include "game/levels/laboratory/LightLabControl.h"
 #include "game/levels/laboratory/PositionLab.h"
+#include "game/levels/story_catalogue.h"
 #include "game/settings/GraphicPrefps.h"
 #include "support/game_fixture.h"
 
@@ -145,6 +146,12 @@ std::string labScene() {
                 {"DoctorDoorEnd", "InnerDoor"},
                 {"Zombies", paths("Mutants", {"Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "Z7"})},
                 {"ZombiesState11", paths("Mutants", {"S0", "S1", "S2"})},
+                {"z1Group", paths("Mutants", {"Z0", "Z1", "Z2"})},
+                {"z2Group", paths("Mutants", {"Z3", "Z4"})},
+                {"z3Group", paths("Mutants", {"Z5", "Z6", "Z7"})},
+                {"z4Group", paths("Mutants", {"S1"})},
+                {"z5Group", paths("Mutants", {"S0"})},
+                {"z6Group", paths("Mutants", {"S2"})},
                 {"scs", "Systems"}},
                {{"type", "LabPasswordPanelontrol"},
                 {"PasswordPanel", "Panels/PasswordPanel"},
@@ -478,7 +485,7 @@ TEST_F(Lab, StateElevenPlacesThePlayerAndSetsTheWingUp) {
     EXPECT_EQ(wing, "11000");
 
     start(10);
-    EXPECT_NEAR(scene().find("Player")->transform.position().x, -33.7f, 1e-4);
+    EXPECT_NEAR(scene().find("Player")->transform.position().x, storySpawnPoint(10, "PositionLab")->position.x, 1e-4);
     EXPECT_FALSE(active("Zones/Door7"));
     EXPECT_FALSE(door("InnerDoor", "docendopen"));
 }

@@ -11,6 +11,7 @@
 #include "game/levels/school/LevelSchoolBasement.h"
 #include "game/levels/school/LightSchoolBasement.h"
 #include "game/levels/school/PositionSchoolBasement.h"
+#include "game/levels/story_catalogue.h"
 #include "game/player/CharacterControl.h"
 #include "support/game_fixture.h"
 
@@ -71,7 +72,8 @@ const char* kScene = R"js({"objects": [
      "SergioSublitleColor": [0.6, 0.8, 1, 1], "JohnSublitleColor": [1, 0.9, 0.7, 1],
      "GirisLight": "Lights/Giris", "SporSalonLight": "Lights/Spor", "AltCorridorLight": "Lights/Corridor", "ErkekSoyunmaLight": "Lights/Erkek",
      "KizSoyunmaLight": "Lights/Kiz", "KazanLight": "Lights/Kazan", "doors": ["Things/T0", "Things/T1", "Things/T2", "Things/T3", "Things/T4"],
-     "zombies": ["Mutants/M0", "Mutants/M1", "Mutants/M2"], "Sergio1": "Sergio1"}]}]})js";
+     "zombies": ["Mutants/M0", "Mutants/M1", "Mutants/M2"], "z1Group": ["Mutants/M0", "Mutants/M1"],
+     "z2Group": ["Mutants/M2"], "Sergio1": "Sergio1"}]}]})js";
 
 struct Basement : GameFixture {
     void start(int storyState) {
@@ -200,7 +202,8 @@ TEST_F(Basement, TheReunionPlaysOnceOnTheCutsceneCameraAndLoadsStateTwentySix) {
 TEST_F(Basement, StateTwentySixPlacesThePlayerWithTheDoorOpenAndPlaysTheOpeningShotOnce) {
     start(26);
     frames(2);
-    EXPECT_NEAR(scene().find("Player")->transform.position().x, 122.543f, 1e-3);
+    EXPECT_NEAR(scene().find("Player")->transform.position().x,
+                storySpawnPoint(26, "PositionSchoolBasement")->position.x, 1e-3);
     EXPECT_FALSE(active("Zones/Door6"));
     EXPECT_TRUE(active("Debris"));
     EXPECT_TRUE(component<Animator>("LowerDoor").GetBool("ao"));

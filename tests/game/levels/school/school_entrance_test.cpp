@@ -11,6 +11,7 @@
 #include "game/levels/school/LevelSchoolGiris.h"
 #include "game/levels/school/LightSchooliGiris.h"
 #include "game/levels/school/PositionSchoolGiris.h"
+#include "game/levels/story_catalogue.h"
 #include "support/game_fixture.h"
 
 namespace mc::test {
@@ -100,7 +101,8 @@ std::string entranceScene() {
      "ClassCorridorLight": "Lights/ClassCorridor", "MathClassLight": "Lights/Math", "FizikClassLight": "Lights/Physics",
      "BasementCorridorLight": "Lights/Basement", "DisiplinLight": "Lights/Discipline",
      "doors": [)js" +
-           refs("Contents/C", 4) + R"js(], "zombies": [)js" + refs("Mutants/L", 4) + R"js(]}]}]})js";
+           refs("Contents/C", 4) + R"js(], "zombies": [)js" + refs("Mutants/L", 4) + R"js(],
+     "z1Group": ["Mutants/L0", "Mutants/L1"], "z2Group": ["Mutants/L2"], "z3Group": ["Mutants/L3"]}]}]})js";
 }
 
 struct SchoolEntrance : GameFixture {
@@ -267,17 +269,11 @@ TEST_F(SchoolEntrance, StatesTwentyFourAndTwentySevenArePlacedDuringTheFirstSeco
         const char* set;     // bullets, standing pair, basement icon, barricade, T0 T1 T2, exits
     };
     const Case cases[] = {
-        {27,
-         {131.0f, 23.353f, -131.0f},
-         2.5f,
-         "00100011",
+        {27, storySpawnPoint(27, "LevelSchoolGiris")->position, 2.5f, "00100011",
          "1101"
          "000"
          "1111"},
-        {24,
-         {155.455f, 30.0f, -130.0f},
-         7.5f,
-         "00000111",
+        {24, storySpawnPoint(24, "LevelSchoolGiris")->position, 7.5f, "00000111",
          "0010"
          "011"
          "1111"},

@@ -55,10 +55,12 @@ const char* kScene = R"js({"objects": [
      "TeacheDoorAnim": "TeachersDoor", "HeadmasterDoorAnim": "HeadmasterDoor",
      "PasswordPanel": "Keypad", "PasswordPanelCollider": "Items/KeypadZone",
      "PasswordNokta": ["Keypad/D0", "Keypad/D1", "Keypad/D2", "Keypad/D3", "Keypad/D4", "Keypad/D5", "Keypad/D6", "Keypad/D7"],
-     "keys": ["Items/Ammo0", "Items/Ammo1"], "Zombies": ["Mutants/L0", "Mutants/L1", "Mutants/L2"]},
+     "keys": ["Items/Ammo0", "Items/Ammo1"], "Zombies": ["Mutants/L0", "Mutants/L1", "Mutants/L2"],
+     "z1Group": ["Mutants/L0", "Mutants/L1"], "z2Group": ["Mutants/L2"]},
     {"type": "LightSchoolUst", "GirisLight": "Lights/Giris", "HeadmasterLight": "Lights/Headmaster", "LibraryLight": "Lights/Library",
      "CantineLight": "Lights/Cantine", "TeacherLight": "Lights/Teacher", "TeacherCorridorLight": "Lights/TeacherCorridor",
-     "doors": ["Things/T0", "Things/T1", "Things/T2", "Things/T3", "Things/T4"], "Zombies": ["Mutants/A0", "Mutants/A1", "Mutants/A2"]}]}]})js";
+     "doors": ["Things/T0", "Things/T1", "Things/T2", "Things/T3", "Things/T4"], "Zombies": ["Mutants/A0", "Mutants/A1", "Mutants/A2"],
+     "z1Group": ["Mutants/A0"], "z2Group": ["Mutants/A1"], "z3Group": ["Mutants/A2"]}]}]})js";
 
 struct UpperFloor : GameFixture {
     void start() {

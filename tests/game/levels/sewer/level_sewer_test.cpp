@@ -14,9 +14,12 @@
 namespace mc::test {
 namespace {
 
+// The fixture's mutants: enough for the two the sewer keeps as room content (elements 11 and 12).
+constexpr int kMutants = 13;
+
 std::string mutants() {
     std::string list, objects;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < kMutants; ++i) {
         list += std::string(i ? ", " : "") + "\"Mutants/Z" + std::to_string(i) + "\"";
         objects += std::string(i ? ", " : "") + "{\"name\": \"Z" + std::to_string(i) + "\", \"active\": false}";
     }
@@ -48,7 +51,8 @@ std::string mutants() {
      "HospitalHand": "Hands/Hospital", "PoliceHand": "Hands/Police", "State19Hand": "Hands/Up",
      "PoliceWeaponCollider": "RevolverZone", "RevolverPanel": "RevolverPanel", "RevolverGO": "Revolver"},
     {"type": "LightSewer", "scs": "Systems", "injuredSwatGO": "Officer", "revolverGO": "Revolver", "zombies": [)js" +
-           list + R"js(]}]}]})js";
+           list + R"js(],
+     "z3Group": ["Mutants/Z2"], "z12Group": ["Mutants/Z7", "Mutants/Z8"], "z8Group": ["Mutants/Z5", "Mutants/Z6"]}]}]})js";
 }
 
 struct Sewer : GameFixture {
@@ -208,27 +212,31 @@ TEST_F(Sewer, TheOfficersRevolverIsTakenWhenItsPanelCloses) {
 }
 
 TEST_F(Sewer, LightingZonesReleaseByStateOnceAndSwitchRoomContentAlways) {
+    using Group = std::vector<Ref<GameObject>> LightSewer::*;
     struct Case {
         int state;
         const char* zoneName;
-        std::vector<int> released;
+        Group released;  // the group the scene lists for the zone's release, or none
     };
-    const Case cases[] = {{8, "Light3", {2}},
-                          {13, "Light3", {22, 23}},
-                          {18, "Light3", {}},
-                          {8, "Light12", {}},
-                          {13, "Light12", {15, 16}}};
+    const Case cases[] = {{8, "Light3", &LightSewer::z3Group},
+                          {13, "Light3", &LightSewer::z12Group},
+                          {18, "Light3", nullptr},
+                          {8, "Light12", nullptr},
+                          {13, "Light12", &LightSewer::z8Group}};
     for (const Case& c : cases) {
         start(c.state);
         auto& light = component<LightSewer>("Body");
+        std::vector<const GameObject*> members;
+        if (c.released)
+            for (const Ref<GameObject>& m : light.*c.released) members.push_back(m.get());
         light.onTriggerEnter(zone(c.zoneName));
-        for (int i = 0; i < 24; ++i) {
-            bool want = std::find(c.released.begin(), c.released.end(), i) != c.released.end();
-            EXPECT_EQ(active("Mutants/Z" + std::to_string(i)), want) << c.state << " " << c.zoneName << " " << i;
-            scene().find("Mutants/Z" + std::to_string(i))->setActive(false);
+        for (GameObject* mutant : scene().find("Mutants")->children()) {
+            bool want = std::find(members.begin(), members.end(), mutant) != members.end();
+            EXPECT_EQ(mutant->activeSelf(), want) << c.state << " " << c.zoneName << " " << mutant->path();
+            mutant->setActive(false);
         }
         light.onTriggerEnter(zone(c.zoneName));
-        for (int i : c.released) EXPECT_FALSE(active("Mutants/Z" + std::to_string(i))) << "released twice";
+        for (const GameObject* m : members) EXPECT_FALSE(m->activeSelf()) << "released twice";
     }
     start(18);
     auto& light = component<LightSewer>("Body");
