@@ -1,6 +1,7 @@
-// The UI kit of content/prefabs/ui, loaded through the real loader: a label and a button's label
-// follow the chosen language from the rig's systems, and a button's bindings and keys reach the
-// scene outside the prefab.
+// The UI kit of content/prefabs/ui, loaded through the real loader with the game's catalogues: a
+// label and a button's label written in English follow the chosen language from the rig's systems,
+// a version written out wins over the catalogue, and a button's bindings and keys reach the scene
+// outside the prefab.
 #include "engine/ui/ui_components.h"
 #include "game/localisation/DilAyarGame.h"
 #include "support/game_fixture.h"
@@ -23,9 +24,9 @@ const char* kKitScene = R"js({"objects": [
   {"name": "Door", "active": false},
   {"name": "Switch", "components": [{"type": "ObjectSwitch", "target": "Door"}]},
   {"name": "UI", "components": [{"type": "Canvas"}], "children": [
-    {"prefab": "ui/label", "name": "Title", "with": {"text": "THE HOUSE", "tr": "EV", "de": "DAS HAUS"}},
-    {"prefab": "ui/interact_button", "name": "DoorHand",
-     "with": {"text": "OPEN", "tr": "AÇ", "de": "ÖFFNEN", "onClick": ["Switch/ObjectSwitch.On"]}}]}]})js";
+    {"prefab": "ui/label", "name": "Title", "with": {"text": "MUTANT CITY"}},
+    {"prefab": "ui/label", "name": "Sign", "with": {"text": "A3"}, "overrides": {".": {"DilAyarGame": {"Turkcee": "A3", "Almanca": "A-3"}}}},
+    {"prefab": "ui/interact_button", "name": "DoorHand", "with": {"text": "OPEN", "onClick": ["Switch/ObjectSwitch.On"]}}]}]})js";
 
 TEST_F(UiKit, LabelsFollowTheChosenLanguageAndTheButtonCallsIntoTheScene) {
     load("Kit", kKitScene);
@@ -35,13 +36,16 @@ TEST_F(UiKit, LabelsFollowTheChosenLanguageAndTheButtonCallsIntoTheScene) {
         Language language;
         const char* title;
         const char* button;
+        const char* sign;
     };
-    for (const Case& c : {Case{Language::Turkish, "EV", "AÇ"}, Case{Language::German, "DAS HAUS", "ÖFFNEN"},
-                          Case{Language::English, "THE HOUSE", "OPEN"}}) {
+    for (const Case& c :
+         {Case{Language::Turkish, "MUTANT ŞEHRİ", "AÇ", "A3"}, Case{Language::German, "MUTANTENSTADT", "ÖFFNEN", "A-3"},
+          Case{Language::English, "MUTANT CITY", "OPEN", "A3"}}) {
         languages.choose(c.language);
         frames(1);
         EXPECT_EQ(component<Text>("UI/Title").text, c.title);
         EXPECT_EQ(component<Text>("UI/DoorHand/Label").text, c.button);
+        EXPECT_EQ(component<Text>("UI/Sign").text, c.sign) << "a version written out wins over the catalogue";
     }
     Button& hand = component<Button>("UI/DoorHand");
     EXPECT_EQ(hand.keys, std::vector<std::string>{"E"}) << "the interact button is pressed by E";
