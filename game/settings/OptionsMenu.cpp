@@ -320,6 +320,8 @@ void OptionsMenu::setValue(const OptionItem& item, float v) {
         app().setVSync(optionValue(item) != 0.0f);
     else if (name == "frameCap")
         app().setTargetFrameRate(static_cast<int>(optionValue(item)));
+    else if (name == "renderScale")
+        app().setRenderScalePercent(static_cast<int>(optionValue(item)));
     else if (name == "windowMode") {
         DisplaySize size = storedResolution();
         app().setWindowMode(storedWindowMode(), size.width, size.height);

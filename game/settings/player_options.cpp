@@ -8,6 +8,7 @@
 #include "engine/input/key_remap.h"
 #include "engine/store/pref_store.h"
 #include "game/localisation/localised_text.h"
+#include "game/settings/render_scale.h"
 
 namespace mc {
 namespace {
@@ -24,6 +25,7 @@ const Message kWindowMode{"WINDOW MODE"};
 const Message kResolution{"RESOLUTION"};
 const Message kVSync{"VERTICAL SYNC"};
 const Message kFrameCap{"FRAME RATE LIMIT"};
+const Message kRenderScale{"RENDER SCALE"};
 const Message kOcclusion{"AMBIENT OCCLUSION"};
 const Message kQuality{"QUALITY"};
 const Message kForward{"MOVE FORWARD"};
@@ -51,6 +53,7 @@ const Message kWindowed{"WINDOWED"};
 const Message kBorderless{"BORDERLESS"};
 const Message kFullscreen{"FULL SCREEN"};
 const Message kUnlimited{"UNLIMITED"};
+const Message kDynamic{"DYNAMIC"};
 
 OptionItem slider(const char* name, const Message& label, const char* key, float def, float min, float max,
                   float step) {
@@ -111,6 +114,22 @@ const std::vector<OptionItem>& optionItems() {
              240,
              1,
              {{nullptr, 30}, {nullptr, 60}, {nullptr, 120}, {nullptr, 144}, {&kUnlimited, 0}}},
+            // The share of the window the 3D view is drawn at; dynamic holds the frame-time target.
+            {"renderScale",
+             &kRenderScale,
+             OptionKind::Choice,
+             kRenderScaleKey,
+             kDefaultRenderScalePercent,
+             0,
+             100,
+             1,
+             {{nullptr, 50},
+              {nullptr, 60},
+              {nullptr, 70},
+              {nullptr, 80},
+              {nullptr, 90},
+              {nullptr, 100},
+              {&kDynamic, AppServices::kDynamicRenderScale}}},
             // The design's graphics settings, kept where the design keeps them.
             {"ambientOcclusion",
              &kOcclusion,
@@ -253,6 +272,7 @@ void applyAppOptions(AppServices& app) {
     for (auto [name, channel] : volumes) app.setVolume(channel, optionValue(*findOption(name)));
     app.setVSync(optionValue(*findOption("vsync")) != 0.0f);
     app.setTargetFrameRate(static_cast<int>(optionValue(*findOption("frameCap"))));
+    app.setRenderScalePercent(static_cast<int>(optionValue(*findOption("renderScale"))));
     WindowMode mode = storedWindowMode();
     DisplaySize size = storedResolution();
     bool sizeDiffers = size.width > 0 && !(app.resolution() == size) && mode != WindowMode::Borderless;

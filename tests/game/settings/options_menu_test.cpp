@@ -109,6 +109,9 @@ TEST_F(Options, EverySoundControlAndDisplayItemIsSetByTapsStoredAndAppliedAtOnce
     tap(kPage + "frameCap/Next");
     EXPECT_EQ(store->getInt("mcFrameCap", -1), 120);
     EXPECT_EQ(app.targetFrameRate(), 120);
+    tap(kPage + "renderScale/Previous");
+    EXPECT_EQ(store->getInt("RenderScale", -1), 90);
+    EXPECT_EQ(app.renderScalePercent(), 90);
     tap(kPage + "resolution/Previous");  // the next smaller size of the display's list
     EXPECT_EQ(shown("resolution").text, "1680 x 1050");
     EXPECT_EQ(store->getInt("mcResolutionWidth", -1), 1680);
@@ -117,12 +120,14 @@ TEST_F(Options, EverySoundControlAndDisplayItemIsSetByTapsStoredAndAppliedAtOnce
     app.setVolume(VolumeChannel::Master, 1.0f);
     app.setVSync(false);
     app.setTargetFrameRate(60);
+    app.setRenderScalePercent(100);
     app.setWindowMode(WindowMode::Windowed, 1280, 720);
     start("0Menu");
     frames(2);
     EXPECT_FLOAT_EQ(app.volume(VolumeChannel::Master), 0.95f);
     EXPECT_TRUE(app.vsync());
     EXPECT_EQ(app.targetFrameRate(), 120);
+    EXPECT_EQ(app.renderScalePercent(), 90);
     EXPECT_EQ(app.windowMode(), WindowMode::Fullscreen);
     EXPECT_EQ(app.resolution().width, 1680);
 }
