@@ -312,33 +312,33 @@ private:
     // element under "as", or "wallPieces" over a wall's openings; an element holding only "repeat"
     // and "value" repeats the value instead (a list of references, say).
     bool repeat(const json& element, const json& values, json& out) {
-        json spec = element["repeat"];
-        if (!spec.is_object()) return fail("\"repeat\" must be an object: {\"count\": N, \"index\": \"i\"}");
-        for (auto& [key, v] : spec.items())
+        json how = element["repeat"];
+        if (!how.is_object()) return fail("\"repeat\" must be an object: {\"count\": N, \"index\": \"i\"}");
+        for (auto& [key, v] : how.items())
             if (key != "count" && key != "each" && key != "wallPieces" && key != "index" && key != "as")
                 return fail("\"repeat\" has no setting \"" + key + "\"");
-        if (!fill(spec, values)) return false;
-        int sources = spec.contains("count") + spec.contains("each") + spec.contains("wallPieces");
+        if (!fill(how, values)) return false;
+        int sources = how.contains("count") + how.contains("each") + how.contains("wallPieces");
         if (sources != 1) return fail("\"repeat\" needs exactly one of \"count\", \"each\" and \"wallPieces\"");
-        std::string index = spec.value("index", std::string()), as = spec.value("as", std::string());
+        std::string index = how.value("index", std::string()), as = how.value("as", std::string());
         for (const std::string* name : {&index, &as})
             if (!name->empty() && !isPath(*name)) return fail("\"repeat\": '" + *name + "' is not a name");
         json items;
-        if (spec.contains("count")) {
+        if (how.contains("count")) {
             if (index.empty()) return fail("\"repeat\" with \"count\" needs an \"index\" name");
-            const json& c = spec["count"];
+            const json& c = how["count"];
             if (!c.is_number() || c.get<double>() < 0 || c.get<double>() != std::floor(c.get<double>()) ||
                 c.get<double>() > kMaxRepeatCount)
                 return fail("\"repeat\": the count must be a whole number from 0 to " + textOf(kMaxRepeatCount));
             items = json::array();
             for (int i = 0; i < c.get<int>(); ++i) items.push_back(i);
-        } else if (spec.contains("each")) {
-            items = spec["each"];
+        } else if (how.contains("each")) {
+            items = how["each"];
             // Over a text, its characters: the digits of a door's code.
             if (items.is_string()) items = characters(items.get<std::string>());
             if (!items.is_array()) return fail("\"repeat\": \"each\" must be a list or a text");
         } else {
-            const json& w = spec["wallPieces"];
+            const json& w = how["wallPieces"];
             if (!w.is_object() || !w.contains("length") || !w.contains("height") || !w["length"].is_number() ||
                 !w["height"].is_number())
                 return fail("\"wallPieces\" needs a \"length\", a \"height\" and \"openings\"");
@@ -346,7 +346,7 @@ private:
                            w.contains("openings") ? w["openings"] : json::array(), items, error_))
                 return false;
         }
-        if (!spec.contains("count") && as.empty()) return fail("\"repeat\" over a list needs an \"as\" name");
+        if (!how.contains("count") && as.empty()) return fail("\"repeat\" over a list needs an \"as\" name");
         // "value": one value a turn; "elements": the elements of that list, every turn (a plate and its marks).
         bool valueOnly = element.contains("value"), several = element.contains("elements");
         if ((valueOnly || several) && element.size() != 2)
