@@ -223,6 +223,9 @@ struct Renderer::Impl {
     // scene_pass.cpp
     void uploadMesh(PrimitiveKind kind, MeshDetail detail);
     static void pointInstanceAttributes(GpuMesh& m, size_t first);
+    // The InstanceData attributes (locations 2 to 13) of the bound buffer, whose records are
+    // `stride` bytes from byte `base` on; the skinned pass's records lead with one and have no normals.
+    static void pointInstanceData(int stride, size_t base, bool withNormals);
     void uploadMaterials();
     void submitPiece(PrimitiveKind kind, const Mat4& model, Color color, bool emissive, float rim, Material material);
     void drawInstances(GpuMesh& m);

@@ -60,8 +60,10 @@ void Renderer::Impl::uploadMesh(PrimitiveKind kind, MeshDetail detail) {
 // buffer on: one upload serves several draws of a frame.
 void Renderer::Impl::pointInstanceAttributes(GpuMesh& m, size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
-    const size_t base = first * sizeof(InstanceData);
+    pointInstanceData(static_cast<int>(sizeof(InstanceData)), first * sizeof(InstanceData), true);
+}
+
+void Renderer::Impl::pointInstanceData(int stride, size_t base, bool withNormals) {
     // Every attribute advances once per instance; floats and unsigned integers take their own
     // pointer calls.
     auto floats = [&](GLuint index, GLint count, size_t offset) {
@@ -75,7 +77,8 @@ void Renderer::Impl::pointInstanceAttributes(GpuMesh& m, size_t first) {
         glVertexAttribDivisor(index, 1);
     };
     for (int col = 0; col < 4; ++col) floats(2 + col, 4, offsetof(InstanceData, model) + col * 4 * sizeof(float));
-    for (int col = 0; col < 3; ++col) floats(6 + col, 3, offsetof(InstanceData, normal) + col * 3 * sizeof(float));
+    if (withNormals)
+        for (int col = 0; col < 3; ++col) floats(6 + col, 3, offsetof(InstanceData, normal) + col * 3 * sizeof(float));
     floats(9, 4, offsetof(InstanceData, color));
     unsignedInts(10, 4, offsetof(InstanceData, lights));
     unsignedInts(11, 1, offsetof(InstanceData, lightCount));

@@ -191,23 +191,11 @@ void Renderer::Impl::drawSkinnedRange(int mesh, size_t first, size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, skinnedInstanceBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(SkinnedInstance));
     const size_t base = first * sizeof(SkinnedInstance);
-    auto floats = [&](GLuint index, GLint n, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offset));
-        glVertexAttribDivisor(index, 1);
-    };
-    auto unsignedInts = [&](GLuint index, GLint n, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribIPointer(index, n, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(base + offset));
-        glVertexAttribDivisor(index, 1);
-    };
-    for (int col = 0; col < 4; ++col) floats(2 + col, 4, offsetof(InstanceData, model) + col * 4 * sizeof(float));
-    floats(9, 4, offsetof(InstanceData, color));
-    unsignedInts(10, 4, offsetof(InstanceData, lights));
-    unsignedInts(11, 1, offsetof(InstanceData, lightCount));
-    unsignedInts(12, 1, offsetof(InstanceData, shadowLights));
-    unsignedInts(13, 1, offsetof(InstanceData, extra));
-    unsignedInts(14, 1, offsetof(SkinnedInstance, firstBone));
+    pointInstanceData(stride, base + offsetof(SkinnedInstance, mesh), false);
+    glEnableVertexAttribArray(14);
+    glVertexAttribIPointer(14, 1, GL_UNSIGNED_INT, stride,
+                           reinterpret_cast<void*>(base + offsetof(SkinnedInstance, firstBone)));
+    glVertexAttribDivisor(14, 1);
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     ++counters.drawCalls;
 }
